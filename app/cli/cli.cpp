@@ -1,0 +1,51 @@
+#include "app/cli/cli.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace tabulon::cli {
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(const Args&);
+    std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"dump", RunDump, "dump LAYOUT.LOF"},
+    {"render", RunRender, "render LAYOUT.LOF -o OUT.png [--dpi D] [--layout]"},
+    {"print", RunPrint, "print LAYOUT.LOF -o OUT.pdf [options]"},
+    {"records", RunRecords, "records LAYOUT.LOF"},
+    {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+};
+
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to, "usage: tabulon COMMAND ...\n");
+    for (const auto& c : kCommands) std::fprintf(to, "  tabulon %.*s\n", int(c.usage.size()), c.usage.data());
+}
+
+} // namespace
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
+    return 2;
+}
+
+int Run(const Args& args)
+{
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(args.empty() ? stderr : stdout);
+        return args.empty() ? 2 : 0;
+    }
+    for (const auto& c : kCommands) {
+        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()));
+    }
+    PrintUsage(stderr);
+    return UsageError("unknown command \"" + args[0] + "\"");
+}
+
+} // namespace tabulon::cli

@@ -1,0 +1,111 @@
+#include "core/drawing/label_object.h"
+
+#include <utility>
+
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+TObjectRecord ReadObjectRecord(ByteReader& in)
+{
+    TObjectRecord r;
+    r.DataSize = in.U16();
+    r.Count = in.U16();
+    r.Kind = in.U8();
+    r.UndoOp = in.U8();
+    r.UndoIndex = in.I32();
+    r.Symbology = in.U8();
+    r.Flags = in.U8();
+    r.StyleIndex = in.I32();
+    r.Bounds.x1 = in.Real();
+    r.Bounds.y1 = in.Real();
+    r.Bounds.x2 = in.Real();
+    r.Bounds.y2 = in.Real();
+    return r;
+}
+
+void WriteObjectRecord(ByteWriter& out, const TObjectRecord& r)
+{
+    out.U16(r.DataSize);
+    out.U16(r.Count);
+    out.U8(r.Kind);
+    out.U8(r.UndoOp);
+    out.I32(r.UndoIndex);
+    out.U8(r.Symbology);
+    out.U8(r.Flags);
+    out.I32(r.StyleIndex);
+    out.Real(r.Bounds.x1);
+    out.Real(r.Bounds.y1);
+    out.Real(r.Bounds.x2);
+    out.Real(r.Bounds.y2);
+}
+
+TPoint2 TLabelObject::Point(size_t i) const
+{
+    const uint8_t* p = Data.data() + i * kPointSize;
+    return {DecodeReal48(p), DecodeReal48(p + 6)};
+}
+
+void TLabelObject::SetPoint(size_t i, double x, double y)
+{
+    uint8_t* p = Data.data() + i * kPointSize;
+    // Through Real48 so that an unchanged coordinate keeps the bytes it was read with.
+    Real48 rx = Real48::FromBytes(p), ry = Real48::FromBytes(p + 6);
+    rx = x;
+    ry = y;
+    for (int k = 0; k < 6; ++k) {
+        p[k] = rx.Bytes()[k];
+        p[6 + k] = ry.Bytes()[k];
+    }
+}
+
+std::unique_ptr<TLabelObject> NewObject(uint8_t kind, double x1, double y1, double x2, double y2,
+                                        uint32_t count, uint32_t elementSize)
+{
+    auto obj = std::make_unique<TLabelObject>();
+    obj->Rec.Kind = kind;
+    obj->Rec.Bounds.Assign({x1, y1, x2, y2});
+    obj->Rec.Flags = 0;
+    obj->Rec.StyleIndex = -1;
+    const uint64_t size = uint64_t{count} * elementSize;
+    if (size > 0 && size < 64000) {
+        obj->Data.assign(size, 0);
+        obj->Rec.DataSize = static_cast<uint16_t>(size);
+        obj->Rec.Count = static_cast<uint16_t>(count);
+    }
+    return obj;
+}
+
+bool HasPointList(const TLabelObject& object)
+{
+    return object.HasData() && KindHasPointList(object.Kind());
+}
+
+std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex)
+{
+    source.Rec.UndoIndex = undoIndex;
+    auto copy = std::make_unique<TLabelObject>();
+    copy->Rec = source.Rec;
+    copy->Data = source.Data;
+    return copy;
+}
+
+void ReplaceObject(const TLabelObject& source, TLabelObject& target, UiServices& ui)
+{
+    target.Rec = source.Rec;
+    if (source.Rec.DataSize == 0) return;
+    if (!source.HasData()) {
+        ui.MessageBox("obj error", "Replace Obj");
+        return;
+    }
+    // The block is replaced whole, so the target's record and block always agree in size.
+    target.Data = source.Data;
+}
+
+void SwapObjects(TLabelObject& a, TLabelObject& b)
+{
+    std::swap(a.Rec, b.Rec);
+    std::swap(a.Data, b.Data);
+}
+
+} // namespace tabulon

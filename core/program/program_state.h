@@ -1,0 +1,42 @@
+#pragma once
+// The program-wide values beside the one document: the layout settings record, the page
+// size, the dialogs' transfer records, the hooks by which the document flows reach the
+// windows. The application owns one; tests make a fresh one per case.
+#include <functional>
+#include <string>
+
+#include "core/drawing/label_document.h"
+#include "core/drawing/layout_settings.h"
+
+namespace tabulon {
+
+class UiServices;
+
+// What the layout flows ask of the windows; each is a no-op until a window connects it.
+struct TProgramHooks {
+    std::function<void()> RebuildDatabaseWindow;
+    std::function<void()> BringDesignWindowToTop;
+    std::function<void()> RepaintWindows;
+    std::function<void()> ClearLocateBuffers;
+
+    static void Call(const std::function<void()>& f) { if (f) f(); }
+};
+
+struct TProgramState {
+    explicit TProgramState(UiServices& ui);
+
+    UiServices& Ui;
+    LayoutSettings Settings;
+    TLabelDocument Document;
+    TProgramHooks Hooks;
+
+    // The printer page in inches; the printer's paper replaces the default.
+    double PageWidth = 8.5;
+    double PageHeight = 11.0;
+    // First label cell used on the first page, 1-based; 0 acts like 1.
+    int16_t StartLabel = 0;
+    // Directory current at start-up, where the stock list is looked for.
+    std::string StartDir;
+};
+
+} // namespace tabulon

@@ -1,0 +1,46 @@
+#pragma once
+// Every question the program asks the user and every diagnostic line it writes goes through
+// this interface: message boxes, file dialogs and the text console. The desktop program
+// answers with real dialogs, the command line without any, and the tests from a script.
+// Texts are UTF-8; the program's own texts are ASCII.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabulon {
+
+enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MbIcon { None, Information, Question, Warning, Stop };
+// The answers keep the platform's numbers, which some callers compare against.
+enum class MbResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct FileDialogRequest {
+    bool save = false;
+    // Filter in the "Description|pattern|Description|pattern|" form; patterns may hold
+    // several globs separated by ';'.
+    std::string filter;
+    int filterIndex = 1;
+    std::string defaultExtension;  // without the dot, e.g. "LOF"
+    std::string initialName;
+    std::string title;
+    bool fileMustExist = false;
+    bool pathMustExist = false;
+    bool overwritePrompt = false;
+    bool createPrompt = false;
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    virtual MbResult MessageBox(std::string_view text, std::string_view caption,
+                                MbButtons buttons = MbButtons::Ok, MbIcon icon = MbIcon::None) = 0;
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+
+    // One line of the text console.
+    virtual void ConsoleLine(std::string_view line) = 0;
+};
+
+} // namespace tabulon

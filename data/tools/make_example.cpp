@@ -1,0 +1,60 @@
+// Makes the small example layout that the README's first command shows: a framed label
+// with a few shapes, drawn through the same creation path the tools use.
+#include <cstdio>
+#include <fstream>
+
+#include "core/design/view_mapping.h"
+#include "core/drawing/layout_file.h"
+#include "core/drawing/object_params.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+
+using namespace tabulon;
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_example OUT.LOF\n");
+        return 2;
+    }
+    ScriptedUi ui;
+    TProgramState state(ui);
+    TLabelDocument& doc = state.Document;
+    ResetPageView(doc, state.PageWidth, state.PageHeight);
+
+    // Canvas pixels at 100 %: 96 per inch.
+    CreateObject(doc, okRoundRect, {10, 10, 242, 86}, 4, kPointSize, [](TLabelObject& o) {
+        o.SetPoint(0, 10, 10);
+        o.SetPoint(1, 242, 10);
+        o.SetPoint(2, 242, 86);
+        o.SetPoint(3, 10, 86);
+    });
+    doc.CurrentStyle.FillColor = NoFill;
+    doc.CurrentStyle.PenWidth = 2;
+    CreateObject(doc, okLine, {20, 60, 230, 60}, 2, kPointSize, [](TLabelObject& o) {
+        o.SetPoint(0, 20, 60);
+        o.SetPoint(1, 230, 60);
+    });
+    CreateObject(doc, okText, {20, 30, 20, 50}, kTextBlockSize, 1, [](TLabelObject& o) {
+        const char text[] = "Tabulon";
+        for (size_t i = 0; i + 1 < sizeof text; ++i) o.Data[i] = static_cast<uint8_t>(text[i]);
+    });
+    CreateObject(doc, okBarCode, {20, 80, 120, 80}, kBarCodeBlockSize, 1, [](TLabelObject& o) {
+        TBarCodeParams p;
+        p.Data.SetText("TBLN42");
+        p.Code39 = 1;
+        p.PrintDigits = 1;
+        p.CheckDigit = 1;
+        p.StartStop = 1;
+        p.XScale.SetText("1");
+        p.YScale.SetText("1");
+        p.Ratio.SetText("2.5");
+        const auto bytes = WriteBarCodeParams(p);
+        o.Data.assign(bytes.begin(), bytes.end());
+    });
+
+    const auto bytes = SerializeLayout(state.Settings, doc);
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out ? 0 : 1;
+}
