@@ -1,0 +1,22 @@
+#include "core/stock/label_spec.h"
+
+namespace tabulon {
+
+TLabelSpec DefaultLabelSpec()
+{
+    TLabelSpec s;
+    s.Kind = 'D';
+    s.Width = 2.625;
+    s.Height = 1.0;
+    s.HorzSpacing = 0.125;
+    s.VertSpacing = 0.0;
+    s.TopMargin = 0.5;
+    s.LeftMargin = 0.1875;
+    s.FrameCurve = 0.125;
+    s.Rows = 10;
+    s.Columns = 3;
+    s.Name = "Address 2-5/8 x 1 in, 30 per Letter sheet";
+    return s;
+}
+
+} // namespace tabulon
