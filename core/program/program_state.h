@@ -5,8 +5,14 @@
 #include <functional>
 #include <string>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
+#include "core/drawing/object_params.h"
+#include "core/stock/label_spec.h"
 
 namespace tabulon {
 
@@ -37,6 +43,22 @@ struct TProgramState {
     int16_t StartLabel = 0;
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
+
+    // --- label stocks
+    std::vector<TLabelSpec> StockList;
+    TLabelSpec ActiveStock = DefaultLabelSpec();
+    int32_t StockIndex = 0;
+    TLabelSpec SavedStock = DefaultLabelSpec();
+
+    // --- the current record: a 4-byte number, then the fields' data
+    static constexpr size_t kRecordBufferSize = 1505;
+    std::array<uint8_t, kRecordBufferSize> RecordBuffer{};
+
+    // --- the object dialogs' working blocks (their transfer records), kept between uses
+    std::array<uint8_t, 256> TextForm{};
+    TDbFieldParams DbFieldForm;
+    TSerialTextParams SerialForm;
+    TBarCodeParams BarCodeForm;
 };
 
 } // namespace tabulon
