@@ -45,15 +45,16 @@ public:
     bool ReadAll(const std::string& path, std::vector<uint8_t>& out) override
     {
         out.clear();
+        // Only plain files: a device or a pipe could go on for ever.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return false;
         std::FILE* f = std::fopen(path.c_str(), "rb");
         if (!f) return false;
-        std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec) out.reserve(static_cast<size_t>(size));
         uint8_t chunk[65536];
         size_t n;
         while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-        // A directory opens but does not read.
         const bool ok = std::ferror(f) == 0;
         std::fclose(f);
         if (!ok) out.clear();

@@ -1,5 +1,8 @@
 #include "core/drawing/layout_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/base/byte_writer.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
@@ -33,6 +36,19 @@ std::vector<uint8_t> SerializeLayout(LayoutSettings& settings, const TLabelDocum
 
 std::string LayoutTempName(const std::string& path) { return path + ".tmp"; }
 
+namespace {
+
+// A link is followed, so the file it points at is replaced and the link stays a link.
+std::string FileToReplace(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const auto real = std::filesystem::canonical(path, ec);
+    return ec ? path : real.string();
+}
+
+} // namespace
+
 bool SaveLayout(TProgramState& state, const std::string& path)
 {
     TLabelDocument& d = state.Document;
@@ -53,7 +69,8 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         {bytes.size(), "SaveAs ListPtr Error"},
     };
 
-    const std::string temp = LayoutTempName(path);
+    const std::string target = FileToReplace(path);
+    const std::string temp = LayoutTempName(target);
     auto cannotWrite = [&] { state.Ui.MessageBox(path + ": the file cannot be written.", path); };
 
     auto writer = state.Files->Create(temp);
@@ -72,7 +89,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         }
         pos = s.end;
     }
-    if (!writer->Close() || !state.Files->Replace(temp, path)) {
+    if (!writer->Close() || !state.Files->Replace(temp, target)) {
         state.Files->Remove(temp);
         cannotWrite();
         return false;

@@ -54,6 +54,16 @@ TEST_F(LayoutSave, ReplacesTheFileAndTakesItsName)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(LayoutSave, SavingThroughALinkReplacesTheFileItPointsAt)
+{
+    const std::string link = dir.File("link.lof");
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(SaveLayout(state, link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target).size(), 774u);
+    EXPECT_EQ(state.Document.FileName, link);
+}
+
 struct ShortWriteCase {
     const char* where;
     size_t bytesThatFit;
