@@ -91,29 +91,36 @@ size_t PointCount(const TLabelObject& object)
     return object.Count() < held ? object.Count() : held;
 }
 
+namespace {
+
+// The target's block is made the size the copied record gives, so record and block always
+// agree and nothing reads past a block the record claims. False when the source claims data
+// it has no block for (the target's block then stays zero-filled).
+bool CopyRecordAndBlock(const TLabelObject& source, TLabelObject& target)
+{
+    target.Rec = source.Rec;
+    const size_t size = source.Rec.DataSize;
+    target.Data.assign(size, 0);
+    if (size == 0) return true;
+    if (!source.HasData()) return false;
+    const size_t n = source.Data.size() < size ? source.Data.size() : size;
+    std::copy_n(source.Data.begin(), n, target.Data.begin());
+    return true;
+}
+
+} // namespace
+
 std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex)
 {
     source.Rec.UndoIndex = undoIndex;
     auto copy = std::make_unique<TLabelObject>();
-    copy->Rec = source.Rec;
-    copy->Data = source.Data;
+    CopyRecordAndBlock(source, *copy);
     return copy;
 }
 
 void ReplaceObject(const TLabelObject& source, TLabelObject& target, UiServices& ui)
 {
-    target.Rec = source.Rec;
-    // The target's block is made the size its new record gives, so record and block always
-    // agree and nothing reads past a block the record claims.
-    const size_t size = source.Rec.DataSize;
-    target.Data.assign(size, 0);
-    if (size == 0) return;
-    if (!source.HasData()) {
-        ui.MessageBox("obj error", "Replace Obj");
-        return;
-    }
-    const size_t n = source.Data.size() < size ? source.Data.size() : size;
-    std::copy_n(source.Data.begin(), n, target.Data.begin());
+    if (!CopyRecordAndBlock(source, target)) ui.MessageBox("obj error", "Replace Obj");
 }
 
 void SwapObjects(TLabelObject& a, TLabelObject& b)

@@ -76,7 +76,7 @@ bool HasPointList(const TLabelObject& object);
 size_t PointCount(const TLabelObject& object);
 
 // Copies record and data block; stores undoIndex into the source first, so the copy
-// carries it too.
+// carries it too. The copy's block is DataSize bytes, as ReplaceObject makes it.
 std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex);
 
 // Copies the source's record and data over the target's. A source whose size says it has

@@ -146,6 +146,16 @@ TEST(CopyObject, StoresTheUndoIndexInTheSourceAndCopiesRecordAndBlock)
     EXPECT_EQ(src->Data[0], 'H');  // its own block
 }
 
+TEST(CopyObject, ACopysBlockIsAlwaysTheSizeItsRecordGives)
+{
+    TLabelObject src;  // claims two points but has no block
+    src.Rec.Kind = okLine;
+    src.Rec.DataSize = 24;
+    src.Rec.Count = 2;
+    auto copy = CopyObject(src, 0);
+    EXPECT_EQ(copy->Data, std::vector<uint8_t>(24, 0));
+}
+
 TEST(ReplaceObject, CopiesTheRecordAndBlock)
 {
     ScriptedUi ui;
