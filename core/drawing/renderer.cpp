@@ -19,14 +19,6 @@ namespace tabulon {
 
 namespace {
 
-// A layout read from a file may hold blocks shorter than their counts say; only the points
-// that are really there are drawn.
-size_t PointCount(const TLabelObject& o)
-{
-    if (!KindHasPointList(o.Kind())) return 0;
-    return std::min<size_t>(o.Count(), o.Data.size() / kPointSize);
-}
-
 IntPoint CanvasPoint(const TLabelDocument& d, const TLabelObject& o, size_t i)
 {
     const TPoint2 p = o.Point(i);

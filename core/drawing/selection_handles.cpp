@@ -1,26 +1,18 @@
 #include "core/drawing/selection_handles.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/base/rounding.h"
 #include "core/design/view_mapping.h"
+#include "core/drawing/geometry.h"
 
 namespace tabulon {
-
-namespace {
-
-// The centre of two canvas coordinates, as a 16-bit pixel.
-double Midpoint(double a, double b) { return double(int16_t(RoundToInt32((a + b) / 2.0))); }
-
-} // namespace
 
 void DrawSelectionHandles(Surface& surface, TLabelDocument& d)
 {
     const RealRect& w = d.SelectionWorld;
-    const double ax = WorldToCanvasX(d, w.x1), ay = WorldToCanvasY(d, w.y1);
-    const double bx = WorldToCanvasX(d, w.x2), by = WorldToCanvasY(d, w.y2);
-    const RealRect f{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+    const RealRect f = OrderedRect({double(WorldToCanvasX(d, w.x1)), double(WorldToCanvasY(d, w.y1))},
+                                   {double(WorldToCanvasX(d, w.x2)), double(WorldToCanvasY(d, w.y2))});
     d.SelectionFrame = f;
     d.ReferenceFrame = f;
 
