@@ -13,6 +13,7 @@
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
 #include "core/stock/label_spec.h"
+#include "core/stock/stock_fields.h"
 
 namespace tabulon {
 
@@ -49,6 +50,8 @@ struct TProgramState {
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
+    // The texts the "Label Layout" fields start with, made from ActiveStock.
+    TStockFieldTexts StockFields = FormatStockFields(DefaultLabelSpec());
 
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
