@@ -1,14 +1,19 @@
 #pragma once
-// Readable failure messages for stock values.
+// Readable failure messages for stock values: every field, at full precision.
+#include <iomanip>
 #include <ostream>
 
-#include "core/stock/stock_file_format.h"
+#include "core/stock/label_spec.h"
 
 namespace tabulon {
 
 inline void PrintTo(const TLabelSpec& s, std::ostream* os)
 {
-    *os << FormatStockLine(s).substr(0, FormatStockLine(s).size() - 2);
+    *os << std::setprecision(17) << s.Kind << " code " << s.TypeCode << " " << s.Width << " x "
+        << s.Height << " in, " << s.Columns << " x " << s.Rows << ", curve " << s.FrameCurve
+        << ", gaps " << s.HorzSpacing << "/" << s.VertSpacing << ", margins " << s.TopMargin
+        << "/" << s.LeftMargin << ", spares " << s.Spare1 << "/" << s.Spare2 << "/" << s.Spare3
+        << " \"" << s.Name << "\"";
 }
 
 } // namespace tabulon
