@@ -65,10 +65,14 @@ int RunStocks(const Args& args)
     std::string out;
     if (json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (size_t i = 0; i < source->stocks.size(); ++i) list.push_back(StockJson(i, source->stocks[i]));
+        for (size_t i = 0; i < source->stocks.size(); ++i) {
+            list.push_back(StockJson(i, source->stocks[i]));
+        }
         out = list.dump(2) + "\n";
     } else {
-        for (size_t i = 0; i < source->stocks.size(); ++i) out += StockLine(i, source->stocks[i]) + "\n";
+        for (size_t i = 0; i < source->stocks.size(); ++i) {
+            out += StockLine(i, source->stocks[i]) + "\n";
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -75,7 +75,8 @@ void LoadStockFile(TProgramState& state)
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
         if (state.StockList.empty()) {
-            state.Ui.ConsoleLine(path + ": no label stock definition; a full-page Letter stock is used.");
+            state.Ui.ConsoleLine(path +
+                                 ": no label stock definition; a full-page Letter stock is used.");
         }
     } else {
         state.Ui.MessageBox(path + " missing.", "File Error", MbButtons::Ok);

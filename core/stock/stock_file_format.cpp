@@ -87,7 +87,8 @@ private:
         for (double count : {s.Columns, s.Rows}) {
             const double n = RoundHalfEven(count);
             if (n < 0 || n > kMaxStockCount) {
-                reason = "a count of " + FormatCount(count, 0) + " labels across or down is out of range";
+                reason = "a count of " + FormatCount(count, 0) +
+                         " labels across or down is out of range";
                 return false;
             }
         }

@@ -73,7 +73,11 @@ std::string FormatFixed(double value, int decimals, int width)
     const auto [end, ec] =
         std::to_chars(buf, buf + sizeof buf, value + 0.0, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return PadLeft("0", width);
-    return PadLeft(std::string(buf, end), width);
+    std::string text(buf, end);
+    // A small negative value rounds to "-0.000"; written without the sign it reads back as
+    // the same zero and is then written the same way again.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return PadLeft(std::move(text), width);
 }
 
 std::string FormatCount(double value, int width)

@@ -98,7 +98,8 @@ TEST(StocksCommand, WithoutALocalFileTheShippedListIsUsed)
     TempDir dir;
     const RunResult r = Tabulon(dir, {"stocks"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(r.out, ::testing::StartsWith("0  Address 2-5/8 x 1 in, 30 per Letter sheet  2.625 x 1.000 in  3 x 10\n"));
+    EXPECT_THAT(r.out, ::testing::StartsWith(
+                           "0  Address 2-5/8 x 1 in, 30 per Letter sheet  2.625 x 1.000 in  3 x 10\n"));
     EXPECT_GE(std::count(r.out.begin(), r.out.end(), '\n'), 41);
 }
 

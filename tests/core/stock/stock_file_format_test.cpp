@@ -46,7 +46,8 @@ struct ReadCase {
 
 TEST(StockFileFormat, ReadsDefinitionsCommentsAndStrayCharacters)
 {
-    const std::string numbers = " 1  2.625  1.000   3  10  0.000  0.000  0.125  0.000  0.500  0.188  0.000  0.000";
+    const std::string numbers =
+        " 1  2.625  1.000   3  10  0.000  0.000  0.125  0.000  0.500  0.188  0.000  0.000";
     const std::string longName(100, 'n');
     const ReadCase cases[] = {
         {"the example line", kSampleLine, {Sample()}, {}},
@@ -146,6 +147,9 @@ TEST(StockFileFormat, WritesTheExactForm)
          }),
          "E  1  2.625  1.000   3  10  0.250  1.000  0.125  0.063  0.500  0.188  2.000  3.000 "
          "Sample 30 per sheet\r\n"},
+        {"a value that rounds to zero is written without a sign",
+         With(Sample(), [](TLabelSpec& s) { s.Spare1 = -0.0004; s.VertSpacing = -0.0; }),
+         kSampleLine},
         {"a tag other than D or E is written as D, so the line stays a definition",
          With(Sample(), [](TLabelSpec& s) { s.Kind = 'C'; }),
          "D" + kSampleLine.substr(1)},
