@@ -14,6 +14,7 @@
 #include "core/drawing/object_params.h"
 #include "core/print/start_label.h"
 #include "core/stock/label_spec.h"
+#include "core/stock/stock_fields.h"
 
 namespace tabulon {
 
@@ -57,6 +58,8 @@ struct TProgramState {
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
+    // The texts the "Label Layout" fields start with, made from ActiveStock.
+    TStockFieldTexts StockFields = FormatStockFields(DefaultLabelSpec());
 
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
