@@ -20,7 +20,8 @@ struct RecordFixture {
 
     explicit RecordFixture(int32_t records)
     {
-        path = (std::filesystem::temp_directory_path() / ("tabulon_bench_" + std::to_string(records) + ".LDB")).string();
+        const std::string name = "tabulon_bench_" + std::to_string(records) + ".LDB";
+        path = (std::filesystem::temp_directory_path() / name).string();
         layout.RecordLength = 54;
         layout.Fields[0].Length = 50;
         layout.FieldCount = 1;

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace tabulon;
     TDbLayout layout = ReadDbLayoutBytes({data, size});
     if (layout.FieldCount > TDbLayout::kMaxFields) layout.FieldCount = TDbLayout::kMaxFields;
-    if (WriteDbLayoutBytes(layout) != WriteDbLayoutBytes(ReadDbLayoutBytes(WriteDbLayoutBytes(layout)))) std::abort();
+    const auto written = WriteDbLayoutBytes(layout);
+    if (WriteDbLayoutBytes(ReadDbLayoutBytes(written)) != written) std::abort();
 
     TRecordBuffer buffer;
     buffer.fill('x');

@@ -129,7 +129,9 @@ int RunRecords(const Args& args)
             int32_t index = i;
             reader.Read(buffer, layout, index, 0, false, {});
             Json fields = Json::array();
-            for (int k = 0; k < fieldCount; ++k) fields.push_back(Cp1252ToUtf8(GetFieldText(buffer, k, layout)));
+            for (int k = 0; k < fieldCount; ++k) {
+                fields.push_back(Cp1252ToUtf8(GetFieldText(buffer, k, layout)));
+            }
             records.push_back({{"number", PeekI32(buffer.data())}, {"fields", fields}});
         }
     }

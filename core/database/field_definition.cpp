@@ -74,11 +74,13 @@ TFieldDefinition DefineFieldsFromLayout(UiServices& ui, TLabelDocument& d)
     }
 
     if (!pastBuffer.empty()) {
-        ui.ConsoleLine("Database fields left out, the record buffer is full: " + NameList(pastBuffer));
+        ui.ConsoleLine("Database fields left out, the record buffer is full: " +
+                       NameList(pastBuffer));
     }
     if (fresh.empty()) return result;
     if (RegularFileSize(d.WorkRecordName).value_or(0) > 0) {
-        ui.ConsoleLine(d.WorkRecordName + ": the record file holds records; database fields not defined: " +
+        ui.ConsoleLine(d.WorkRecordName +
+                       ": the record file holds records; database fields not defined: " +
                        NameList(freshNames));
         return result;
     }
@@ -90,8 +92,11 @@ TFieldDefinition DefineFieldsFromLayout(UiServices& ui, TLabelDocument& d)
     result.DefinedAnew = static_cast<int>(fresh.size());
     result.Bindings.insert(result.Bindings.end(), fresh.begin(), fresh.end());
     std::sort(result.Bindings.begin(), result.Bindings.end(),
-              [](const TFieldBinding& a, const TFieldBinding& b) { return a.ObjectIndex < b.ObjectIndex; });
-    result.Ok = SaveDbLayout(d.WorkFieldLayoutName, d.DbLayout) && CreateEmptyRecordFile(d.WorkRecordName);
+              [](const TFieldBinding& a, const TFieldBinding& b) {
+                  return a.ObjectIndex < b.ObjectIndex;
+              });
+    result.Ok = SaveDbLayout(d.WorkFieldLayoutName, d.DbLayout) &&
+                CreateEmptyRecordFile(d.WorkRecordName);
     return result;
 }
 

@@ -21,7 +21,8 @@ FieldLayoutRead LoadDatabaseReadOnly(UiServices& ui, const std::string& fieldLay
     }
     ApplyRecordFileSize(layout, *size);
     const uint64_t held = (*size + layout.RecordLength - 1) / layout.RecordLength;
-    layout.RecordCount = static_cast<int32_t>(std::clamp<int64_t>(layout.RecordCount, 0, int64_t(held)));
+    layout.RecordCount =
+        static_cast<int32_t>(std::clamp<int64_t>(layout.RecordCount, 0, int64_t(held)));
     return read;
 }
 

@@ -12,7 +12,10 @@ namespace tabulon {
 namespace {
 
 // Positions stay below FileBytes, a 32-bit number, so they fit a long everywhere.
-bool Seek(std::FILE* f, int64_t pos) { return std::fseek(f, static_cast<long>(pos), SEEK_SET) == 0; }
+bool Seek(std::FILE* f, int64_t pos)
+{
+    return std::fseek(f, static_cast<long>(pos), SEEK_SET) == 0;
+}
 
 // Cuts the file back to its size before a failed write, so the write leaves no trace.
 void RestoreSize(const std::string& recordName, uint64_t size)
@@ -91,7 +94,9 @@ bool UpdateRecord(const TRecordBuffer& buffer, const std::string& recordName, TD
         ok = std::fflush(f) == 0 && ok;
         std::fclose(f);
         if (!ok) {
-            if (RegularFileSize(recordName).value_or(0) > sizeBefore) RestoreSize(recordName, sizeBefore);
+            if (RegularFileSize(recordName).value_or(0) > sizeBefore) {
+                RestoreSize(recordName, sizeBefore);
+            }
             return false;
         }
         const uint64_t sizeAfter = RegularFileSize(recordName).value_or(0);

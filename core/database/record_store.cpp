@@ -55,7 +55,10 @@ bool TLabelDatabase::DeleteRecord(int32_t& index)
     return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index);
 }
 
-TFieldSpan TLabelDatabase::FieldSpan(int k) const { return tabulon::FieldSpan(state_.Document.DbLayout, k); }
+TFieldSpan TLabelDatabase::FieldSpan(int k) const
+{
+    return tabulon::FieldSpan(state_.Document.DbLayout, k);
+}
 
 std::string TLabelDatabase::GetFieldText(int k) const
 {

@@ -38,7 +38,8 @@ RunResult RunTabulon(const ScratchDir& cwd, const std::vector<std::string>& args
     return r;
 }
 
-const std::vector<FieldSpec> kFields = {{13, "Name"}, {31, "City", 2, 3, 7}, {6, "Zip"}};  // 54 a record
+// 54 a record; City as an import would store it
+const std::vector<FieldSpec> kFields = {{13, "Name"}, {31, "City", 2, 3, 7}, {6, "Zip"}};
 
 // Two records with Windows-1252 texts: e9 is é, 80 the euro sign.
 void WriteAddressFiles(const ScratchDir& dir, const std::string& lbg, const std::string& ldb)
@@ -106,7 +107,8 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
         {"field layout without record file",
          [](const ScratchDir& d) {
              WriteBytes(d / "addr.lof", {});
-             WriteBytes(d / "addr.lbg", LbgBytes({.fields = {{5, "Id"}}, .recordCount = 3, .fileBytes = 27}));
+             WriteBytes(d / "addr.lbg",
+                        LbgBytes({.fields = {{5, "Id"}}, .recordCount = 3, .fileBytes = 27}));
          },
          {"addr.lof"}, 0,
          R"({"layout": {"layoutSize": 604, "fileBytes": 0, "recordLength": 9, "recordCount": 0,
@@ -184,9 +186,10 @@ TEST(RecordsCommand, KeysComeInTheDocumentedOrder)
     for (const auto& [k, v] : ordered["layout"]["fields"][0].items()) fieldKeys.push_back(k);
     for (const auto& [k, v] : ordered["records"][0].items()) recordKeys.push_back(k);
     EXPECT_EQ(ordered.begin().key(), "layout");
-    EXPECT_EQ(layoutKeys, (std::vector<std::string>{"layoutSize", "fileBytes", "recordLength", "recordCount",
-                                                    "fieldCount", "fields"}));
-    EXPECT_EQ(fieldKeys, (std::vector<std::string>{"length", "decimals", "cellType", "format", "name"}));
+    EXPECT_EQ(layoutKeys, (std::vector<std::string>{"layoutSize", "fileBytes", "recordLength",
+                                                    "recordCount", "fieldCount", "fields"}));
+    EXPECT_EQ(fieldKeys,
+              (std::vector<std::string>{"length", "decimals", "cellType", "format", "name"}));
     EXPECT_EQ(recordKeys, (std::vector<std::string>{"number", "fields"}));
 }
 

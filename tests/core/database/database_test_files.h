@@ -65,19 +65,26 @@ inline std::map<std::string, Bytes> ScratchDir::Snapshot() const
 {
     std::map<std::string, Bytes> files;
     for (const auto& e : fs::directory_iterator(path_)) {
-        files[e.path().filename().string()] = e.is_regular_file() ? ReadBytes(e.path().string()).value() : Bytes{};
+        const std::string name = e.path().filename().string();
+        files[name] = e.is_regular_file() ? ReadBytes(e.path().string()).value() : Bytes{};
     }
     return files;
 }
 
-inline void Put16(Bytes& b, size_t at, uint16_t v) { b[at] = uint8_t(v); b[at + 1] = uint8_t(v >> 8); }
+inline void Put16(Bytes& b, size_t at, uint16_t v)
+{
+    b[at] = uint8_t(v);
+    b[at + 1] = uint8_t(v >> 8);
+}
 inline void Put32(Bytes& b, size_t at, uint32_t v)
 {
     for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
 }
 inline uint32_t Get32(const Bytes& b, size_t at)
 {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | b[at + i];
+    return v;
 }
 
 struct FieldSpec {

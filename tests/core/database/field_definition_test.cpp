@@ -158,8 +158,9 @@ TEST_F(FieldDefinitionTest, NoFieldIsDefinedAnewWhileTheRecordFileHoldsRecords)
     EXPECT_TRUE(r.Bindings.empty());
     EXPECT_EQ(doc.DbLayout.FieldCount, 0);
     EXPECT_EQ(ReadBytes(ldb), records);
-    EXPECT_EQ(ui.console, std::vector<std::string>{
-                              ldb + ": the record file holds records; database fields not defined: Name, City"});
+    EXPECT_EQ(ui.console,
+              std::vector<std::string>{
+                  ldb + ": the record file holds records; database fields not defined: Name, City"});
 }
 
 TEST_F(FieldDefinitionTest, FieldsPastTheRecordBufferAreLeftOutAndNamed)
@@ -203,7 +204,8 @@ TEST_F(FieldDefinitionTest, DamagedFieldLayoutDefinesNothingAndChangesNoFile)
     EXPECT_EQ(doc.DbLayout.FieldCount, 0);
     EXPECT_EQ(ReadBytes(lbg), damaged);
     EXPECT_EQ(ReadBytes(ldb), records);
-    EXPECT_EQ(ui.console, std::vector<std::string>{lbg + ": the database field layout is damaged."});
+    EXPECT_EQ(ui.console,
+              std::vector<std::string>{lbg + ": the database field layout is damaged."});
 }
 
 } // namespace

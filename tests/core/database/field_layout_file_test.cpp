@@ -111,9 +111,11 @@ TEST_F(FieldLayoutFileTest, DamagedLayoutsAreRefusedWithoutFieldsAndLeaveTheFile
         {"record length below 4 + the fields' lengths", {.fields = kAddress, .recordLength = 50}},
         {"record length 0 with fields", {.fields = kAddress, .recordLength = 0}},
         {"negative field count", {.fields = kAddress, .fieldCount = -1}},
-        {"a field reaching past the buffer", {.fields = {{1000, "A"}, {600, "B"}}, .recordLength = 1505}},
+        {"a field reaching past the buffer",
+         {.fields = {{1000, "A"}, {600, "B"}}, .recordLength = 1505}},
         // 65535 + 55 wraps to 54 in 16 bits, which the record length would then match
-        {"lengths that wrap a 16-bit sum", {.fields = {{65535, "A"}, {55, "B"}}, .recordLength = 58}},
+        {"lengths that wrap a 16-bit sum",
+         {.fields = {{65535, "A"}, {55, "B"}}, .recordLength = 58}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +126,8 @@ TEST_F(FieldLayoutFileTest, DamagedLayoutsAreRefusedWithoutFieldsAndLeaveTheFile
         WriteBytes(ldb, records);
 
         EXPECT_FALSE(LoadDbLayout(ui, lbg, ldb, layout));
-        EXPECT_EQ(ui.console, std::vector<std::string>{lbg + ": the database field layout is damaged."});
+        EXPECT_EQ(ui.console,
+                  std::vector<std::string>{lbg + ": the database field layout is damaged."});
         EXPECT_EQ(layout, ZeroDbLayout());
         EXPECT_EQ(ReadBytes(lbg), stored);
         EXPECT_EQ(ReadBytes(ldb), records);

@@ -103,7 +103,8 @@ TEST_F(RecordFileTest, FilterPassesByRecordsThatDoNotMatch)
         {2, +1, false, 2, "Cy"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "start " << c.start << " step " << c.step << " filter " << c.filterOn);
+        SCOPED_TRACE(::testing::Message()
+                     << "start " << c.start << " step " << c.step << " filter " << c.filterOn);
         calls = 0;
         int32_t index = c.start;
         ASSERT_TRUE(ReadRecord(buffer, ldb, layout, index, c.step, c.filterOn, matches));
