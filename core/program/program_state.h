@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/database/record_filter.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
+#include "core/print/start_label.h"
 #include "core/stock/label_spec.h"
+#include "core/stock/stock_fields.h"
 
 namespace tabulon {
 
@@ -45,8 +48,15 @@ struct TProgramState {
     // The printer page in inches; the printer's paper replaces the default.
     double PageWidth = 8.5;
     double PageHeight = 11.0;
+    // Printable part of the page (printable / whole, in device pixels) and half the
+    // unprintable width and height in printer pixels.
+    double PrintRatioX = 16.0 / 17.0;
+    double PrintRatioY = 21.0 / 22.0;
+    int16_t PrintOffsetX = 0;
+    int16_t PrintOffsetY = 0;
     // First label cell used on the first page, 1-based; 0 acts like 1.
     int16_t StartLabel = 0;
+    TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
 
@@ -55,10 +65,15 @@ struct TProgramState {
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
+    // The texts the "Label Layout" fields start with, made from ActiveStock.
+    TStockFieldTexts StockFields = FormatStockFields(DefaultLabelSpec());
 
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
     std::array<uint8_t, kRecordBufferSize> RecordBuffer{};
+    // Whether a record matches the locate criteria; the find code supplies it, and record
+    // reads consult it while the document's FilterOn is set. Unset, every record matches.
+    RecordFilter MatchesLocate;
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

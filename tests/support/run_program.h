@@ -8,7 +8,7 @@
 
 #include "support/temp_dir.h"
 
-namespace tabulon {
+namespace tabulon::fixtures {
 
 struct RunResult {
     int status = -1;
@@ -39,4 +39,4 @@ inline RunResult RunProgram(const std::string& exe, const std::vector<std::strin
     return r;
 }
 
-} // namespace tabulon
+} // namespace tabulon::fixtures

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tabulon {
+namespace tabulon::fixtures {
 
 class TempDir {
 public:
@@ -45,4 +45,4 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-} // namespace tabulon
+} // namespace tabulon::fixtures

@@ -11,6 +11,8 @@
 namespace tabulon {
 namespace {
 
+using namespace fixtures;
+
 struct NamesCase {
     const char* path;
     const char* layout;
