@@ -1,0 +1,24 @@
+#pragma once
+// The six hatch patterns as 8 × 8 tiles. The tile is laid from the device origin, so hatch
+// lines sit on an absolute 8-pixel grid however a shape is placed, and neighbouring shapes'
+// hatching lines up.
+#include <optional>
+
+#include <QBrush>
+#include <QColor>
+
+#include "core/drawing/surface.h"
+
+namespace tabulon {
+
+constexpr int kHatchCell = 8;
+
+// True where a hatch line of the pattern passes through cell position (x, y), 0 ≤ x, y < 8.
+bool HatchCovers(HatchPattern pattern, int x, int y);
+
+// A brush of the pattern's lines in lineColor; between the lines background, or nothing
+// when there is none (transparent background mode).
+QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
+                      std::optional<QColor> background);
+
+} // namespace tabulon

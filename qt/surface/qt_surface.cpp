@@ -1,0 +1,406 @@
+#include "qt/surface/qt_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <QPaintEngine>
+#include <QPolygonF>
+
+#include "qt/surface/hatch_brush.h"
+#include "qt/surface/pixel_line.h"
+#include "qt/surface/qt_colour.h"
+#include "qt/surface/raster_ops.h"
+#include "qt/surface/text_lines.h"
+#include "qt/text/qt_text.h"
+
+namespace tabulon {
+
+namespace {
+
+// Dash lengths in pixels of a one-pixel pen.
+QList<qreal> DashPattern(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+QRect ToQRect(const IntRect& r)
+{
+    return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+}
+
+} // namespace
+
+QtSurface::QtSurface(QPaintDevice& device) : ownPainter_(std::make_unique<QPainter>())
+{
+    ownPainter_->begin(&device);
+    painter_ = ownPainter_.get();
+    Init();
+}
+
+QtSurface::QtSurface(QPainter& painter) : painter_(&painter) { Init(); }
+
+QtSurface::~QtSurface() { End(); }
+
+void QtSurface::Init()
+{
+    if (!IsActive()) return;
+    const QPaintEngine* engine = painter_->paintEngine();
+    raster_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    const int dpi = painter_->device()->logicalDpiY();
+    dpi_ = dpi > 0 ? dpi : 96;
+    systemFont_ = SystemQFont(dpi_);
+    systemCell_ = CellMetricsOf(systemFont_);
+    state_.font = systemFont_;
+    state_.cell = systemCell_;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBrushOrigin(0, 0);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool QtSurface::IsActive() const { return painter_ != nullptr && painter_->isActive(); }
+
+void QtSurface::End()
+{
+    if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
+}
+
+void QtSurface::SetPen(const Pen& pen) { state_.pen = pen; }
+void QtSurface::SetBrush(const Brush& brush) { state_.brush = brush; }
+void QtSurface::SetBkColor(TColorRef color) { state_.bkColor = color; }
+void QtSurface::SetBkMode(BackgroundMode mode) { state_.bkMode = mode; }
+void QtSurface::SetRop2(RasterOp op) { state_.rop = op; }
+void QtSurface::SetTextColor(TColorRef color) { state_.textColor = color; }
+void QtSurface::SetTextAlign(uint32_t align) { state_.textAlign = align; }
+
+void QtSurface::SetFont(const LogFont& font)
+{
+    if (!lastFont_ || !(lastFont_->record == font)) {
+        QFont made = QFontFromLogFont(font, dpi_);
+        lastFont_ = MadeFont{font, made, CellMetricsOf(made)};
+    }
+    state_.font = lastFont_->font;
+    state_.cell = lastFont_->cell;
+}
+
+void QtSurface::SetSystemFont()
+{
+    state_.font = systemFont_;
+    state_.cell = systemCell_;
+}
+
+bool QtSurface::BeginRop()
+{
+    if (raster_) {
+        painter_->setCompositionMode(CompositionModeFor(state_.rop));
+        return true;
+    }
+    return PaperColourFor(state_.rop, QColor(0, 0, 0)).has_value();
+}
+
+void QtSurface::EndRop()
+{
+    if (raster_) painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QColor QtSurface::DrawnColour(TColorRef color) const
+{
+    const QColor c = QColorFromColorRef(color);
+    if (raster_) return c;
+    return PaperColourFor(state_.rop, c).value_or(c);
+}
+
+std::optional<QBrush> QtSurface::MakeQBrush(const Brush& brush, bool withRop)
+{
+    auto colour = [&](TColorRef c) { return withRop ? DrawnColour(c) : QColorFromColorRef(c); };
+    switch (brush.kind) {
+    case BrushKind::Hollow: return std::nullopt;
+    case BrushKind::Solid: return QBrush(colour(brush.color));
+    case BrushKind::Hatched: break;
+    }
+    const QRgb line = colour(brush.color).rgb();
+    std::optional<QRgb> background;
+    if (state_.bkMode == BackgroundMode::Opaque) background = colour(state_.bkColor).rgb();
+    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line ||
+        lastHatch_->background != background) {
+        std::optional<QColor> gap;
+        if (background) gap = QColor::fromRgb(*background);
+        lastHatch_ = MadeHatch{brush.hatch, line, background,
+                               MakeHatchBrush(brush.hatch, QColor::fromRgb(line), gap)};
+    }
+    return lastHatch_->brush;
+}
+
+int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
+
+QPen QtSurface::MakeQPen(bool forLines) const
+{
+    QPen pen(DrawnColour(state_.pen.color));
+    const int width = PenWidth();
+    pen.setWidthF(width);
+    if (width <= 1) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        // Wider pens draw solid whatever their style, as they always did.
+        const QList<qreal> dashes = DashPattern(state_.pen.style);
+        if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(forLines ? Qt::RoundJoin : Qt::MiterJoin);
+    }
+    return pen;
+}
+
+void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = {x, y}; }
+
+void QtSurface::LineTo(int32_t x, int32_t y)
+{
+    const IntPoint from = state_.position;
+    state_.position = {x, y};
+    if (!IsActive() || state_.pen.style == PenStyle::Null || (from.x == x && from.y == y)) return;
+    if (!BeginRop()) return;
+    DrawSegment(from, {x, y});
+    EndRop();
+}
+
+void QtSurface::DrawSegment(IntPoint from, IntPoint to)
+{
+    if (raster_ && PenWidth() == 1) {
+        painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
+        painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
+        return;
+    }
+    // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
+    // pen leaves the end point out.
+    painter_->setPen(MakeQPen(true));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    DrawShape(Outline::Rectangle, l, t, r, b, 0, 0);
+}
+
+void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
+{
+    DrawShape(Outline::RoundRect, l, t, r, b, std::abs(w), std::abs(h));
+}
+
+void QtSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    DrawShape(Outline::Ellipse, l, t, r, b, 0, 0);
+}
+
+void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b,
+                          double cornerW, double cornerH)
+{
+    if (!IsActive()) return;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    const double width = double(r) - l, height = double(b) - t;
+    if (width <= 0 || height <= 0) return;
+    if (!BeginRop()) return;
+    cornerW = std::min(cornerW, width);
+    cornerH = std::min(cornerH, height);
+    auto draw = [&](const QRectF& rect, double inset) {
+        switch (kind) {
+        case Outline::Rectangle: painter_->drawRect(rect); break;
+        case Outline::Ellipse: painter_->drawEllipse(rect); break;
+        case Outline::RoundRect:
+            painter_->drawRoundedRect(rect, std::max(0.0, cornerW / 2 - inset),
+                                      std::max(0.0, cornerH / 2 - inset));
+            break;
+        }
+    };
+    const QRectF whole(l, t, width, height);
+    const std::optional<QBrush> brush = MakeQBrush(state_.brush, true);
+    const bool outlined = state_.pen.style != PenStyle::Null;
+    const int pw = PenWidth();
+
+    if (!outlined) {
+        if (brush) {
+            painter_->setPen(Qt::NoPen);
+            painter_->setBrush(*brush);
+            draw(whole, 0);
+        }
+    } else if (2 * pw >= width || 2 * pw >= height) {
+        // The outline covers the whole shape.
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(DrawnColour(state_.pen.color));
+        draw(whole, 0);
+    } else {
+        // The outline lies inside the shape: its outer edge is the shape's edge. One-pixel
+        // outlines on raster images are drawn on the pixels of their integer coordinates.
+        const double inset = pw / 2.0 - (raster_ && pw == 1 ? 0.5 : 0.0);
+        const QRectF outline(l + inset, t + inset, width - pw, height - pw);
+        if (kind == Outline::Rectangle) {
+            // The interior alone, so that XOR and NOT touch every pixel once.
+            if (brush) {
+                painter_->setPen(Qt::NoPen);
+                painter_->setBrush(*brush);
+                painter_->drawRect(QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw));
+            }
+            painter_->setBrush(Qt::NoBrush);
+        } else {
+            painter_->setBrush(brush ? *brush : QBrush());
+        }
+        painter_->setPen(MakeQPen(false));
+        draw(outline, inset);
+    }
+    EndRop();
+}
+
+void QtSurface::Polygon(std::span<const IntPoint> points)
+{
+    if (!IsActive() || points.size() < 2) return;
+    if (!BeginRop()) return;
+    if (const std::optional<QBrush> brush = MakeQBrush(state_.brush, true)) {
+        QPolygonF area;
+        area.reserve(qsizetype(points.size()));
+        for (const IntPoint& p : points) area << QPointF(p.x, p.y);
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(*brush);
+        painter_->drawPolygon(area, Qt::OddEvenFill);
+    }
+    if (state_.pen.style != PenStyle::Null) {
+        if (raster_ && PenWidth() == 1) {
+            for (size_t i = 0; i < points.size(); ++i) DrawSegment(points[i], points[(i + 1) % points.size()]);
+        } else {
+            QPolygonF outline;
+            outline.reserve(qsizetype(points.size()));
+            for (const IntPoint& p : points) outline << QPointF(p.x + 0.5, p.y + 0.5);
+            painter_->setPen(MakeQPen(true));
+            painter_->setBrush(Qt::NoBrush);
+            painter_->drawPolygon(outline);
+        }
+    }
+    EndRop();
+}
+
+void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
+{
+    if (!IsActive()) return;
+    painter_->fillRect(QRect(x, y, 1, 1), QColorFromColorRef(color));
+}
+
+void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
+{
+    if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (const std::optional<QBrush> b = MakeQBrush(brush, false)) painter_->fillRect(ToQRect(rect), *b);
+}
+
+void QtSurface::InvertRect(const IntRect& rect)
+{
+    if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+    // On paper, the inverse of white.
+    painter_->fillRect(ToQRect(rect), QColor(0, 0, 0));
+    EndRop();
+}
+
+void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width)
+{
+    if (state_.bkMode == BackgroundMode::Opaque && width > 0) {
+        const double left = std::floor(x), right = std::ceil(x + width);
+        painter_->fillRect(QRectF(left, baseline - state_.cell.ascent, right - left, state_.cell.height()),
+                           QColorFromColorRef(state_.bkColor));
+    }
+    painter_->setFont(state_.font);
+    painter_->setPen(QColorFromColorRef(state_.textColor));
+    painter_->drawText(QPointF(x, baseline), text);
+}
+
+void QtSurface::TextOut(int32_t x, int32_t y, std::string_view text)
+{
+    if (!IsActive()) return;
+    const QString s = QStringFromCp1252(text);
+    const double width = QFontMetricsF(state_.font).horizontalAdvance(s);
+    double left = x;
+    switch (state_.textAlign & kAlignCenter) {
+    case kAlignCenter: left = x - width / 2; break;
+    case kAlignRight: left = x - width; break;
+    default: break;
+    }
+    double baseline = y + state_.cell.ascent;
+    switch (state_.textAlign & kAlignBaseline) {
+    case kAlignBaseline: baseline = y; break;
+    case kAlignBottom: baseline = y - state_.cell.descent; break;
+    default: break;
+    }
+    DrawTextLine(left, baseline, s, width);
+}
+
+int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
+{
+    const QFontMetricsF metrics(state_.font);
+    LineBreaking breaking;
+    breaking.singleLine = (flags & kDtSingleLine) != 0;
+    breaking.wordBreak = (flags & kDtWordBreak) != 0;
+    breaking.maxWidth = double(box.right) - box.left;
+    const std::vector<TextLine> lines = BreakTextLines(QStringFromCp1252(text), metrics, breaking);
+    const int lineHeight = state_.cell.height();
+    const int32_t height = int32_t(lines.size()) * lineHeight;
+
+    if (flags & kDtCalcRect) {
+        double widest = 0;
+        for (const TextLine& line : lines) widest = std::max(widest, line.width);
+        box.right = box.left + static_cast<int32_t>(std::ceil(widest));
+        box.bottom = box.top + height;
+        return height;
+    }
+    if (!IsActive()) return height;
+
+    const bool clipped = (flags & kDtNoClip) == 0;
+    if (clipped) {
+        painter_->save();
+        painter_->setClipRect(ToQRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        double left = box.left;
+        if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
+        else if (flags & kDtRight) left = box.right - line.width;
+        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width);
+    }
+    if (clipped) painter_->restore();
+    return height;
+}
+
+void QtSurface::ApplyClip()
+{
+    if (!IsActive()) return;
+    if (state_.clip) painter_->setClipRect(ToQRect(*state_.clip), Qt::ReplaceClip);
+    else painter_->setClipping(false);
+}
+
+void QtSurface::SetClipRect(const IntRect& rect)
+{
+    state_.clip = rect;
+    ApplyClip();
+}
+
+void QtSurface::ClearClip()
+{
+    state_.clip.reset();
+    ApplyClip();
+}
+
+void QtSurface::Save() { saved_.push_back(state_); }
+
+void QtSurface::Restore()
+{
+    if (saved_.empty()) return;
+    const bool clipChanged = saved_.back().clip != state_.clip;
+    state_ = std::move(saved_.back());
+    saved_.pop_back();
+    if (clipChanged) ApplyClip();
+}
+
+} // namespace tabulon
