@@ -18,6 +18,9 @@ constexpr QRgb kBlackRgb = 0x000000;
 // not the background colour; empty when there is none.
 QRect InkBounds(const QImage& image, QRgb background = kWhiteRgb, QRect area = QRect());
 
+// The same for dark pixels only (each channel below half): the core of antialiased glyphs.
+QRect DarkBounds(const QImage& image, QRect area = QRect());
+
 // How many pixels of area satisfy the test.
 int CountPixels(const QImage& image, QRect area, const std::function<bool(QRgb)>& test);
 
