@@ -7,6 +7,9 @@
 #include <QBrush>
 #include <QColor>
 
+class QPainter;
+class QPainterPath;
+
 #include "core/drawing/surface.h"
 
 namespace tabulon {
@@ -16,9 +19,14 @@ constexpr int kHatchCell = 8;
 // True where a hatch line of the pattern passes through cell position (x, y), 0 ≤ x, y < 8.
 bool HatchCovers(HatchPattern pattern, int x, int y);
 
-// A brush of the pattern's lines in lineColor; between the lines background, or nothing
-// when there is none (transparent background mode).
+// For raster images: a brush of the pattern's lines in lineColor; between the lines
+// background, or nothing when there is none (transparent background mode).
 QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
                       std::optional<QColor> background);
+
+// For vector devices, where an image brush would be resampled: the pattern's lines as
+// one-pixel strokes over the same pixels, clipped to area.
+void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
+                     const QColor& lineColor);
 
 } // namespace tabulon

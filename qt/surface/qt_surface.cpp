@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include "qt/surface/hatch_brush.h"
@@ -52,7 +53,8 @@ void QtSurface::Init()
 {
     if (!IsActive()) return;
     const QPaintEngine* engine = painter_->paintEngine();
-    raster_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    // The PDF engine claims raster operations too, but only images carry them out.
+    raster_ = engine && engine->type() == QPaintEngine::Raster;
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
     systemFont_ = SystemQFont(dpi_);
@@ -116,25 +118,29 @@ QColor QtSurface::DrawnColour(TColorRef color) const
     return PaperColourFor(state_.rop, c).value_or(c);
 }
 
-std::optional<QBrush> QtSurface::MakeQBrush(const Brush& brush, bool withRop)
+void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool withRop)
 {
     auto colour = [&](TColorRef c) { return withRop ? DrawnColour(c) : QColorFromColorRef(c); };
     switch (brush.kind) {
-    case BrushKind::Hollow: return std::nullopt;
-    case BrushKind::Solid: return QBrush(colour(brush.color));
+    case BrushKind::Hollow: return;
+    case BrushKind::Solid: painter_->fillPath(area, colour(brush.color)); return;
     case BrushKind::Hatched: break;
     }
-    const QRgb line = colour(brush.color).rgb();
-    std::optional<QRgb> background;
-    if (state_.bkMode == BackgroundMode::Opaque) background = colour(state_.bkColor).rgb();
-    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line ||
-        lastHatch_->background != background) {
-        std::optional<QColor> gap;
-        if (background) gap = QColor::fromRgb(*background);
-        lastHatch_ = MadeHatch{brush.hatch, line, background,
-                               MakeHatchBrush(brush.hatch, QColor::fromRgb(line), gap)};
+    const QColor line = colour(brush.color);
+    std::optional<QColor> background;
+    if (state_.bkMode == BackgroundMode::Opaque) background = colour(state_.bkColor);
+    if (!raster_) {
+        if (background) painter_->fillPath(area, *background);
+        PaintHatchLines(*painter_, area, brush.hatch, line);
+        return;
     }
-    return lastHatch_->brush;
+    std::optional<QRgb> gap;
+    if (background) gap = background->rgb();
+    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line.rgb() ||
+        lastHatch_->background != gap) {
+        lastHatch_ = MadeHatch{brush.hatch, line.rgb(), gap, MakeHatchBrush(brush.hatch, line, background)};
+    }
+    painter_->fillPath(area, lastHatch_->brush);
 }
 
 int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
@@ -198,6 +204,17 @@ void QtSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
     DrawShape(Outline::Ellipse, l, t, r, b, 0, 0);
 }
 
+QPainterPath QtSurface::ShapePath(Outline kind, const QRectF& rect, double rx, double ry)
+{
+    QPainterPath path;
+    switch (kind) {
+    case Outline::Rectangle: path.addRect(rect); break;
+    case Outline::Ellipse: path.addEllipse(rect); break;
+    case Outline::RoundRect: path.addRoundedRect(rect, std::max(0.0, rx), std::max(0.0, ry)); break;
+    }
+    return path;
+}
+
 void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b,
                           double cornerW, double cornerH)
 {
@@ -207,34 +224,15 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const double width = double(r) - l, height = double(b) - t;
     if (width <= 0 || height <= 0) return;
     if (!BeginRop()) return;
-    cornerW = std::min(cornerW, width);
-    cornerH = std::min(cornerH, height);
-    auto draw = [&](const QRectF& rect, double inset) {
-        switch (kind) {
-        case Outline::Rectangle: painter_->drawRect(rect); break;
-        case Outline::Ellipse: painter_->drawEllipse(rect); break;
-        case Outline::RoundRect:
-            painter_->drawRoundedRect(rect, std::max(0.0, cornerW / 2 - inset),
-                                      std::max(0.0, cornerH / 2 - inset));
-            break;
-        }
-    };
+    const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
     const QRectF whole(l, t, width, height);
-    const std::optional<QBrush> brush = MakeQBrush(state_.brush, true);
-    const bool outlined = state_.pen.style != PenStyle::Null;
     const int pw = PenWidth();
 
-    if (!outlined) {
-        if (brush) {
-            painter_->setPen(Qt::NoPen);
-            painter_->setBrush(*brush);
-            draw(whole, 0);
-        }
+    if (state_.pen.style == PenStyle::Null) {
+        PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);
     } else if (2 * pw >= width || 2 * pw >= height) {
         // The outline covers the whole shape.
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(DrawnColour(state_.pen.color));
-        draw(whole, 0);
+        PaintFill(ShapePath(kind, whole, rx, ry), {BrushKind::Solid, state_.pen.color}, true);
     } else {
         // The outline lies inside the shape: its outer edge is the shape's edge. One-pixel
         // outlines on raster images are drawn on the pixels of their integer coordinates.
@@ -242,17 +240,20 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
         const QRectF outline(l + inset, t + inset, width - pw, height - pw);
         if (kind == Outline::Rectangle) {
             // The interior alone, so that XOR and NOT touch every pixel once.
-            if (brush) {
-                painter_->setPen(Qt::NoPen);
-                painter_->setBrush(*brush);
-                painter_->drawRect(QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw));
-            }
-            painter_->setBrush(Qt::NoBrush);
+            PaintFill(ShapePath(kind, QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw), 0, 0),
+                      state_.brush, true);
         } else {
-            painter_->setBrush(brush ? *brush : QBrush());
+            PaintFill(ShapePath(kind, outline, rx - inset, ry - inset), state_.brush, true);
         }
         painter_->setPen(MakeQPen(false));
-        draw(outline, inset);
+        painter_->setBrush(Qt::NoBrush);
+        switch (kind) {
+        case Outline::Rectangle: painter_->drawRect(outline); break;
+        case Outline::Ellipse: painter_->drawEllipse(outline); break;
+        case Outline::RoundRect:
+            painter_->drawRoundedRect(outline, std::max(0.0, rx - inset), std::max(0.0, ry - inset));
+            break;
+        }
     }
     EndRop();
 }
@@ -261,13 +262,15 @@ void QtSurface::Polygon(std::span<const IntPoint> points)
 {
     if (!IsActive() || points.size() < 2) return;
     if (!BeginRop()) return;
-    if (const std::optional<QBrush> brush = MakeQBrush(state_.brush, true)) {
-        QPolygonF area;
-        area.reserve(qsizetype(points.size()));
-        for (const IntPoint& p : points) area << QPointF(p.x, p.y);
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(*brush);
-        painter_->drawPolygon(area, Qt::OddEvenFill);
+    if (state_.brush.kind != BrushKind::Hollow) {
+        QPolygonF corners;
+        corners.reserve(qsizetype(points.size()));
+        for (const IntPoint& p : points) corners << QPointF(p.x, p.y);
+        QPainterPath area;
+        area.setFillRule(Qt::OddEvenFill);
+        area.addPolygon(corners);
+        area.closeSubpath();
+        PaintFill(area, state_.brush, true);
     }
     if (state_.pen.style != PenStyle::Null) {
         if (raster_ && PenWidth() == 1) {
@@ -293,7 +296,9 @@ void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
 {
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    if (const std::optional<QBrush> b = MakeQBrush(brush, false)) painter_->fillRect(ToQRect(rect), *b);
+    QPainterPath area;
+    area.addRect(ToQRect(rect));
+    PaintFill(area, brush, false);
 }
 
 void QtSurface::InvertRect(const IntRect& rect)

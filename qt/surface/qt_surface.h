@@ -18,6 +18,8 @@
 #include "qt/surface/qt_font.h"
 
 class QPaintDevice;
+class QPainterPath;
+class QRectF;
 
 namespace tabulon {
 
@@ -80,17 +82,19 @@ private:
         std::optional<IntRect> clip;
         IntPoint position;
     };
-    enum class Outline { Rectangle, Ellipse, RoundRect };
 
     void Init();
     // Sets the composition mode for pen and brush drawing; false when nothing is to be drawn.
     bool BeginRop();
     void EndRop();
     QColor DrawnColour(TColorRef color) const;
-    std::optional<QBrush> MakeQBrush(const Brush& brush, bool withRop);
+    // Fills area with brush, in the colours the raster operation gives when withRop.
+    void PaintFill(const QPainterPath& area, const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
     void DrawSegment(IntPoint from, IntPoint to);
     int PenWidth() const;
+    enum class Outline { Rectangle, Ellipse, RoundRect };
+    static QPainterPath ShapePath(Outline kind, const QRectF& rect, double rx, double ry);
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width);
