@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include "qt/text/qt_text.h"
@@ -58,7 +58,8 @@ int EmForCellHeight(QFont font, int cellHeight)
 
 QString SubstituteFaceName(const QString& face)
 {
-    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) return face;
+    // Asking the font matcher is much quicker than listing the font database's families.
+    if (!face.isEmpty() && QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0) return face;
     for (const auto& s : kSubstitutes) {
         if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.installed);
     }

@@ -98,27 +98,48 @@ QColor QtSurface::DrawnColour(TColorRef color) const
 
 void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool withRop)
 {
-    auto colour = [&](TColorRef c) { return withRop ? DrawnColour(c) : QColorFromColorRef(c); };
-    switch (brush.kind) {
-    case BrushKind::Hollow: return;
-    case BrushKind::Solid: painter_->fillPath(area, colour(brush.color)); return;
-    case BrushKind::Hatched: break;
+    if (brush.kind == BrushKind::Hollow) return;
+    if (brush.kind == BrushKind::Solid) {
+        painter_->fillPath(area, FillColour(brush.color, withRop));
+    } else if (raster_) {
+        painter_->fillPath(area, HatchTile(brush, withRop));
+    } else {
+        if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
+        PaintHatchLines(*painter_, area, brush.hatch, FillColour(brush.color, withRop));
     }
-    const QColor line = colour(brush.color);
-    std::optional<QColor> background;
-    if (state_.bkMode == BackgroundMode::Opaque) background = colour(state_.bkColor);
-    if (!raster_) {
-        if (background) painter_->fillPath(area, *background);
-        PaintHatchLines(*painter_, area, brush.hatch, line);
-        return;
+}
+
+void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
+{
+    if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
+    if (brush.kind == BrushKind::Solid) {
+        painter_->fillRect(rect, FillColour(brush.color, withRop));
+    } else if (raster_) {
+        painter_->fillRect(rect, HatchTile(brush, withRop));
+    } else {
+        QPainterPath area;
+        area.addRect(rect);
+        PaintFill(area, brush, withRop);
     }
+}
+
+QColor QtSurface::FillColour(TColorRef color, bool withRop) const
+{
+    return withRop ? DrawnColour(color) : QColorFromColorRef(color);
+}
+
+const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
+{
+    const QRgb line = FillColour(brush.color, withRop).rgb();
     std::optional<QRgb> gap;
-    if (background) gap = background->rgb();
-    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line.rgb() ||
+    if (state_.bkMode == BackgroundMode::Opaque) gap = FillColour(state_.bkColor, withRop).rgb();
+    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line ||
         lastHatch_->background != gap) {
-        lastHatch_ = MadeHatch{brush.hatch, line.rgb(), gap, MakeHatchBrush(brush.hatch, line, background)};
+        std::optional<QColor> background;
+        if (gap) background = QColor::fromRgb(*gap);
+        lastHatch_ = MadeHatch{brush.hatch, line, gap, MakeHatchBrush(brush.hatch, QColor::fromRgb(line), background)};
     }
-    painter_->fillPath(area, lastHatch_->brush);
+    return lastHatch_->brush;
 }
 
 int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
@@ -205,12 +226,29 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
     const QRectF whole(l, t, width, height);
     const int pw = PenWidth();
+    const Brush penColour{BrushKind::Solid, state_.pen.color};
 
     if (state_.pen.style == PenStyle::Null) {
-        PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);
+        if (kind == Outline::Rectangle) PaintFillRect(whole, state_.brush, true);
+        else PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);
     } else if (2 * pw >= width || 2 * pw >= height) {
         // The outline covers the whole shape.
-        PaintFill(ShapePath(kind, whole, rx, ry), {BrushKind::Solid, state_.pen.color}, true);
+        if (kind == Outline::Rectangle) PaintFillRect(whole, penColour, true);
+        else PaintFill(ShapePath(kind, whole, rx, ry), penColour, true);
+    } else if (kind == Outline::Rectangle && (pw > 1 || state_.pen.style == PenStyle::Solid)) {
+        // A solid frame as filled bands, the quickest way there is (a bar code is hundreds
+        // of rectangles). Copying may paint over; XOR and NOT must touch each pixel once.
+        const QRectF inside(l + pw, t + pw, width - 2 * pw, height - 2 * pw);
+        if (state_.rop == RasterOp::CopyPen && state_.brush.kind == BrushKind::Solid) {
+            PaintFillRect(whole, penColour, true);
+            if (state_.brush.color != state_.pen.color) PaintFillRect(inside, state_.brush, true);
+        } else {
+            PaintFillRect(QRectF(l, t, width, pw), penColour, true);
+            PaintFillRect(QRectF(l, b - pw, width, pw), penColour, true);
+            PaintFillRect(QRectF(l, t + pw, pw, height - 2 * pw), penColour, true);
+            PaintFillRect(QRectF(r - pw, t + pw, pw, height - 2 * pw), penColour, true);
+            PaintFillRect(inside, state_.brush, true);
+        }
     } else {
         // The outline lies inside the shape: its outer edge is the shape's edge. One-pixel
         // outlines on raster images are drawn on the pixels of their integer coordinates.
@@ -218,8 +256,7 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
         const QRectF outline(l + inset, t + inset, width - pw, height - pw);
         if (kind == Outline::Rectangle) {
             // The interior alone, so that XOR and NOT touch every pixel once.
-            PaintFill(ShapePath(kind, QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw), 0, 0),
-                      state_.brush, true);
+            PaintFillRect(QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw), state_.brush, true);
         } else {
             PaintFill(ShapePath(kind, outline, rx - inset, ry - inset), state_.brush, true);
         }
@@ -274,9 +311,7 @@ void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
 {
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
-    QPainterPath area;
-    area.addRect(QRectFromIntRect(rect));
-    PaintFill(area, brush, false);
+    PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
 }
 
 void QtSurface::InvertRect(const IntRect& rect)

@@ -90,6 +90,10 @@ private:
     QColor DrawnColour(TColorRef color) const;
     // Fills area with brush, in the colours the raster operation gives when withRop.
     void PaintFill(const QPainterPath& area, const Brush& brush, bool withRop);
+    void PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop);
+    QColor FillColour(TColorRef color, bool withRop) const;
+    // The raster tile brush of a hatched brush in the current background mode.
+    const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
     void DrawSegment(IntPoint from, IntPoint to);
     int PenWidth() const;
