@@ -16,6 +16,9 @@ constexpr size_t kXimgPaletteWord = 11;
 constexpr uint16_t kXimgRgbModel = 0;
 constexpr unsigned kMaxDecodedPlanes = 8;
 constexpr unsigned kMaxRecognisedPlanes = 32;
+// Headers other than XIMG's that extend the eight words stay short; a longer one without the
+// mark is more likely some other file.
+constexpr uint16_t kMaxUnmarkedHeaderWords = 64;
 
 uint16_t Word(std::span<const uint8_t> bytes, size_t index)
 {
@@ -125,9 +128,13 @@ bool LooksLikeGemImg(std::span<const uint8_t> bytes)
 {
     if (bytes.size() < 2 * kBaseHeaderWords) return false;
     const GemHeader h = ReadHeader(bytes);
-    return h.version >= 1 && h.version <= 3 && h.headerWords >= kBaseHeaderWords &&
-           size_t(h.headerWords) * 2 <= bytes.size() && h.planes >= 1 &&
-           h.planes <= kMaxRecognisedPlanes && h.width > 0 && h.height > 0;
+    if (h.version < 1 || h.version > 3 || h.headerWords < kBaseHeaderWords ||
+        size_t(h.headerWords) * 2 > bytes.size()) {
+        return false;
+    }
+    const bool headerFits = h.headerWords <= kMaxUnmarkedHeaderWords || IsXimg(bytes, h);
+    return headerFits && h.planes >= 1 && h.planes <= kMaxRecognisedPlanes && h.width > 0 &&
+           h.height > 0;
 }
 
 DecodeResult DecodeGemImg(std::span<const uint8_t> bytes)

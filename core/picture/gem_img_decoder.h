@@ -9,7 +9,8 @@
 namespace tabulon {
 
 // True when the bytes start with a GEM image header: version 1 to 3, a header of at least
-// eight words that fits the file, 1 to 32 planes and a non-empty extent.
+// eight words that fits the file (and, without the XIMG mark, of at most 64), 1 to 32 planes
+// and a non-empty extent.
 bool LooksLikeGemImg(std::span<const uint8_t> bytes);
 
 DecodeResult DecodeGemImg(std::span<const uint8_t> bytes);

@@ -16,15 +16,6 @@ TEST(GemImgDecoder, DecodesWhatPbmtogemWrote)
     EXPECT_TRUE(SamePicture(r.image, ReadNetpbmFixture("mono.pbm")));
 }
 
-TEST(GemImgDecoder, RecognisesGemImagesByContentAlone)
-{
-    for (const std::string& name : PictureFixtureNames()) {
-        const bool isGem = name.ends_with(".img");
-        EXPECT_EQ(LooksLikeGemImg(ReadPictureFixture(name)), isGem) << name;
-    }
-    EXPECT_FALSE(LooksLikeGemImg({}));
-}
-
 using Bytes = std::vector<uint8_t>;
 
 void PutWord(Bytes& f, uint16_t v)
@@ -67,6 +58,31 @@ std::vector<std::string> Rows(const TRasterImage& image)
         rows.push_back(row);
     }
     return rows;
+}
+
+TEST(GemImgDecoder, RecognisesGemImagesByContentAlone)
+{
+    for (const std::string& name : PictureFixtureNames()) {
+        const bool isGem = name.ends_with(".img");
+        EXPECT_EQ(LooksLikeGemImg(ReadPictureFixture(name)), isGem) << name;
+    }
+    EXPECT_FALSE(LooksLikeGemImg({}));
+
+    // An 8-plane XIMG has a header of 779 words.
+    const std::vector<std::array<uint16_t, 3>> palette(256, {0, 0, 0});
+    EXPECT_TRUE(LooksLikeGemImg(GemFile(8, 1, 8, 1, Bytes(8, 0x01), palette)));
+
+    // A colour-mapped TGA without an image ID starts 00 01 01 00: as GEM words, version 1 and a
+    // header of 256 words, which only an XIMG would have.
+    Bytes tga(18 + 16 * 3 + 600, 0);
+    tga[1] = 1;   // colour map
+    tga[2] = 1;   // colour-mapped
+    tga[5] = 16;  // entries
+    tga[7] = 24;  // bits an entry
+    tga[12] = 20;
+    tga[14] = 30;
+    tga[16] = 8;
+    EXPECT_FALSE(LooksLikeGemImg(tga));
 }
 
 TEST(GemImgDecoder, DecodesEveryKindOfRun)
