@@ -12,6 +12,7 @@
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
+#include "core/print/start_label.h"
 #include "core/stock/label_spec.h"
 
 namespace tabulon {
@@ -39,8 +40,15 @@ struct TProgramState {
     // The printer page in inches; the printer's paper replaces the default.
     double PageWidth = 8.5;
     double PageHeight = 11.0;
+    // Printable part of the page (printable / whole, in device pixels) and half the
+    // unprintable width and height in printer pixels.
+    double PrintRatioX = 16.0 / 17.0;
+    double PrintRatioY = 21.0 / 22.0;
+    int16_t PrintOffsetX = 0;
+    int16_t PrintOffsetY = 0;
     // First label cell used on the first page, 1-based; 0 acts like 1.
     int16_t StartLabel = 0;
+    TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
 
