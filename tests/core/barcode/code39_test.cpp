@@ -80,7 +80,12 @@ TEST(Code39, EveryCharacterHasThePatternOfTheStandard)
 
 TEST(Code39, ElementSizesAtEachScale)
 {
-    struct Row { const char* x; const char* y; double narrow, wide, gap, height; const char* source; }
+    struct Row {
+        const char* x;
+        const char* y;
+        double narrow, wide, gap, height;
+        const char* source;
+    }
     rows[] = {
         {"1", "1", 18.75, 42.0, 27.5, 500.0, "75, 168, 110 quarter-mils; 500 mils"},
         {"2", "1", 37.5, 84.0, 55.0, 500.0, "X scale doubles the widths only"},
@@ -109,7 +114,12 @@ TEST(Code39, ElementSizesAtEachScale)
 
 TEST(Code39, CheckCharacterAndText)
 {
-    struct Row { const char* data; uint16_t check, startStop; const char* text; const char* source; }
+    struct Row {
+        const char* data;
+        uint16_t check, startStop;
+        const char* text;
+        const char* source;
+    }
     rows[] = {
         {"ABC", 1, 1, "*ABCX*", "10 + 11 + 12 = 33 -> X"},
         {"abc", 1, 1, "*abcX*", "lower case sums as upper case and stays as typed"},

@@ -153,7 +153,12 @@ TEST(DrawBarCode, TextHangsFromTheBottomLeftWhenPrintDigitsIsExactlyOne)
 {
     TLabelDocument d;
     MapFourPixelsPerUnit(d);
-    struct Row { const char* data; TSymbology sym; uint16_t printDigits; const char* shown; } rows[] = {
+    struct Row {
+        const char* data;
+        TSymbology sym;
+        uint16_t printDigits;
+        const char* shown;
+    } rows[] = {
         {"ABC", kSymCode39, 1, "*ABCX*"},
         {"abc", kSymCode39, 1, "*abcX*"},
         {"03600029145", kSymUpcA, 1, "0 36000 29145 2"},

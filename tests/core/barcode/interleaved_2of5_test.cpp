@@ -43,7 +43,12 @@ std::string Pair(char a, char b)
 
 TEST(Interleaved2of5, TextCheckDigitAndPadding)
 {
-    struct Row { const char* data; uint16_t check; const char* text; const char* source; } rows[] = {
+    struct Row {
+        const char* data;
+        uint16_t check;
+        const char* text;
+        const char* source;
+    } rows[] = {
         {"12345", 1, "123457", "3x(1+3+5) + (2+4) = 33 -> 7"},
         {"12345", 0, "123450", "odd count: the zero goes at the end"},
         {"1234", 0, "1234", "even count stays"},
@@ -75,7 +80,12 @@ TEST(Interleaved2of5, SymbolIsStartPairsStop)
 
 TEST(Interleaved2of5, WideIsNarrowTimesRatio)
 {
-    struct Row { const char* x; const char* ratio; double narrow, wide; const char* source; } rows[] = {
+    struct Row {
+        const char* x;
+        const char* ratio;
+        double narrow, wide;
+        const char* source;
+    } rows[] = {
         {"1", "2.5", 10.0, 25.0, "narrow 10 mils"},
         {"1", "3", 10.0, 30.0, "ratio 3 is valid"},
         {"1", "2", 10.0, 20.0, "ratio 2 is valid"},

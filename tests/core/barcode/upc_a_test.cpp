@@ -46,7 +46,7 @@ TEST(UpcA, SymbolsMatchTheStandardsNumberSets)
 {
     struct Row { const char* data; const char* text; const char* source; } rows[] = {
         {"03600029145", "036000291452", "check digit 2: the worked example (sum 58)"},
-        {"01234567890", "012345678905", "every digit once: 3x(0+2+4+6+8+0) + (1+3+5+7+9) = 85 -> 5"},
+        {"01234567890", "012345678905", "3 x (0+2+4+6+8+0) + (1+3+5+7+9) = 85 -> 5"},
         {"99999999999", "999999999993", "3x54 + 45 = 207 -> 3"},
     };
     for (const auto& r : rows) {
