@@ -25,9 +25,11 @@ void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double 
                     const TBarPattern& pattern)
 {
     for (const auto& s : pattern) {
+        // Top-left corner first: the same pixels as the corners (x, y) and (x + width,
+        // y - height), without relying on the surface to order them.
         if (s.IsBar()) {
-            surface.Rectangle(WorldToCanvasX(d, x), WorldToCanvasY(d, y + s.depth),
-                              WorldToCanvasX(d, x + s.width), WorldToCanvasY(d, y - s.height));
+            surface.Rectangle(WorldToCanvasX(d, x), WorldToCanvasY(d, y - s.height),
+                              WorldToCanvasX(d, x + s.width), WorldToCanvasY(d, y + s.depth));
         }
         x += s.advance;
     }

@@ -90,8 +90,8 @@ TEST(DrawBarCode, Code39BarsAtHandCalculatedPixels)
     p.StartStop = 0;
     p.PrintDigits = 0;
     const std::vector<IntRect> expected = {
-        {400, 4000, 568, 2000}, {643, 4000, 718, 2000}, {793, 4000, 868, 2000},
-        {1036, 4000, 1111, 2000}, {1186, 4000, 1354, 2000}};
+        {400, 2000, 568, 4000}, {643, 2000, 718, 4000}, {793, 2000, 868, 4000},
+        {1036, 2000, 1111, 4000}, {1186, 2000, 1354, 4000}};
     EXPECT_EQ(Draw(d, p, kSymCode39), expected);
 }
 
@@ -109,7 +109,7 @@ TEST(DrawBarCode, PositionsAccumulateInWorldUnitsAndEachCornerRoundsAlone)
     RecordingSurface s;
     DrawBarCode(s, d, *BarCode(p, kSymCode39, {0, 1000, 200, 1100}), StartupStyle(), kModeCanvas);
     const std::vector<IntRect> expected = {
-        {0, 96, 4, 48}, {6, 96, 8, 48}, {9, 96, 11, 48}, {15, 96, 17, 48}, {19, 96, 23, 48}};
+        {0, 48, 4, 96}, {6, 48, 8, 96}, {9, 48, 11, 96}, {15, 48, 17, 96}, {19, 48, 23, 96}};
     EXPECT_EQ(Rectangles(s), expected);
 }
 
@@ -120,10 +120,10 @@ TEST(DrawBarCode, UpcAGuardBarsReachBelowTheLine)
     const auto rects = Draw(d, Params("03600029145", kSymUpcA), kSymUpcA);
     ASSERT_EQ(rects.size(), 30u);
     // Start guard: bar at module 0 and 2; 13 units = 52 pixels; y1 + 25 and y1 - 525.
-    EXPECT_EQ(rects[0], (IntRect{400, 4100, 452, 1900}));
-    EXPECT_EQ(rects[1], (IntRect{504, 4100, 556, 1900}));
+    EXPECT_EQ(rects[0], (IntRect{400, 1900, 452, 4100}));
+    EXPECT_EQ(rects[1], (IntRect{504, 1900, 556, 4100}));
     // The first digit bar: 0 is space 3, bar 2 after the guard's 3 modules.
-    EXPECT_EQ(rects[2], (IntRect{400 + 6 * 52, 4000, 400 + 8 * 52, 2000}));
+    EXPECT_EQ(rects[2], (IntRect{400 + 6 * 52, 2000, 400 + 8 * 52, 4000}));
     // End guard's last bar ends at module 95.
     EXPECT_EQ(rects[29].right, 400 + 95 * 52);
 }
