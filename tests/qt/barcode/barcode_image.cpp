@@ -1,6 +1,5 @@
 #include "tests/qt/barcode/barcode_image.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include "core/barcode/bar_pattern.h"
@@ -20,16 +19,6 @@
 namespace tabulon::testing {
 
 namespace {
-
-// Text needs fonts, and fonts need an application object; another test may have made one.
-[[maybe_unused]] void EnsureGuiApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 double SymbolWidth(const TBarCodeParams& p, TSymbology symbology)
 {
@@ -70,7 +59,6 @@ BarCodeImage RenderBarCode(const TBarCodeParams& params, TSymbology symbology)
     out.image = QImage(width, height, QImage::Format_RGB32);
     out.image.fill(Qt::white);
 #ifdef TABULON_HAVE_QT_SURFACE
-    EnsureGuiApplication();
     QPainter painter(&out.image);
     QtSurface surface(painter);
     DrawBarCode(surface, d, *object, StartupStyle(), kModePrint);
