@@ -6,7 +6,7 @@ namespace tabulon {
 
 namespace {
 
-// Code 39 table checked against ANSI/AIM BC1-1995 (Uniform Symbology Specification Code 39).
+// Code 39 table checked against ANSI/AIM BC1-1995 (Code 39).
 // Elements alternate bar, space, ..., bar. Bars: 0 = wide, 1 = narrow; spaces: 2 = wide,
 // 4 = narrow.
 constexpr uint8_t kCode39Table[44][9] = {
