@@ -101,7 +101,10 @@ bool TUndoRing::ReplaySlot(TLabelDocument& document, UiServices& ui, std::string
             const uint8_t targetOp = target.Rec.UndoOp;
             SwapObjects(entry, target);
             target.Rec.UndoOp = targetOp;
+            // The entry stays bound to the position it was recorded at, whatever index the
+            // object carried, so the next replay swaps the same pair back.
             entry.Rec.UndoOp = kUndoModified;
+            entry.Rec.UndoIndex = static_cast<int32_t>(index);
             break;
         }
         default:

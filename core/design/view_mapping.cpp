@@ -122,6 +122,8 @@ void SnapToGridPoint(const TLabelDocument& d, int32_t& x, int32_t& y)
 {
     if (!d.SnapToGrid) return;
     if (d.GridPixelX <= 0 || d.GridPixelY <= 0) return;
+    // Without a positive spacing there are no grid points to snap to.
+    if (!(d.GridX > 0) || !(d.GridY > 0)) return;
     const double wx = CanvasToWorldX(d, x);
     const double wy = CanvasToWorldY(d, y);
     const double kx = RoundHalfEven(wx / d.GridX);

@@ -1,5 +1,6 @@
 #include "core/drawing/label_object.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ui/ui_services.h"
@@ -42,12 +43,14 @@ void WriteObjectRecord(ByteWriter& out, const TObjectRecord& r)
 
 TPoint2 TLabelObject::Point(size_t i) const
 {
+    if (i >= Data.size() / kPointSize) return {};
     const uint8_t* p = Data.data() + i * kPointSize;
     return {DecodeReal48(p), DecodeReal48(p + 6)};
 }
 
 void TLabelObject::SetPoint(size_t i, double x, double y)
 {
+    if (i >= Data.size() / kPointSize) return;
     uint8_t* p = Data.data() + i * kPointSize;
     // Through Real48 so that an unchanged coordinate keeps the bytes it was read with.
     Real48 rx = Real48::FromBytes(p), ry = Real48::FromBytes(p + 6);
@@ -81,25 +84,43 @@ bool HasPointList(const TLabelObject& object)
     return object.HasData() && KindHasPointList(object.Kind());
 }
 
+size_t PointCount(const TLabelObject& object)
+{
+    if (!HasPointList(object)) return 0;
+    const size_t held = object.Data.size() / kPointSize;
+    return object.Count() < held ? object.Count() : held;
+}
+
+namespace {
+
+// The target's block is made the size the copied record gives, so record and block always
+// agree and nothing reads past a block the record claims. False when the source claims data
+// it has no block for (the target's block then stays zero-filled).
+bool CopyRecordAndBlock(const TLabelObject& source, TLabelObject& target)
+{
+    target.Rec = source.Rec;
+    const size_t size = source.Rec.DataSize;
+    target.Data.assign(size, 0);
+    if (size == 0) return true;
+    if (!source.HasData()) return false;
+    const size_t n = source.Data.size() < size ? source.Data.size() : size;
+    std::copy_n(source.Data.begin(), n, target.Data.begin());
+    return true;
+}
+
+} // namespace
+
 std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex)
 {
     source.Rec.UndoIndex = undoIndex;
     auto copy = std::make_unique<TLabelObject>();
-    copy->Rec = source.Rec;
-    copy->Data = source.Data;
+    CopyRecordAndBlock(source, *copy);
     return copy;
 }
 
 void ReplaceObject(const TLabelObject& source, TLabelObject& target, UiServices& ui)
 {
-    target.Rec = source.Rec;
-    if (source.Rec.DataSize == 0) return;
-    if (!source.HasData()) {
-        ui.MessageBox("obj error", "Replace Obj");
-        return;
-    }
-    // The block is replaced whole, so the target's record and block always agree in size.
-    target.Data = source.Data;
+    if (!CopyRecordAndBlock(source, target)) ui.MessageBox("obj error", "Replace Obj");
 }
 
 void SwapObjects(TLabelObject& a, TLabelObject& b)

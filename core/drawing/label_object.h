@@ -56,7 +56,8 @@ public:
     uint8_t Kind() const { return Rec.Kind; }
     uint16_t Count() const { return Rec.Count; }
 
-    // Points of a point-list block; index must be below Count().
+    // Points of a point-list block. A point the block does not hold reads as (0, 0) and is
+    // not written.
     TPoint2 Point(size_t i) const;
     void SetPoint(size_t i, double x, double y);
 };
@@ -70,12 +71,17 @@ std::unique_ptr<TLabelObject> NewObject(uint8_t kind, double x1, double y1, doub
 // True when the object has a data block and its kind's block is a list of points.
 bool HasPointList(const TLabelObject& object);
 
+// The points a point-list object holds: Count, as far as its block reaches; 0 for other
+// objects.
+size_t PointCount(const TLabelObject& object);
+
 // Copies record and data block; stores undoIndex into the source first, so the copy
-// carries it too.
+// carries it too. The copy's block is DataSize bytes, as ReplaceObject makes it.
 std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex);
 
 // Copies the source's record and data over the target's. A source whose size says it has
-// data but which has no block is reported ("obj error") and its data is not copied.
+// data but which has no block is reported ("obj error") and its data is not copied. The
+// target's block always ends up DataSize bytes long (zero-filled where nothing is copied).
 void ReplaceObject(const TLabelObject& source, TLabelObject& target, UiServices& ui);
 
 // Exchanges records and data blocks of two objects.

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/file_system.h"
+#include "core/database/record_filter.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
 #include "core/print/start_label.h"
 #include "core/stock/label_spec.h"
+#include "core/stock/stock_fields.h"
 
 namespace tabulon {
 
@@ -24,6 +27,9 @@ struct TProgramHooks {
     std::function<void()> RebuildDatabaseWindow;
     std::function<void()> BringDesignWindowToTop;
     std::function<void()> RepaintWindows;
+    // An opened layout is shown: the design window is repainted when it exists (and the
+    // preview with it), created otherwise.
+    std::function<void()> ShowDesignWindow;
     std::function<void()> ClearLocateBuffers;
 
     static void Call(const std::function<void()>& f) { if (f) f(); }
@@ -36,6 +42,8 @@ struct TProgramState {
     LayoutSettings Settings;
     TLabelDocument Document;
     TProgramHooks Hooks;
+    // Every layout and database file is read and written through this; tests replace it.
+    FileSystem* Files = &DiskFileSystem();
 
     // The printer page in inches; the printer's paper replaces the default.
     double PageWidth = 8.5;
@@ -57,10 +65,15 @@ struct TProgramState {
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
+    // The texts the "Label Layout" fields start with, made from ActiveStock.
+    TStockFieldTexts StockFields = FormatStockFields(DefaultLabelSpec());
 
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
     std::array<uint8_t, kRecordBufferSize> RecordBuffer{};
+    // Whether a record matches the locate criteria; the find code supplies it, and record
+    // reads consult it while the document's FilterOn is set. Unset, every record matches.
+    RecordFilter MatchesLocate;
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

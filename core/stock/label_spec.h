@@ -21,10 +21,20 @@ struct TLabelSpec {
     double Spare3 = 0;
     int16_t TypeCode = 0;
     std::string Name;  // up to 80 characters, Windows-1252
+
+    bool operator==(const TLabelSpec&) const = default;
 };
 
-// The stock used before (or without) a stock file: the 30-up Letter sheet of 2.625 x 1 inch
-// address labels.
+// The longest name a stock keeps.
+constexpr size_t kStockNameMax = 80;
+
+// The sheet of entry 0 of the shipped stock list, exactly as that file holds it (three
+// decimals, so the 3/16 in left margin is 0.188): 30 address labels of 2.625 x 1 inch on
+// Letter. Used before any stock file is read.
 TLabelSpec DefaultLabelSpec();
+
+// The one stock in force when no stock file gives any: a single label the size of a Letter
+// page, so that everything that places labels still has a sheet to work with.
+TLabelSpec FullPageLetterSpec();
 
 } // namespace tabulon

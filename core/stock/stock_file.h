@@ -1,0 +1,35 @@
+#pragma once
+// The stock file "LBSPECS.DAT" on disk: read once at start-up from the start-up directory,
+// rewritten from the stock list when the user agrees to save it.
+#include <optional>
+#include <string>
+
+#include "core/stock/stock_file_format.h"
+
+namespace tabulon {
+
+struct TProgramState;
+class UiServices;
+
+inline constexpr const char* kStockFileName = "LBSPECS.DAT";
+
+// startDir + "LBSPECS.DAT" (a separator is put in when startDir does not end in one).
+std::string StockFilePath(const std::string& startDir);
+
+// The definitions of the stock file at path; nothing when it cannot be opened or read.
+std::optional<TStockText> ReadStockFile(const std::string& path);
+
+// One console line for each definition the reader left out.
+void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text);
+
+// Empties the stock list and fills it from the stock file in StartDir; entry 0 becomes the
+// active stock. A missing file is reported; without any definition the list holds the
+// full-page Letter stock alone, so the list is never empty.
+void LoadStockFile(TProgramState& state);
+
+// Replaces the stock file in StartDir with the stock list. The new file is written beside
+// the old one and renamed over it, so a failure leaves the old file whole; it is reported
+// and the result is false.
+bool SaveStockFile(TProgramState& state);
+
+} // namespace tabulon

@@ -1,0 +1,13 @@
+#pragma once
+// The text summary of a stock in a framed rectangle: its name, the counts across and down,
+// the label size and the spacing between labels.
+#include "core/base/rect.h"
+#include "core/stock/label_spec.h"
+
+namespace tabulon {
+
+class Surface;
+
+void DrawStockSummary(Surface& surface, const TLabelSpec& stock, const IntRect& box);
+
+} // namespace tabulon
