@@ -33,7 +33,6 @@ std::string Decode(const Row& r)
     p.XScale.SetText(r.xScale);
     p.Ratio.SetText(r.ratio);
     const auto rendered = RenderBarCode(p, r.symbology);
-    if (!rendered.drawn) return "(no Qt surface)";
     // zbar reads UPC-A only as a special case of EAN-13, so that must be on too.
     const zbar_symbol_type_t family = r.type == ZBAR_UPCA ? ZBAR_EAN13 : r.type;
     const auto symbols = ZbarDecode(rendered.image, {
@@ -46,12 +45,8 @@ std::string Decode(const Row& r)
     return symbols[0].data;
 }
 
-#define SKIP_WITHOUT_QT_SURFACE()                                                          \
-    if (!RenderBarCode(Params("1"), kSymCode39).drawn) GTEST_SKIP() << "no Qt surface yet"
-
 TEST(BarCodeDecode, Code39)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     const Row rows[] = {
         {"ABC", kSymCode39, 1, "1", "2.5", ZBAR_CODE39, "ABCX", "check character X = 33"},
         {"abc", kSymCode39, 1, "1", "2.5", ZBAR_CODE39, "ABCX", "lower case draws upper case"},
@@ -68,7 +63,6 @@ TEST(BarCodeDecode, Code39)
 
 TEST(BarCodeDecode, UpcA)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     const Row rows[] = {
         {"03600029145", kSymUpcA, 1, "1", "2.5", ZBAR_UPCA, "036000291452", "worked example"},
         {"03600029145", kSymUpcA, 0, "1", "2.5", ZBAR_EAN13, "0036000291452",
@@ -81,7 +75,6 @@ TEST(BarCodeDecode, UpcA)
 
 TEST(BarCodeDecode, Interleaved2of5)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     const Row rows[] = {
         {"12345", kSymInterleaved2of5, 1, "1", "2.5", ZBAR_I25, "123457", "check digit 7"},
         {"12345", kSymInterleaved2of5, 0, "1", "2.5", ZBAR_I25, "123450", "zero at the end"},

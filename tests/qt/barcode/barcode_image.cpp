@@ -10,11 +10,7 @@
 #include "core/barcode/upc_a.h"
 #include "core/design/view_mapping.h"
 #include "core/drawing/style_drawing.h"
-
-#if __has_include("qt/surface/qt_surface.h")
 #include "qt/surface/qt_surface.h"
-#define TABULON_HAVE_QT_SURFACE 1
-#endif
 
 namespace tabulon::testing {
 
@@ -58,13 +54,10 @@ BarCodeImage RenderBarCode(const TBarCodeParams& params, TSymbology symbology)
     const int height = WorldToCanvasY(d, kTextY + 250.0);
     out.image = QImage(width, height, QImage::Format_RGB32);
     out.image.fill(Qt::white);
-#ifdef TABULON_HAVE_QT_SURFACE
     QPainter painter(&out.image);
     QtSurface surface(painter);
     DrawBarCode(surface, d, *object, StartupStyle(), kModePrint);
     painter.end();
-    out.drawn = true;
-#endif
     return out;
 }
 

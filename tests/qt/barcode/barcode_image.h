@@ -20,7 +20,6 @@ struct BarCodeImage {
     QImage image;
     int left = 0;      // pixel column of the reference corner
     int baseline = 0;  // pixel row of the reference line
-    bool drawn = false;  // false when the build has no Qt surface to draw with
 };
 
 BarCodeImage RenderBarCode(const TBarCodeParams& params, TSymbology symbology);

@@ -50,12 +50,8 @@ int ColumnHeight(const QImage& image, int x, int baseline)
     return bottom - top - 1;
 }
 
-#define SKIP_WITHOUT_QT_SURFACE()                                                          \
-    if (!RenderBarCode(Params("1"), kSymCode39).drawn) GTEST_SKIP() << "no Qt surface yet"
-
 TEST(BarCodeMeasure, Code39WithoutStartStopIsDataAndCheckOnly)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     TBarCodeParams p = Params("ABC");
     p.StartStop = 0;
     const auto r = RenderBarCode(p, kSymCode39);
@@ -86,7 +82,6 @@ TEST(BarCodeMeasure, Code39WithoutStartStopIsDataAndCheckOnly)
 
 TEST(BarCodeMeasure, PostnetHeightsFollowTheDigitTable)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     const auto r = RenderBarCode(Params("12345", kSymPostnet), kSymPostnet);
     const auto runs = RowRuns(r.image, r.baseline - 5, r.left);
     std::vector<int> heights;
@@ -127,7 +122,6 @@ TEST(BarCodeMeasure, PostnetHeightsFollowTheDigitTable)
 
 TEST(BarCodeMeasure, UpcAGuardBarsAreTenPercentTaller)
 {
-    SKIP_WITHOUT_QT_SURFACE();
     const auto r = RenderBarCode(Params("03600029145", kSymUpcA), kSymUpcA);
     const auto runs = RowRuns(r.image, r.baseline - 10, r.left);
     ASSERT_FALSE(runs.empty());
