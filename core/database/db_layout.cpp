@@ -5,6 +5,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/byte_writer.h"
 #include "core/base/fixed_text.h"
+#include "core/database/record_buffer.h"
 
 namespace tabulon {
 
@@ -13,6 +14,26 @@ std::string TDbFieldDef::NameText() const { return ReadFixedText(Name.data(), Na
 void TDbFieldDef::SetName(const std::string& name)
 {
     WriteFixedText(Name.data(), Name.size(), name.substr(0, 16));
+}
+
+TDbLayout ZeroDbLayout()
+{
+    TDbLayout l;
+    l.LayoutSize = 0;
+    return l;
+}
+
+bool IsSoundDbLayout(const TDbLayout& l)
+{
+    if (l.FieldCount < 0 || l.FieldCount > TDbLayout::kMaxFields) return false;
+    if (l.RecordLength > kRecordBufferSize) return false;
+    // 64-bit sums: 21 lengths of up to 65535 each must not wrap into a plausible total.
+    uint64_t offset = 0;
+    for (const auto& f : l.Fields) {
+        if (kRecordNumberSize + offset + f.Length > kRecordBufferSize) return false;
+        offset += f.Length;
+    }
+    return offset == 0 || l.RecordLength >= kRecordNumberSize + offset;
 }
 
 TDbLayout ReadDbLayoutBytes(std::span<const uint8_t> bytes)

@@ -36,6 +36,15 @@ struct TDbLayout {
     bool operator==(const TDbLayout&) const = default;
 };
 
+// A layout with every byte zero, LayoutSize included: what a failed load leaves.
+TDbLayout ZeroDbLayout();
+
+// True when the layout can describe records of the record buffer: FieldCount within
+// 0..21, RecordLength at most the buffer and at least 4 + the fields' lengths (a layout
+// without fields may have any RecordLength up to the buffer), every field's span inside the
+// buffer. LayoutSize is not looked at.
+bool IsSoundDbLayout(const TDbLayout& layout);
+
 // Reading takes any number of bytes: a short buffer leaves the rest zero.
 TDbLayout ReadDbLayoutBytes(std::span<const uint8_t> bytes);
 std::array<uint8_t, TDbLayout::kSize> WriteDbLayoutBytes(const TDbLayout& layout);

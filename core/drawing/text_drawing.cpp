@@ -1,5 +1,6 @@
 #include "core/drawing/text_drawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,14 +12,20 @@ namespace tabulon {
 
 namespace {
 
+// A font size scaled to the surface; a damaged record's size cannot wrap around.
+int16_t ScaledFontSize(int16_t size, double scale)
+{
+    return static_cast<int16_t>(std::clamp(RoundToInt32(size * scale), -32767, 32767));
+}
+
 void DrawTextBox(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y,
                  std::string_view text, IntRect& box, const TObjectStyle& style,
                  BackgroundMode backgroundMode, int mode, uint32_t alignFlag)
 {
     LogFont font = style.Font;
     const double scale = DeviceScale(d, mode);
-    font.Height = static_cast<int16_t>(RoundToInt32(font.Height * scale));
-    font.Width = static_cast<int16_t>(RoundToInt32(font.Width * scale));
+    font.Height = ScaledFontSize(font.Height, scale);
+    font.Width = ScaledFontSize(font.Width, scale);
 
     surface.SetTextAlign(kAlignLeft | kAlignTop);
     surface.SetFont(font);
@@ -29,8 +36,10 @@ void DrawTextBox(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y
     surface.DrawText(text, measured, alignFlag | kDtWordBreak | kDtNoClip | kDtCalcRect);
     int32_t left = measured.left, top = measured.top;
     SnapToGridPoint(d, left, top);
-    const int32_t w = std::abs(left - measured.right);
-    const int32_t h = std::abs(top - measured.bottom);
+    // A snapped corner may lie inside the measured box; the box still keeps room for the
+    // whole text, or word breaking would push lines out below it.
+    const int32_t w = std::max(std::abs(left - measured.right), measured.right - measured.left);
+    const int32_t h = std::max(std::abs(top - measured.bottom), measured.bottom - measured.top);
 
     box = {x, y - h, x + w, y};
     IntRect drawBox = box;

@@ -5,6 +5,7 @@
 
 #include "core/base/rect.h"
 #include "core/drawing/label_document.h"
+#include "core/drawing/style_drawing.h"
 #include "core/drawing/surface.h"
 
 namespace tabulon {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/database/record_filter.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
@@ -64,6 +65,9 @@ struct TProgramState {
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
     std::array<uint8_t, kRecordBufferSize> RecordBuffer{};
+    // Whether a record matches the locate criteria; the find code supplies it, and record
+    // reads consult it while the document's FilterOn is set. Unset, every record matches.
+    RecordFilter MatchesLocate;
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

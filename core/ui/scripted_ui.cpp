@@ -32,6 +32,59 @@ std::optional<std::string> ScriptedUi::ChooseFile(const FileDialogRequest& reque
 
 void ScriptedUi::ConsoleLine(std::string_view line) { console.emplace_back(line); }
 
+namespace {
+
+// The next scripted answer, or Cancel when the script has run out.
+template <typename T>
+std::optional<T> NextAnswer(std::deque<std::optional<T>>& script)
+{
+    if (script.empty()) return std::nullopt;
+    auto a = std::move(script.front());
+    script.pop_front();
+    return a;
+}
+
+} // namespace
+
+bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
+{
+    fontRequests.push_back({font, color});
+    const auto a = NextAnswer(fonts);
+    if (!a) return false;
+    font = a->font;
+    color = a->color;
+    return true;
+}
+
+bool ScriptedUi::EditText(std::string& text, IntPoint at)
+{
+    textRequests.push_back({text, at});
+    const auto a = NextAnswer(texts);
+    if (!a) return false;
+    text = a->substr(0, 255);
+    return true;
+}
+
+bool ScriptedUi::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
+{
+    barCodeRequests.push_back({params, symbology, at});
+    const auto a = NextAnswer(barCodes);
+    if (!a) return false;
+    params = a->params;
+    symbology = a->symbology;
+    return true;
+}
+
+bool ScriptedUi::EditPalette(TObjectStyle& style)
+{
+    paletteRequests.push_back(style);
+    if (palettes.empty()) return false;
+    const PaletteChoice a = palettes.front();
+    palettes.pop_front();
+    style = a.style;
+    return a.ok;
+}
+
 std::vector<std::string> ScriptedUi::Texts() const
 {
     std::vector<std::string> out;

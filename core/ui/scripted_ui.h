@@ -2,9 +2,13 @@
 // A UiServices that answers from a script and keeps a log of everything it was asked, for
 // tests and for the headless command line (which scripts "OK" to every question).
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/drawing/log_font.h"
+#include "core/drawing/object_params.h"
+#include "core/drawing/object_style.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {
@@ -28,10 +32,49 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::string> console;
 
+    // The object dialogs: each answer is the dialog's result on OK, nothing for Cancel; when
+    // the script runs out the dialog is cancelled. Each request is logged with what the
+    // dialog was opened on.
+    struct FontChoice {
+        LogFont font;
+        TColorRef color = 0;
+    };
+    struct BarCodeChoice {
+        TBarCodeParams params;
+        uint8_t symbology = 0;
+    };
+    struct TextRequest {
+        std::string text;
+        IntPoint at;
+    };
+    struct BarCodeRequest {
+        TBarCodeParams params;
+        uint8_t symbology = 0;
+        IntPoint at;
+    };
+    std::deque<std::optional<FontChoice>> fonts;
+    std::deque<std::optional<std::string>> texts;
+    std::deque<std::optional<BarCodeChoice>> barCodes;
+    // The style as the palette leaves it, and whether it was closed with OK.
+    struct PaletteChoice {
+        TObjectStyle style;
+        bool ok = true;
+    };
+    std::deque<PaletteChoice> palettes;
+
+    std::vector<FontChoice> fontRequests;
+    std::vector<TextRequest> textRequests;
+    std::vector<BarCodeRequest> barCodeRequests;
+    std::vector<TObjectStyle> paletteRequests;
+
     MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     void ConsoleLine(std::string_view line) override;
+    bool ChooseFont(LogFont& font, TColorRef& color) override;
+    bool EditText(std::string& text, IntPoint at) override;
+    bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;
+    bool EditPalette(TObjectStyle& style) override;
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const;

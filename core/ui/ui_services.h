@@ -3,11 +3,19 @@
 // this interface: message boxes, file dialogs and the text console. The desktop program
 // answers with real dialogs, the command line without any, and the tests from a script.
 // Texts are UTF-8; the program's own texts are ASCII.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/base/colour.h"
+#include "core/base/rect.h"
+
 namespace tabulon {
+
+struct LogFont;
+struct TBarCodeParams;
+struct TObjectStyle;
 
 enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MbIcon { None, Information, Question, Warning, Stop };
@@ -41,6 +49,24 @@ public:
 
     // One line of the text console.
     virtual void ConsoleLine(std::string_view line) = 0;
+
+    // --- the object dialogs. Each returns true for OK. A front end without these dialogs
+    // answers Cancel, which leaves every object as it was.
+
+    // The font dialog on a logical font and its text colour; both are written only on OK.
+    virtual bool ChooseFont(LogFont& font, TColorRef& color) { return false; }
+    // "TEXTEDIT" with its top-left corner at `at`: a text of at most 255 characters,
+    // written only on OK.
+    virtual bool EditText(std::string& text, IntPoint at) { return false; }
+    // "BARCODE" at `at`: the parameter block and the symbology of the chosen radio button
+    // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET), written only on OK.
+    virtual bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
+    {
+        return false;
+    }
+    // The colour, pattern and line palette. It edits the style while it is open, so the
+    // style keeps what was chosen even when the answer is Cancel.
+    virtual bool EditPalette(TObjectStyle& style) { return false; }
 };
 
 } // namespace tabulon

@@ -1,0 +1,24 @@
+#pragma once
+// Replacing a file in one step: the new content is written to a work file beside it and
+// renamed over it, so a reader sees the old file or the new one, never a half-written one,
+// and a failed write leaves the old file as it was.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tabulon {
+
+// The name of the work file a write of path goes through.
+std::string AtomicWorkName(const std::string& path);
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// Renames work over target in one step; on failure the work file is removed and target is
+// left as it was.
+bool ReplaceFileWith(const std::string& work, const std::string& target);
+
+// The file's size, or nothing when it does not exist or is not a regular file.
+std::optional<uint64_t> RegularFileSize(const std::string& path);
+
+} // namespace tabulon

@@ -1,0 +1,104 @@
+#include "core/database/field_layout_file.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "core/database/atomic_file.h"
+#include "core/database/record_file.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+void ReportTooManyFields(UiServices& ui)
+{
+    ui.ConsoleLine("Maximum number of database fields exceeded.");
+    char line[64];
+    std::snprintf(line, sizeof line, "Reset max number of fields to %20d", 20);
+    ui.ConsoleLine(line);
+}
+
+} // namespace
+
+FieldLayoutRead ReadFieldLayoutFile(UiServices& ui, const std::string& path, TDbLayout& layout)
+{
+    layout = ZeroDbLayout();
+    const auto size = RegularFileSize(path);
+    if (!size || *size == 0) return FieldLayoutRead::Missing;
+
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return FieldLayoutRead::Unreadable;
+    std::array<uint8_t, TDbLayout::kSize> bytes{};
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool readError = std::ferror(f) != 0;
+    std::fclose(f);
+    if (readError) return FieldLayoutRead::Unreadable;
+
+    // A short file reads as zero-filled; the checks below decide whether that still makes
+    // a layout.
+    TDbLayout read = ReadDbLayoutBytes(std::span<const uint8_t>(bytes.data(), got));
+    if (read.LayoutSize != TDbLayout::kSize) {
+        ui.ConsoleLine(path + "  DB global record size incorrent.");
+        return FieldLayoutRead::Refused;
+    }
+    if (read.FieldCount > TDbLayout::kMaxFields) {
+        ReportTooManyFields(ui);
+        read.FieldCount = TDbLayout::kMaxFields;
+    }
+    if (!IsSoundDbLayout(read)) {
+        ui.ConsoleLine(path + ": the database field layout is damaged.");
+        return FieldLayoutRead::Refused;
+    }
+    layout = read;
+    return FieldLayoutRead::Loaded;
+}
+
+void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes)
+{
+    if (layout.RecordLength == 0 || recordFileBytes % layout.RecordLength != 0) return;
+    if (recordFileBytes > uint64_t(std::numeric_limits<int32_t>::max())) return;
+    layout.RecordCount = static_cast<int32_t>(recordFileBytes / layout.RecordLength);
+    layout.FileBytes = static_cast<int32_t>(recordFileBytes);
+}
+
+bool LoadDbLayout(UiServices& ui, const std::string& fieldLayoutName, const std::string& recordName,
+                  TDbLayout& layout)
+{
+    switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout)) {
+    case FieldLayoutRead::Loaded:
+        break;
+    case FieldLayoutRead::Missing:
+        layout = TDbLayout();
+        if (!SaveDbLayout(fieldLayoutName, layout)) {
+            layout = ZeroDbLayout();
+            return false;
+        }
+        break;
+    case FieldLayoutRead::Unreadable:
+    case FieldLayoutRead::Refused:
+        return false;
+    }
+
+    auto size = RegularFileSize(recordName);
+    if (!size) {
+        if (!CreateEmptyRecordFile(recordName) || !(size = RegularFileSize(recordName))) {
+            layout = ZeroDbLayout();
+            return false;
+        }
+    }
+    ApplyRecordFileSize(layout, *size);
+    // The load has what it needs even when the counts cannot be written back; the next
+    // load recomputes them from the record file.
+    SaveDbLayout(fieldLayoutName, layout);
+    return true;
+}
+
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout)
+{
+    layout.LayoutSize = TDbLayout::kSize;
+    const auto bytes = WriteDbLayoutBytes(layout);
+    return WriteFileAtomically(fieldLayoutName, bytes);
+}
+
+} // namespace tabulon

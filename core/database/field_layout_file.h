@@ -1,0 +1,39 @@
+#pragma once
+// The field-layout file (".LBG"): one 604-byte DbLayout, and the load that keeps it in step
+// with the record file beside it.
+#include <cstdint>
+#include <string>
+
+#include "core/database/db_layout.h"
+
+namespace tabulon {
+
+class UiServices;
+
+enum class FieldLayoutRead {
+    Loaded,
+    Missing,     // no file, or an empty one
+    Unreadable,  // there, not empty, but it cannot be opened
+    Refused,     // a wrong size word or a damaged layout; the console names the file
+};
+
+// Reads and checks the file without writing anything. Only Loaded fills layout; every other
+// result leaves it all zero, so a refused file gives a database without fields. A
+// FieldCount above 21 is reported on the console and set to 21.
+FieldLayoutRead ReadFieldLayoutFile(UiServices& ui, const std::string& path, TDbLayout& layout);
+
+// Takes RecordCount and FileBytes from the record file's size when it is a whole number of
+// records; otherwise the stored values stand.
+void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
+
+// Loads the field layout and brings its counts in step with the record file. A missing or
+// empty field-layout file is written anew without fields, a missing record file is created
+// empty, and the layout is saved back. A file that is refused or cannot be read is left as
+// it is and the load fails with the layout all zero.
+bool LoadDbLayout(UiServices& ui, const std::string& fieldLayoutName, const std::string& recordName,
+                  TDbLayout& layout);
+
+// Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step.
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout);
+
+} // namespace tabulon

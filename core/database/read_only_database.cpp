@@ -1,0 +1,29 @@
+#include "core/database/read_only_database.h"
+
+#include <algorithm>
+
+#include "core/database/atomic_file.h"
+
+namespace tabulon {
+
+FieldLayoutRead LoadDatabaseReadOnly(UiServices& ui, const std::string& fieldLayoutName,
+                                     const std::string& recordName, TDbLayout& layout)
+{
+    const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout);
+    if (read == FieldLayoutRead::Missing) layout = TDbLayout();
+    if (read != FieldLayoutRead::Loaded) return read;
+
+    const auto size = RegularFileSize(recordName);
+    if (!size || layout.RecordLength == 0) {
+        layout.RecordCount = 0;
+        if (!size) layout.FileBytes = 0;
+        return read;
+    }
+    ApplyRecordFileSize(layout, *size);
+    const uint64_t held = (*size + layout.RecordLength - 1) / layout.RecordLength;
+    layout.RecordCount =
+        static_cast<int32_t>(std::clamp<int64_t>(layout.RecordCount, 0, int64_t(held)));
+    return read;
+}
+
+} // namespace tabulon
