@@ -135,7 +135,6 @@ TEST(SortDatabase, ComparesStoredBytesCaseAndAccentsIncluded)
 
 TEST(SortDatabase, DropsRecordsMarkedDeletedAndRenumbers)
 {
-    ScratchDir unused;
     TDatabaseCommandFixture f(kFields, {});
     Bytes file;
     for (const auto& [number, name] : std::vector<std::pair<int32_t, std::string>>{
