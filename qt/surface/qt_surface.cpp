@@ -330,6 +330,24 @@ void QtSurface::ApplyClip()
     else painter_->setClipping(false);
 }
 
+void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
+{
+    const IntRect d{std::min(dest.left, dest.right), std::min(dest.top, dest.bottom),
+                    std::max(dest.left, dest.right), std::max(dest.top, dest.bottom)};
+    if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
+    if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
+    // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
+    const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
+                      qsizetype(image.width) * 4, QImage::Format_ARGB32);
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Qt's PDF engine would otherwise store every picture as a JPEG.
+    painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->restore();
+}
+
 void QtSurface::SetClipRect(const IntRect& rect)
 {
     state_.clip = rect;

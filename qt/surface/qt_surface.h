@@ -39,6 +39,8 @@ public:
     void End();
 
     const QFont& CurrentFont() const { return state_.font; }
+    // The painter, for pictures that draw themselves as vectors; it carries the clip.
+    QPainter& Painter() { return *painter_; }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -62,6 +64,8 @@ public:
 
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+
+    void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
