@@ -74,6 +74,30 @@ void QtSurface::SetBkMode(BackgroundMode mode) { state_.bkMode = mode; }
 void QtSurface::SetRop2(RasterOp op) { state_.rop = op; }
 void QtSurface::SetTextColor(TColorRef color) { state_.textColor = color; }
 void QtSurface::SetTextAlign(uint32_t align) { state_.textAlign = align; }
+void QtSurface::SetPolyFillMode(PolyFillMode mode) { state_.polyFillMode = mode; }
+
+void QtSurface::SetWindowOrg(int32_t x, int32_t y) { state_.mapping.windowOrg = {x, y}; }
+void QtSurface::SetWindowExt(int32_t width, int32_t height) { SetExtent(state_.mapping.windowExt, width, height); }
+void QtSurface::SetViewportOrg(int32_t x, int32_t y) { state_.mapping.viewportOrg = {x, y}; }
+void QtSurface::SetViewportExt(int32_t width, int32_t height)
+{
+    SetExtent(state_.mapping.viewportExt, width, height);
+}
+
+IntRect QtSurface::DevRect(const IntRect& rect) const
+{
+    if (state_.mapping.IsIdentity()) return rect;
+    const IntPoint a = Dev(rect.left, rect.top), b = Dev(rect.right, rect.bottom);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::span<const IntPoint> QtSurface::DevPoints(std::span<const IntPoint> points)
+{
+    if (state_.mapping.IsIdentity()) return points;
+    mappedPoints_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) mappedPoints_[i] = state_.mapping.Map(points[i]);
+    return mappedPoints_;
+}
 
 bool QtSurface::BeginRop()
 {
@@ -142,7 +166,7 @@ const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
     return lastHatch_->brush;
 }
 
-int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
+int QtSurface::PenWidth() const { return std::max(1, state_.mapping.ScaleX(state_.pen.width)); }
 
 QPen QtSurface::MakeQPen(bool forLines) const
 {
@@ -162,15 +186,15 @@ QPen QtSurface::MakeQPen(bool forLines) const
     return pen;
 }
 
-void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = {x, y}; }
+void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = Dev(x, y); }
 
 void QtSurface::LineTo(int32_t x, int32_t y)
 {
-    const IntPoint from = state_.position;
-    state_.position = {x, y};
-    if (!IsActive() || state_.pen.style == PenStyle::Null || (from.x == x && from.y == y)) return;
+    const IntPoint from = state_.position, to = Dev(x, y);
+    state_.position = to;
+    if (!IsActive() || state_.pen.style == PenStyle::Null || from == to) return;
     if (!BeginRop()) return;
-    DrawSegment(from, {x, y});
+    DrawSegment(from, to);
     EndRop();
 }
 
@@ -190,17 +214,20 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 
 void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    DrawShape(Outline::Rectangle, l, t, r, b, 0, 0);
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::Rectangle, a.x, a.y, c.x, c.y, 0, 0);
 }
 
 void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
 {
-    DrawShape(Outline::RoundRect, l, t, r, b, std::abs(w), std::abs(h));
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::RoundRect, a.x, a.y, c.x, c.y, state_.mapping.ScaleX(w), state_.mapping.ScaleY(h));
 }
 
 void QtSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    DrawShape(Outline::Ellipse, l, t, r, b, 0, 0);
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::Ellipse, a.x, a.y, c.x, c.y, 0, 0);
 }
 
 QPainterPath QtSurface::ShapePath(Outline kind, const QRectF& rect, double rx, double ry)
@@ -273,49 +300,23 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     EndRop();
 }
 
-void QtSurface::Polygon(std::span<const IntPoint> points)
-{
-    if (!IsActive() || points.size() < 2) return;
-    if (!BeginRop()) return;
-    if (state_.brush.kind != BrushKind::Hollow) {
-        QPolygonF corners;
-        corners.reserve(qsizetype(points.size()));
-        for (const IntPoint& p : points) corners << QPointF(p.x, p.y);
-        QPainterPath area;
-        area.setFillRule(Qt::OddEvenFill);
-        area.addPolygon(corners);
-        area.closeSubpath();
-        PaintFill(area, state_.brush, true);
-    }
-    if (state_.pen.style != PenStyle::Null) {
-        if (raster_ && PenWidth() == 1) {
-            for (size_t i = 0; i < points.size(); ++i) DrawSegment(points[i], points[(i + 1) % points.size()]);
-        } else {
-            QPolygonF outline;
-            outline.reserve(qsizetype(points.size()));
-            for (const IntPoint& p : points) outline << QPointF(p.x + 0.5, p.y + 0.5);
-            painter_->setPen(MakeQPen(true));
-            painter_->setBrush(Qt::NoBrush);
-            painter_->drawPolygon(outline);
-        }
-    }
-    EndRop();
-}
-
 void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 {
     if (!IsActive()) return;
-    painter_->fillRect(QRect(x, y, 1, 1), QColorFromColorRef(color));
+    const IntPoint p = Dev(x, y);
+    painter_->fillRect(QRect(p.x, p.y, 1, 1), QColorFromColorRef(color));
 }
 
-void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
+void QtSurface::FillRect(const IntRect& logical, const Brush& brush)
 {
+    const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
     PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
 }
 
-void QtSurface::InvertRect(const IntRect& rect)
+void QtSurface::InvertRect(const IntRect& logical)
 {
+    const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
     if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
     // On paper, the inverse of white.
@@ -330,8 +331,9 @@ void QtSurface::ApplyClip()
     else painter_->setClipping(false);
 }
 
-void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
+void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest)
 {
+    const IntRect dest = DevRect(logicalDest);
     const IntRect d{std::min(dest.left, dest.right), std::min(dest.top, dest.bottom),
                     std::max(dest.left, dest.right), std::max(dest.top, dest.bottom)};
     if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
@@ -350,6 +352,18 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
 
 void QtSurface::SetClipRect(const IntRect& rect)
 {
+    state_.clip = DevRect(rect);
+    ApplyClip();
+}
+
+void QtSurface::IntersectClipRect(const IntRect& logical)
+{
+    IntRect rect = DevRect(logical);
+    if (state_.clip) {
+        const IntRect& c = *state_.clip;
+        rect = {std::max(rect.left, c.left), std::max(rect.top, c.top), std::min(rect.right, c.right),
+                std::min(rect.bottom, c.bottom)};
+    }
     state_.clip = rect;
     ApplyClip();
 }
