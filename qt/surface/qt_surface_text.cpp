@@ -77,7 +77,9 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
         painter_->drawText(QPointF(x, baseline), text);
         return;
     }
-    for (qsizetype i = 0; i < text.size(); ++i) painter_->drawText(QPointF(x + offsets[size_t(i)], baseline), text.at(i));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        painter_->drawText(QPointF(x + offsets[size_t(i)], baseline), text.at(i));
+    }
 }
 
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)

@@ -64,7 +64,9 @@ TEST(QtSurfaceArcs, ArcRunsCounterClockwiseFromTheStartRayToTheEndRay)
         {"the same point twice", {200, 40}, {200, 40}, {true, true, true, true}},
     };
     for (const auto& c : cases) {
-        const QImage image = Draw(80, 80, [&](QtSurface& s) { s.Arc(10, 10, 70, 70, c.start.x, c.start.y, c.end.x, c.end.y); });
+        const QImage image = Draw(80, 80, [&](QtSurface& s) {
+            s.Arc(10, 10, 70, 70, c.start.x, c.start.y, c.end.x, c.end.y);
+        });
         EXPECT_EQ(InkedQuarters(image), c.inked) << c.what;
         EXPECT_TRUE(QRect(QPoint(10, 10), QPoint(69, 69)).contains(InkBounds(image))) << c.what;
     }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the tools that regenerate the committed test fixtures (not needed to build or to
+# run the tests: CI uses the committed files). LibreOffice Draw writes the placeable WMF.
+# Idempotent and quiet when everything is present; works as root or through sudo.
+set -euo pipefail
+
+packages=(
+  libreoffice-draw-nogui
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "fixture-tools: these packages are missing and I am not root (no sudo): ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "fixture-tools: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq >/dev/null
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
