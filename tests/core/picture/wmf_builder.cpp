@@ -77,6 +77,23 @@ std::vector<uint8_t> WmfBuilder::Bytes() const
     return out;
 }
 
+std::vector<uint8_t> Dib24(const std::vector<std::vector<uint32_t>>& rowsTopFirst, int32_t declaredHeight)
+{
+    const uint32_t width = rowsTopFirst.empty() ? 0 : uint32_t(rowsTopFirst[0].size());
+    std::vector<uint8_t> out;
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, uint32_t(declaredHeight ? declaredHeight : int32_t(rowsTopFirst.size())));
+    Put16(out, 1);   // planes
+    Put16(out, 24);  // bits
+    for (int i = 0; i < 6; ++i) Put32(out, 0);  // BI_RGB, sizes, resolution, colours
+    for (auto row = rowsTopFirst.rbegin(); row != rowsTopFirst.rend(); ++row) {
+        for (uint32_t rgb : *row) out.insert(out.end(), {uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16)});
+        out.resize(out.size() + (4 - width * 3 % 4) % 4, 0);
+    }
+    return out;
+}
+
 std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, int16_t left, int16_t top,
                                          int16_t right, int16_t bottom, uint16_t unitsPerInch, uint32_t key)
 {

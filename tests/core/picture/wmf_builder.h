@@ -44,4 +44,9 @@ std::vector<uint8_t> WithPlaceableHeader(const std::vector<uint8_t>& metafile, i
                                          int16_t right, int16_t bottom, uint16_t unitsPerInch = 1440,
                                          uint32_t key = 0x9AC6CDD7);
 
+// A 24-bit device-independent bitmap: the 40-byte header, then the rows bottom row first,
+// blue, green, red, each row padded to 4 bytes. rowsTopFirst holds 0xRRGGBB colours; the
+// header states declaredHeight rows (all of them when 0), for records that carry a band.
+std::vector<uint8_t> Dib24(const std::vector<std::vector<uint32_t>>& rowsTopFirst, int32_t declaredHeight = 0);
+
 } // namespace tabulon::wmf_test
