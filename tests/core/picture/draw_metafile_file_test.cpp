@@ -13,7 +13,7 @@
 #include "picture_fixtures.h"
 #include "support/recording_surface.h"
 #include "support/temp_dir.h"
-#include "wmf_builder.h"
+#include "support/wmf_builder.h"
 
 namespace tabulon {
 namespace {
@@ -47,7 +47,8 @@ TEST(DrawMetafileFile, AMissingFileIsNotFoundAndHasNoSize)
     TempDir dir;
     RecordingSurface surface;
     int32_t w = 5, h = 5;
-    EXPECT_EQ(DrawMetafileFile(surface, DiskFileSystem(), 0, 0, w, h, 0, 0, dir.File("absent.wmf")), kImageFileNotFound);
+    EXPECT_EQ(DrawMetafileFile(surface, DiskFileSystem(), 0, 0, w, h, 0, 0, dir.File("absent.wmf")),
+              kImageFileNotFound);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
     EXPECT_TRUE(surface.log.empty());
@@ -156,7 +157,8 @@ TEST(DrawMetafileFile, AFileThatCannotBePlayedGives255)
         EXPECT_EQ(d.code, kMetafileNotPlayable) << "file " << i;
         EXPECT_EQ(d.surface.Calls("Save").size(), d.surface.Calls("Restore").size()) << "file " << i;
     }
-    EXPECT_EQ(DrawFile(WithPlaceableHeader({}, 0, 0, 90, 90), 0, 0).naturalWidth, 3) << "the size is known all the same";
+    EXPECT_EQ(DrawFile(WithPlaceableHeader({}, 0, 0, 90, 90), 0, 0).naturalWidth, 3)
+        << "the size is known all the same";
 }
 
 TEST(DrawMetafileFile, PlaysWhatLibreOfficeWrote)

@@ -6,7 +6,7 @@
 
 #include "core/picture/wmf_player.h"
 #include "support/recording_surface.h"
-#include "wmf_builder.h"
+#include "support/wmf_builder.h"
 
 namespace tabulon {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_surface.h"
-#include "wmf_builder.h"
+#include "support/wmf_builder.h"
 
 namespace tabulon {
 namespace {
