@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -129,8 +130,21 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
         painter_->fillPath(area, HatchTile(brush, withRop));
     } else {
         if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
-        PaintHatchLines(*painter_, area, brush.hatch, FillColour(brush.color, withRop));
+        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop));
     }
+}
+
+QPainterPath QtSurface::OnDevice(const QPainterPath& area) const
+{
+    // Hatch lines are drawn across the area's bounds: an area far larger than the page
+    // would fill the file with lines no one sees.
+    const QPaintDevice* device = painter_->device();
+    const QRectF page(-kHatchCell, -kHatchCell, device->width() + 2.0 * kHatchCell,
+                      device->height() + 2.0 * kHatchCell);
+    if (page.contains(area.boundingRect())) return area;
+    QPainterPath visible;
+    visible.addRect(page);
+    return area.intersected(visible);
 }
 
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
@@ -200,7 +214,12 @@ void QtSurface::LineTo(int32_t x, int32_t y)
 
 void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
-    if (raster_ && PenWidth() == 1) {
+    // Lines far longer than any device (a picture's damaged coordinates) are left to Qt,
+    // which clips them before it draws, rather than stepped pixel by pixel.
+    constexpr int64_t kLongestStepped = 1 << 16;
+    const bool stepped = std::abs(int64_t(to.x) - from.x) <= kLongestStepped &&
+                         std::abs(int64_t(to.y) - from.y) <= kLongestStepped;
+    if (raster_ && PenWidth() == 1 && stepped) {
         painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
         painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
         return;

@@ -133,6 +133,8 @@ private:
     void PaintFill(const QPainterPath& area, const Brush& brush, bool withRop);
     void PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop);
     QColor FillColour(TColorRef color, bool withRop) const;
+    // The part of area on the device, give or take a hatch cell.
+    QPainterPath OnDevice(const QPainterPath& area) const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
