@@ -1,12 +1,32 @@
 // Tabulon: the command line's commands run headless; without one the desktop program
 // starts.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include "app/cli/cli.h"
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt tells about its runtime directory on every start when the environment names none; that
+// is no news to a user of the command line, so it is kept off stderr.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +36,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    previousHandler = qInstallMessageHandler(FilterQtMessages);
     QGuiApplication app(argc, argv);
     return tabulon::cli::Run(args);
 }

@@ -16,6 +16,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # fixture tools for the picture tests
+  imagemagick netpbm
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/file_system.h"
 #include "core/database/record_filter.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
@@ -26,6 +27,9 @@ struct TProgramHooks {
     std::function<void()> RebuildDatabaseWindow;
     std::function<void()> BringDesignWindowToTop;
     std::function<void()> RepaintWindows;
+    // An opened layout is shown: the design window is repainted when it exists (and the
+    // preview with it), created otherwise.
+    std::function<void()> ShowDesignWindow;
     std::function<void()> ClearLocateBuffers;
 
     static void Call(const std::function<void()>& f) { if (f) f(); }
@@ -38,6 +42,8 @@ struct TProgramState {
     LayoutSettings Settings;
     TLabelDocument Document;
     TProgramHooks Hooks;
+    // Every layout and database file is read and written through this; tests replace it.
+    FileSystem* Files = &DiskFileSystem();
 
     // The printer page in inches; the printer's paper replaces the default.
     double PageWidth = 8.5;

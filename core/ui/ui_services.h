@@ -35,6 +35,7 @@ struct FileDialogRequest {
     bool pathMustExist = false;
     bool overwritePrompt = false;
     bool createPrompt = false;
+    bool hideReadOnly = false;  // no "open as read-only" box
 };
 
 class UiServices {
