@@ -18,7 +18,10 @@ namespace tabulon::cli {
 namespace {
 
 // Device coordinates beyond this do not map (the drawing keeps 16-bit coordinates).
-constexpr double kMaxPixels = 32767;
+constexpr double kMaxSide = 32767;
+// A picture of 4 bytes a pixel: Letter at 1200 dpi fits, a poster at that resolution does
+// not, rather than exhausting the memory.
+constexpr double kMaxPixels = 150e6;
 
 int Refused(const std::string& message)
 {
@@ -49,9 +52,13 @@ int RunRender(const Args& args)
 
     const double width = std::round(state.PageWidth * options->dpi);
     const double height = std::round(state.PageHeight * options->dpi);
-    if (width > kMaxPixels || height > kMaxPixels) {
+    if (width > kMaxSide || height > kMaxSide) {
         return UsageError("--dpi " + std::to_string(options->dpi) + ": the page would be wider or " +
                           "higher than 32767 pixels");
+    }
+    if (width * height > kMaxPixels) {
+        return UsageError("--dpi " + std::to_string(options->dpi) + ": the page would have more " +
+                          "than 150 million pixels");
     }
     ImageSurface picture(int(width), int(height), options->dpi);
     if (picture.image.isNull() || !picture.surface.IsActive()) {
