@@ -1,14 +1,17 @@
-// tabulon render LAYOUT.LOF -o OUT.png [options]: one composed page of labels as a PNG
-// picture, white, without outlines; with --layout the layout once at its real size.
+// tabulon render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [options]: one page of labels
+// composed as it prints (the records of the layout's database, no outlines) on a white page
+// of the paper size, D dots per inch (300 unless given).
+// tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
+// size as it prints (print mode, serial counter 0, an empty record) on the same white page.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <QImage>
 #include <QSaveFile>
 
 #include "app/cli/cli.h"
 #include "app/cli/page_job.h"
-#include "core/database/field_access.h"
 #include "core/drawing/layout_picture.h"
 #include "core/print/page_composition.h"
 #include "qt/surface/image_surface.h"
@@ -23,19 +26,14 @@ constexpr double kMaxSide = 32767;
 // not, rather than exhausting the memory.
 constexpr double kMaxPixels = 150e6;
 
-int Refused(const std::string& message)
-{
-    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
-    return 1;
-}
-
-// Writes the PNG under a temporary name beside path and renames it when it is complete.
+// Writes the PNG under a temporary name beside path and renames it when it is complete, so
+// an old picture is replaced whole or not at all. The image carries its resolution.
 int SavePng(const QImage& image, const std::string& path)
 {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        return Refused(path + ": the file cannot be written (" + file.errorString().toStdString() +
-                       ").");
+        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), file.errorString().toStdString().c_str());
+        return 1;
     }
     return 0;
 }
@@ -47,36 +45,32 @@ int RunRender(const Args& args)
     const auto options = ParsePageJobOptions(args, PageCommand::Render);
     if (!options) return 2;
     PageJob job;
-    if (const int status = OpenPageJob(*options, job)) return status;
+    if (const int status = OpenPageJob(*options, job, !options->layoutOnly)) return status;
     TProgramState& state = job.state;
 
-    const double width = std::round(state.PageWidth * options->dpi);
-    const double height = std::round(state.PageHeight * options->dpi);
-    if (width > kMaxSide || height > kMaxSide) {
-        return UsageError("--dpi " + std::to_string(options->dpi) + ": the page would be wider or " +
-                          "higher than 32767 pixels");
+    const TPictureSize size = LayoutPictureSize(state, options->dpi);
+    if (size.Width > kMaxSide || size.Height > kMaxSide) {
+        return UsageError("the page would be wider or higher than 32767 pixels at " +
+                          std::to_string(int(options->dpi)) + " dpi");
     }
-    if (width * height > kMaxPixels) {
-        return UsageError("--dpi " + std::to_string(options->dpi) + ": the page would have more " +
-                          "than 150 million pixels");
+    if (double(size.Width) * size.Height > kMaxPixels) {
+        return UsageError("the page would have more than 150 million pixels at " +
+                          std::to_string(int(options->dpi)) + " dpi");
     }
-    ImageSurface picture(int(width), int(height), options->dpi);
+    ImageSurface picture(size.Width, size.Height, options->dpi);
     if (picture.image.isNull() || !picture.surface.IsActive()) {
-        return Refused("no room for a picture of " + std::to_string(int(width)) + " x " +
-                       std::to_string(int(height)) + " pixels");
+        std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
+        return 1;
     }
 
     if (options->layoutOnly) {
-        // The layout shows the record labels would show first.
-        int32_t index = state.Document.CurrentRecord;
-        job.records->Read(state.RecordBuffer, index, 0, false, {});
-        const TRecordBufferAccess record(state.RecordBuffer, job.records->Layout());
-        DrawLayoutPicture(picture.surface, state, options->dpi, &record);
+        // The record buffer is empty: database fields print nothing.
+        DrawLayoutPicture(picture.surface, state, options->dpi, nullptr);
     } else {
         TComposeOptions compose;
         compose.StartLabel = state.StartLabel;
-        ComposePage(state, *job.records, picture.surface, {0, 0, width, height}, options->page,
-                    compose);
+        const RealRect page{0, 0, double(size.Width), double(size.Height)};
+        ComposePage(state, *job.records, picture.surface, page, options->page, compose);
     }
     picture.surface.End();
     return SavePng(picture.image, options->output);

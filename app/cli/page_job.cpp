@@ -33,7 +33,7 @@ bool SameFile(const std::string& output, const std::string& input)
 
 } // namespace
 
-int OpenPageJob(const PageJobOptions& options, PageJob& job)
+int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
 {
     TProgramState& state = job.state;
     TLabelDocument& doc = state.Document;
@@ -42,17 +42,6 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job)
         return Refused(options.layout + ": no such layout file");
     }
     if (!LoadLayout(state, options.layout)) return 1;
-
-    const auto stocks = LoadStockSource(options.stocksFile);
-    if (!stocks) return 1;
-    if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
-        return UsageError("--stock " + std::to_string(options.stock) + ": the stock list has " +
-                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
-                          std::to_string(stocks->stocks.size() - 1));
-    }
-    state.StockList = stocks->stocks;
-    state.StockIndex = options.stock;
-    state.ActiveStock = state.StockList[size_t(options.stock)];
 
     // The printer's paper gives the page; the layout is placed on it at its real size.
     state.PageWidth = options.paper.width;
@@ -65,6 +54,19 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job)
             return UsageError("-o " + options.output + " would overwrite " + own);
         }
     }
+    if (!withRecords) return 0;
+
+    const auto stocks = LoadStockSource(options.stocksFile);
+    if (!stocks) return 1;
+    if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
+        return UsageError("--stock " + std::to_string(options.stock) + ": the stock list has " +
+                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
+                          std::to_string(stocks->stocks.size() - 1));
+    }
+    state.StockList = stocks->stocks;
+    state.StockIndex = options.stock;
+    state.ActiveStock = state.StockList[size_t(options.stock)];
+
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

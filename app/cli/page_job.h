@@ -18,7 +18,8 @@ struct PageJob {
 };
 
 // Sets up job from options; 0 when it is ready, else the exit status (1 for input that was
-// refused, 2 for options that do not fit it), the reason reported on stderr.
-int OpenPageJob(const PageJobOptions& options, PageJob& job);
+// refused, 2 for options that do not fit it), the reason reported on stderr. Without
+// records, only the layout and the paper: the stocks and the database are not looked at.
+int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords = true);
 
 } // namespace tabulon::cli

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/fixed_text.h"
+
 namespace tabulon::cli {
 
 namespace {
@@ -135,7 +137,8 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
         } else if (a == "--page") {
             ok = TakeInt(a, v, 1, kMaxInt, o.page);
         } else if (a == "--dpi") {
-            ok = TakeInt(a, v, 1, 2400, o.dpi);
+            ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
+            if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");
         }
         if (!ok) return std::nullopt;
     }

@@ -25,9 +25,13 @@ struct PageJobOptions {
     PageSizeInches paper;              // Letter unless told
     // render only
     int32_t page = 1;
-    int32_t dpi = 300;
+    double dpi = 300;
     bool layoutOnly = false;  // the layout once, not a page of labels
 };
+
+// A Letter page at 1200 dpi is half a gigabyte of pixels; more is not worth the memory.
+constexpr double kMinDpi = 10.0;
+constexpr double kMaxDpi = 1200.0;
 
 // The largest page side: at 1200 dpi a page of more pixels than a drawing coordinate holds
 // could not be drawn.

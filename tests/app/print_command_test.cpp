@@ -266,8 +266,8 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", ldb}, 2, "would overwrite"},
         {{"print", Path("LABELS.LOF"), "-o", Path("no-dir/out.pdf")}, 1, "cannot be written"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--copies", "2"}, 2, "unknown option"},
-        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "2400", "--paper", "14x2"}, 2, "32767"},
-        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "1200", "--paper", "27x27"}, 2, "pixels"},
+        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "1200", "--paper", "27x27"}, 2, "150 million pixels"},
+        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "2400"}, 2, "--dpi must be"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--page", "0"}, 2, "--page needs"},
     };
     for (const auto& c : cases) {
@@ -308,7 +308,7 @@ TEST_F(PrintCommand, RenderLeavesTheCellsBeforeTheStartLabelBlank)
     EXPECT_GT(page.Dark(294, 150, 556, 250), 20);   // cell 5: record 0
 }
 
-TEST_F(PrintCommand, RenderOfTheLayoutDrawsItOnceAtThePageCorner)
+TEST_F(PrintCommand, RenderOfTheLayoutTakesThePaperAndNoRecord)
 {
     WriteRecords(3);
     const auto r = Run({"render", Path("LABELS.LOF"), "-o", Path("layout.png"), "--dpi", "100",
@@ -317,10 +317,8 @@ TEST_F(PrintCommand, RenderOfTheLayoutDrawsItOnceAtThePageCorner)
     const Picture page = ReadPng(Path("layout.png"));
     ASSERT_EQ(page.width, 400);
     ASSERT_EQ(page.height, 600);
-    // Record 0 in the field's box, 0.15 .. 1.5 inch across, its text ending at 0.45 inch.
-    EXPECT_GT(page.Dark(15, 20, 150, 46), 20);
-    EXPECT_EQ(page.Dark(0, 50, 400, 600), 0);
-    EXPECT_EQ(page.Dark(160, 0, 400, 600), 0);
+    // The layout alone: its database field prints the empty record.
+    EXPECT_EQ(page.Dark(0, 0, 400, 600), 0);
 }
 
 } // namespace
