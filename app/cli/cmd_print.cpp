@@ -61,8 +61,8 @@ int RunPrint(const Args& args)
     if (options->fromPage && !options->toPage) {
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
         if (*options->fromPage > pages) {
-            return UsageError("--from " + std::to_string(*options->fromPage) + ": the labels fill " +
-                              std::to_string(pages) + " pages");
+            return UsageError("--from " + std::to_string(*options->fromPage) +
+                              ": the labels fill " + std::to_string(pages) + " pages");
         }
     }
 
@@ -70,7 +70,7 @@ int RunPrint(const Args& args)
     TPrintResult result;
     {
         ProgressLine progress;
-        result = PrintLabels(state, *job.records, printer, request, std::ref(progress));
+        result = RunPrintJob(state, *job.records, printer, request, std::ref(progress));
     }
     switch (result.Outcome) {
     case PrintOutcome::Printed:

@@ -32,7 +32,8 @@ int SavePng(const QImage& image, const std::string& path)
 {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), file.errorString().toStdString().c_str());
+        const std::string reason = file.errorString().toStdString();
+        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), reason.c_str());
         return 1;
     }
     return 0;

@@ -75,7 +75,8 @@ int32_t RecordBeforePage(const TProgramState& state, RecordSource& records, int3
 {
     if (page <= 1) return -1;
     const TPageCells cells = PageCellsOf(state.ActiveStock);
-    const int64_t shown = int64_t(page - 1) * cells.Count() - (FirstUsedCell(startLabel, cells) - 1);
+    const int64_t shown =
+        int64_t(page - 1) * cells.Count() - (FirstUsedCell(startLabel, cells) - 1);
     if (Filtering(state)) return FindMatch(state, records, shown);
     const int64_t last = INT32_MAX - int64_t(kMaxLabelsAPage);
     return static_cast<int32_t>(std::min<int64_t>(shown - 1, last));

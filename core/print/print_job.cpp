@@ -17,7 +17,7 @@ TPrintResult Failed(Printer& printer, int64_t printed)
 
 } // namespace
 
-TPrintResult PrintLabels(TProgramState& state, RecordSource& records, Printer& printer,
+TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& printer,
                          const TPrintRequest& request, const PrintProgress& progress)
 {
     TLabelDocument& d = state.Document;

@@ -1,6 +1,7 @@
 #pragma once
-// A print job: every copy runs through the whole page range before the next copy starts
-// (collated), each page composed without outlines onto the printer's surface.
+// A print job, what the Print command runs once its dialogs are answered: every copy runs
+// through the whole page range before the next copy starts (collated), each page composed
+// without outlines onto the printer's surface.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,7 +42,7 @@ using PrintProgress = std::function<void(int64_t printed, int64_t total)>;
 // The document's PageCount is counted afresh (from the start label) and the printer's
 // metrics applied (orientation check, offsets, ratios) before the first page; the page
 // rectangle is the whole physical page around the printable area.
-TPrintResult PrintLabels(TProgramState& state, RecordSource& records, Printer& printer,
+TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& printer,
                          const TPrintRequest& request, const PrintProgress& progress = {});
 
 } // namespace tabulon

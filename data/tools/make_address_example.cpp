@@ -164,7 +164,8 @@ int main(int argc, char** argv)
     const TFieldDefinition defined = DefineFieldsFromLayout(ui, d);
     if (!defined.Ok || defined.DefinedAnew != 3 || !AppendAddresses(state, count)) {
         for (const auto& line : ui.console) std::fprintf(stderr, "%s\n", line.c_str());
-        std::fprintf(stderr, "make_address_example: cannot write the database in %s\n", dir.c_str());
+        std::fprintf(stderr, "make_address_example: cannot write the database in %s\n",
+                     dir.c_str());
         return 1;
     }
     return 0;

@@ -132,7 +132,9 @@ void QtSurface::FillVectorRect(const QRectF& rect, const QColor& colour)
     // which makes the PDF less than half as big and quicker to write.
     if (painter_->pen().style() != Qt::NoPen) painter_->setPen(Qt::NoPen);
     const QBrush& current = painter_->brush();
-    if (current.style() != Qt::SolidPattern || current.color() != colour) painter_->setBrush(colour);
+    if (current.style() != Qt::SolidPattern || current.color() != colour) {
+        painter_->setBrush(colour);
+    }
     painter_->drawRect(rect);
 }
 

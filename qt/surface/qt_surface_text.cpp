@@ -30,7 +30,8 @@ void QtSurface::SetFont(const LogFont& font)
 double QtSurface::MeasureText(const QString& text)
 {
     if (!lastMeasured_ || lastMeasured_->text != text || lastMeasured_->font != state_.font) {
-        lastMeasured_ = Measured{state_.font, text, QFontMetricsF(state_.font).horizontalAdvance(text)};
+        const double width = QFontMetricsF(state_.font).horizontalAdvance(text);
+        lastMeasured_ = Measured{state_.font, text, width};
     }
     return lastMeasured_->width;
 }

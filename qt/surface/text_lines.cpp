@@ -39,7 +39,8 @@ void BreakAtBlanks(std::vector<TextLine>& lines, const QString& line, const Adva
         }
         lastWordEnd = wordEnd;
     }
-    AppendLine(lines, lastWordEnd >= 0 ? line.mid(lineStart, lastWordEnd - lineStart) : line, advance);
+    AppendLine(lines, lastWordEnd >= 0 ? line.mid(lineStart, lastWordEnd - lineStart) : line,
+               advance);
 }
 
 } // namespace
@@ -47,8 +48,8 @@ void BreakAtBlanks(std::vector<TextLine>& lines, const QString& line, const Adva
 std::vector<TextLine> BreakTextLines(const QString& text, const QFontMetricsF& metrics,
                                      const LineBreaking& breaking)
 {
-    return BreakTextLines(text, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); },
-                          breaking);
+    const auto advance = [&metrics](const QString& t) { return metrics.horizontalAdvance(t); };
+    return BreakTextLines(text, advance, breaking);
 }
 
 std::vector<TextLine> BreakTextLines(const QString& text, const Advance& advance,

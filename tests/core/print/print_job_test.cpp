@@ -66,7 +66,7 @@ TEST_F(PrintJob, CopiesAreCollated)
     request.ToPage = 2;
     request.Copies = 2;
     std::vector<std::pair<int64_t, int64_t>> progress;
-    const TPrintResult r = PrintLabels(state, *source, printer, request,
+    const TPrintResult r = RunPrintJob(state, *source, printer, request,
                                        [&](int64_t done, int64_t total) { progress.emplace_back(done, total); });
     EXPECT_EQ(r.Outcome, PrintOutcome::Printed);
     EXPECT_EQ(r.PagesPrinted, 4);
@@ -83,7 +83,7 @@ TEST_F(PrintJob, WithoutARangeEveryPagePrintsOnce)
     MakeRecords(65);
     state.StartLabel = 5;
     RecordingPrinter printer;
-    const TPrintResult r = PrintLabels(state, *source, printer, {});
+    const TPrintResult r = RunPrintJob(state, *source, printer, {});
     EXPECT_EQ(r.PagesPrinted, 3);
     EXPECT_EQ(state.Document.PageCount, 3);
     EXPECT_EQ(printer.FirstLabels(), (std::vector<std::string>{Full(0), Full(26), Full(56)}));
@@ -99,7 +99,7 @@ TEST_F(PrintJob, RangeFromALaterPageStartsWithItsRecords)
     TPrintRequest request;
     request.FromPage = 2;
     request.Copies = 2;
-    PrintLabels(state, *source, printer, request);
+    RunPrintJob(state, *source, printer, request);
     // 50 matches, 2 pages; page 2 starts with the 31st match, 61.
     EXPECT_EQ(printer.FirstLabels(), (std::vector<std::string>{Full(61), Full(61)}));
 }
@@ -111,7 +111,7 @@ TEST_F(PrintJob, PageRectangleSurroundsThePrintableArea)
     // 8.0 x 10.5 inches printable on Letter at 300 dpi: a quarter inch (75 pixels) off
     // each edge, so the page runs from -75 to 2475 across and -75 to 3225 down.
     printer.metrics = {2400, 3150, 300, 300};
-    PrintLabels(state, *source, printer, {});
+    RunPrintJob(state, *source, printer, {});
     EXPECT_EQ(state.PrintOffsetX, 75);
     EXPECT_EQ(state.PrintOffsetY, 75);
     EXPECT_DOUBLE_EQ(state.PrintRatioX, 16.0 / 17.0);
@@ -133,7 +133,7 @@ TEST_F(PrintJob, CustomPaperPrintsTheLayoutAtItsRealSize)
     ResetPageView(state.Document, a4.width, a4.height);
     RecordingPrinter printer;
     printer.metrics = {827, 1169, 100, 100};
-    PrintLabels(state, *source, printer, {});
+    RunPrintJob(state, *source, printer, {});
     EXPECT_EQ(printer.FirstClip(0), (IntRect{19, 50, 281, 150}));
     // One inch of layout is 100 pixels (1000 x 828 / 8267.7 = 100.15), half an inch 50.
     EXPECT_EQ(printer.pages[0].Calls("Rectangle").at(0), "Rectangle 19,50,119,100");
@@ -157,7 +157,7 @@ TEST_F(PrintJob, LandscapePaperAndTheOrientationCheck)
         ResetPageView(state.Document, landscape.width, landscape.height);
         RecordingPrinter printer;
         printer.metrics = c.metrics;
-        PrintLabels(state, *source, printer, {});
+        RunPrintJob(state, *source, printer, {});
         EXPECT_EQ(state.PageWidth, c.width) << c.why;
         EXPECT_EQ(state.PageHeight, c.height) << c.why;
         // The sheet's cells keep their places in inches from the page's corner.
@@ -182,7 +182,7 @@ TEST_F(PrintJob, NothingIsPrintedWithoutAPageOrARange)
     for (const auto& c : cases) {
         RecordingPrinter printer;
         printer.metrics = c.metrics;
-        EXPECT_EQ(PrintLabels(state, *source, printer, c.request).Outcome, c.outcome);
+        EXPECT_EQ(RunPrintJob(state, *source, printer, c.request).Outcome, c.outcome);
         EXPECT_TRUE(printer.calls.empty());
     }
 }
@@ -192,7 +192,7 @@ TEST_F(PrintJob, APrinterFailureAbandonsTheJob)
     MakeRecords(65);
     RecordingPrinter printer;
     printer.failEndPage = 2;
-    const TPrintResult r = PrintLabels(state, *source, printer, {});
+    const TPrintResult r = RunPrintJob(state, *source, printer, {});
     EXPECT_EQ(r.Outcome, PrintOutcome::PrinterFailed);
     EXPECT_EQ(r.PagesPrinted, 1);
     EXPECT_EQ(r.Error, "out of paper");

@@ -91,7 +91,7 @@ protected:
     TPrintResult Print(const std::string& pdf, const TPrintRequest& request = {})
     {
         PdfPrinter printer(pdf, state.PageWidth, state.PageHeight);
-        return PrintLabels(state, *records, printer, request);
+        return RunPrintJob(state, *records, printer, request);
     }
 
     std::vector<std::string> Files() const
