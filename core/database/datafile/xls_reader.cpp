@@ -1,5 +1,6 @@
 #include "core/database/datafile/xls_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -21,6 +22,7 @@ constexpr uint16_t kBiff5 = 0x0500;
 constexpr uint16_t kBiff8 = 0x0600;
 constexpr uint16_t kGlobalsBof = 0x0005;
 constexpr uint16_t kWorksheetBof = 0x0010;
+constexpr int kUtf16CodePage = 1200;
 
 class XlsParser {
 public:
@@ -92,6 +94,15 @@ const char* ErrorText(uint8_t code)
 
 std::string XlsParser::Bytes8(std::span<const uint8_t> bytes)
 {
+    // Code page 1200 in an Excel 5 file (Gnumeric writes it) means: a string with characters
+    // beyond ASCII is UTF-16, its count in bytes; a plain ASCII string stays 8-bit. UTF-16 of
+    // such text always has a zero or high byte, ASCII never has.
+    if (codePage_ == kUtf16CodePage && bytes.size() % 2 == 0 &&
+        std::any_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0 || b >= 0x80; })) {
+        std::u16string units(bytes.size() / 2, u'\0');
+        for (size_t i = 0; i < units.size(); ++i) units[i] = char16_t(PeekU16(bytes.data() + 2 * i));
+        return Text(units);
+    }
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters);
 }
