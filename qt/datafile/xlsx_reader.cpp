@@ -157,7 +157,7 @@ private:
         QXmlStreamReader xml = XmlOf(part);
         while (!xml.atEnd() && !xml.hasError()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-                strings_.push_back(Stored(RichText(xml, u"si")));
+                strings_.push_back(sheet_.AddString(Stored(RichText(xml, u"si"))));
             }
         }
     }
@@ -242,7 +242,7 @@ private:
         if (type == u"s") {
             bool ok = false;
             const qulonglong index = value.trimmed().toULongLong(&ok);
-            if (ok && index < strings_.size()) sheet_.AddText(row, column, strings_[size_t(index)]);
+            if (ok && index < strings_.size()) sheet_.AddStringCell(row, column, strings_[size_t(index)]);
         } else if (type == u"str" || type == u"inlineStr") {
             sheet_.AddText(row, column, Stored(value));
         } else if (type == u"b") {
@@ -296,7 +296,7 @@ private:
 
     const XlsxArchive& archive_;
     DataSheet& sheet_;
-    std::vector<std::string> strings_;
+    std::vector<uint32_t> strings_;  // the sheet's string of each shared string
     std::map<int, std::string> codes_;
     std::vector<int> xfFormats_;
     std::map<int, NumberFormat> formats_;

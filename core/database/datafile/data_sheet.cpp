@@ -31,12 +31,25 @@ bool DataSheet::AddNumber(uint32_t row, uint32_t column, double value, uint32_t 
 bool DataSheet::AddText(uint32_t row, uint32_t column, std::string text)
 {
     if (text.empty()) return true;  // an empty string is a cell without a value
+    if (row >= kMaxRows || column >= kMaxColumns || cells_.size() >= kMaxCells) return false;
+    return AddStringCell(row, column, AddString(std::move(text)));
+}
+
+uint32_t DataSheet::AddString(std::string text)
+{
+    strings_.push_back(std::move(text));
+    return uint32_t(strings_.size() - 1);
+}
+
+bool DataSheet::AddStringCell(uint32_t row, uint32_t column, uint32_t string)
+{
+    if (string >= strings_.size() || strings_[string].empty()) return true;
     DataCell cell;
     cell.row = row;
     cell.column = column;
     cell.type = kCellText;
-    cell.text = std::move(text);
-    return Add(std::move(cell));
+    cell.text = string;
+    return Add(cell);
 }
 
 void DataSheet::SetColumnWidth(uint32_t first, uint32_t last, uint16_t width)

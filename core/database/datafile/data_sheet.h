@@ -19,7 +19,7 @@ struct DataCell {
     int16_t decimals = 0;
     uint32_t flags = 0;
     double number = 0;
-    std::string text;  // Windows-1252
+    uint32_t text = 0;  // index into the sheet's strings, for a text cell
 };
 
 class DataSheet {
@@ -37,6 +37,11 @@ public:
     // False when the cell lies outside the limits or the sheet is full.
     bool AddNumber(uint32_t row, uint32_t column, double value, uint32_t flags, int16_t decimals);
     bool AddText(uint32_t row, uint32_t column, std::string text);
+    // Strings that many cells share (a workbook's shared string table) are kept once: a
+    // file of short records pointing at one long string must not multiply it.
+    uint32_t AddString(std::string text);
+    bool AddStringCell(uint32_t row, uint32_t column, uint32_t string);
+    const std::string& Text(const DataCell& cell) const { return strings_[cell.text]; }
     void SetColumnWidth(uint32_t first, uint32_t last, uint16_t width);
     // For formats whose rows and columns exist without values (a database's records and
     // fields): the used size covers at least this much.
@@ -55,6 +60,7 @@ private:
     bool Add(DataCell cell);
 
     std::vector<DataCell> cells_;
+    std::vector<std::string> strings_;
     std::vector<uint16_t> widths_;  // 0 = the default width
     uint32_t rows_ = 0;
     uint32_t columns_ = 0;

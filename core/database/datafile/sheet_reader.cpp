@@ -58,7 +58,7 @@ int SheetReader::DFileCellGetAttributes(DataCellAttributes& attributes)
 int SheetReader::DFileCellGetAlpha(std::string& text)
 {
     if (!cursorSet_ || !cell_ || cell_->type != kCellText) return 0;
-    text = cell_->text;
+    text = sheet_->Text(*cell_);
     return 1;
 }
 

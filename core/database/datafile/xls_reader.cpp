@@ -48,7 +48,7 @@ private:
     std::map<uint16_t, std::string> formatCodes_;
     std::vector<uint16_t> xfFormats_;
     std::map<uint16_t, NumberFormat> formatCache_;
-    std::vector<std::string> sst_;
+    std::vector<uint32_t> sst_;  // the sheet's string of each shared string
     std::optional<uint32_t> firstSheetOffset_;
     // A formula whose string value follows in the next STRING record.
     std::optional<std::pair<uint32_t, uint32_t>> pendingString_;
@@ -237,7 +237,7 @@ bool XlsParser::ReadGlobals(BiffRecordStream& records)
                 const uint32_t phonetic = (options & 0x04) ? sst.U32() : 0;
                 std::u16string units = sst.Chars(count, options & 0x01);
                 if (sst.Failed()) break;
-                sst_.push_back(Text(units));
+                sst_.push_back(sheet_.AddString(Text(units)));
                 sst.Skip(uint64_t(runs) * 4 + phonetic);
             }
             break;
@@ -329,7 +329,7 @@ void XlsParser::ReadCell(const BiffRecord& record)
     }
     case biff::kLabelSst: {
         const uint32_t index = in.U32();
-        if (!in.Short() && index < sst_.size()) AddText(row, column, sst_[index]);
+        if (!in.Short() && index < sst_.size()) sheet_.AddStringCell(row, column, sst_[index]);
         break;
     }
     case biff::kLabel:

@@ -69,5 +69,19 @@ TEST(DataSheet, LastValueOfACellWinsAndLimitsHold)
     EXPECT_EQ(sheet.ColumnWidth(DataSheet::kMaxColumns - 1), 4);
 }
 
+TEST(DataSheet, SharedStringsAreKeptOnce)
+{
+    DataSheet sheet;
+    const uint32_t shared = sheet.AddString(std::string(8000, 's'));
+    const uint32_t empty = sheet.AddString("");
+    for (uint32_t r = 0; r < 1000; ++r) EXPECT_TRUE(sheet.AddStringCell(r, 0, shared));
+    EXPECT_TRUE(sheet.AddStringCell(0, 1, empty));
+    EXPECT_TRUE(sheet.AddStringCell(0, 2, 12345));  // no such string: no value, no failure
+    sheet.Finish();
+    EXPECT_EQ(sheet.Columns(), 1u);
+    ASSERT_NE(sheet.Find(999, 0), nullptr);
+    EXPECT_EQ(&sheet.Text(*sheet.Find(999, 0)), &sheet.Text(*sheet.Find(0, 0)));
+}
+
 } // namespace
 } // namespace tabulon
