@@ -172,6 +172,36 @@ TEST(XlsReader, FormulaResultsAndBooleans)
     EXPECT_EQ(s.texts[0], (std::vector<std::string>{"xyz", "TRUE", "#DIV/0!", "2.5", "FALSE"}));
 }
 
+TEST(XlsReader, DateBaseFormatsAndWidths)
+{
+    // DATEMODE 1904; FORMAT 164 "m/d"; one XF using it; DEFCOLWIDTH 11; COLINFO of B..C at
+    // 20.5 characters (in 1/256 of a character).
+    std::vector<uint8_t> format = {164, 0, 3, 0, 0, 'm', '/', 'd'};
+    std::vector<uint8_t> xf(20, 0);
+    xf[2] = 164;
+    BiffBuilder b;
+    b.Record(0x0809, Bof(0x0005))
+        .Record(0x0022, {1, 0})
+        .Record(0x041E, format)
+        .Record(0x00E0, xf)
+        .Record(0x000A, {})
+        .Record(0x0809, Bof(0x0010))
+        .Record(0x0055, {11, 0})
+        .Record(0x007D, {1, 0, 2, 0, 0x80, 0x14, 0, 0, 0, 0, 0, 0})
+        .Record(0x0203, BiffBuilder::Cell(0, 0, 0, {0, 0, 0, 0, 0, 0x40, 0xDF, 0x40}))  // 32000
+        .Record(0x0203, BiffBuilder::Cell(0, 2, 1, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F}))     // 1.5, XF 1
+        .Record(0x000A, {});
+    const auto s = ReadSheetTextsFromBytes(".xls", b.bytes);
+    ASSERT_TRUE(s.opened);
+    // 32000 days after 1 January 1904 (Python: date(1904,1,1) + timedelta(32000)).
+    EXPECT_EQ(s.texts[0][0], "8/12");
+    EXPECT_EQ(s.attributes[0][0].flags, 0x80u);
+    EXPECT_EQ(s.texts[0][2], "1.5") << "an XF the file does not have shows as General";
+    EXPECT_EQ(s.attributes[0][0].width, 11);
+    EXPECT_EQ(s.attributes[0][1].width, 20);
+    EXPECT_EQ(s.attributes[0][2].width, 20);
+}
+
 TEST(XlsReader, DamagedFilesFailCleanly)
 {
     const std::vector<uint8_t> good = ReadFixture("cells.xls");
