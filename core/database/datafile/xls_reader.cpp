@@ -200,6 +200,7 @@ bool XlsParser::ReadGlobals(BiffRecordStream& records)
             sheet_.dateBase = in.U16() == 1 ? DateBase::k1904 : DateBase::k1900;
             break;
         case biff::kFormat: {
+            const size_t replacedBefore = sheet_.replacedCharacters;
             ContinuedReader text(record);
             const uint16_t id = text.U16();
             std::optional<std::string> code;
@@ -211,6 +212,8 @@ bool XlsParser::ReadGlobals(BiffRecordStream& records)
                 if (!text.Failed()) code = Bytes8(std::vector<uint8_t>(bytes.begin(), bytes.end()));
             }
             if (code) formatCodes_[id] = *code;
+            // A currency sign Windows-1252 lacks is no character of the cells' texts.
+            sheet_.replacedCharacters = replacedBefore;
             break;
         }
         case biff::kXf:
