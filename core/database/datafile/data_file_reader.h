@@ -33,7 +33,9 @@ enum DataFormatFlag : uint32_t {
 
 struct DataCellAttributes {
     int16_t type = kCellEmpty;
-    uint16_t width = 0;  // characters: the column's width where the file keeps one
+    // Characters: the column's width in the spreadsheet, a database field's length. A text
+    // may be longer; the import makes a field the larger of this and its longest text + 1.
+    uint16_t width = 0;
     int16_t decimals = 0;
     uint32_t flags = 0;
 };
