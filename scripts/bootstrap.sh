@@ -12,6 +12,8 @@ packages=(
   libgl1-mesa-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # zip archives of the .XLSX import
+  libzip-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
