@@ -10,12 +10,12 @@ namespace tabulon {
 
 namespace {
 
-// Whether labels take only matching records. Duplicate labels all show the current record,
-// and their pages follow the record count as they do without the filter.
 // Far enough below the largest index that a page's labels still count on without
 // overflowing.
 constexpr int32_t kMaxLabelsAPage = kMaxPageCells;
 
+// Whether labels take only matching records. Duplicate labels all show the current record,
+// and their pages follow the record count as they do without the filter.
 bool Filtering(const TProgramState& state)
 {
     const TLabelDocument& d = state.Document;
