@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "app/cli/stock_source.h"
+#include "core/base/cp1252.h"
+#include "core/database/locate_fields.h"
 #include "core/database/read_only_database.h"
 #include "core/design/view_mapping.h"
 #include "core/drawing/layout_file.h"
@@ -29,6 +31,32 @@ bool SameFile(const std::string& output, const std::string& input)
 {
     std::error_code ec;
     return fs::equivalent(output, input, ec) && !ec;
+}
+
+// The field is a field name (exactly, as the find dialog lists them) or a 1-based number.
+int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state)
+{
+    TLabelDocument& doc = state.Document;
+    const std::vector<std::string> names = DbFieldNames(doc.DbLayout);
+    const std::string field = Utf8ToCp1252(filter.field);
+    int32_t number = 0;
+    for (size_t k = 0; k < names.size() && number == 0; ++k) {
+        if (names[k] == field) number = static_cast<int32_t>(k) + 1;
+    }
+    if (number == 0) {
+        const bool digits = !field.empty() && field.size() < 6 &&
+                            field.find_first_not_of("0123456789") == std::string::npos;
+        const int32_t n = digits ? std::stoi(field) : 0;
+        if (n < 1 || n > static_cast<int32_t>(names.size())) {
+            return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
+        }
+        number = n;
+    }
+    state.LocateCriteria.LocateField = number;
+    state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
+    state.LocateCriteria.LocateText = Utf8ToCp1252(filter.text);
+    doc.FilterOn = 1;
+    return 0;
 }
 
 } // namespace
@@ -87,6 +115,10 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
                           ": the sheet has labels 1 to " + std::to_string(cells));
     }
     state.StartLabel = static_cast<int16_t>(options.startLabel);
+    if (options.filter) {
+        const int status = ApplyFilter(*options.filter, state);
+        if (status != 0) return status;
+    }
     if (options.duplicate) {
         if (*options.duplicate >= doc.RecordCount) {
             return UsageError("--duplicate " + std::to_string(*options.duplicate) +

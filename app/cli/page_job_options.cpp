@@ -93,6 +93,20 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
             o.layoutOnly = true;
             continue;
         }
+        if (a == "--filter") {
+            if (i + 3 >= args.size()) {
+                UsageError("--filter needs a field, an operator (= < > !=) and a text");
+                return std::nullopt;
+            }
+            PageJobOptions::Filter f{args[i + 1], args[i + 2], args[i + 3]};
+            if (f.op != "=" && f.op != "<" && f.op != ">" && f.op != "!=") {
+                UsageError("--filter: the operator is one of = < > !=, not \"" + f.op + "\"");
+                return std::nullopt;
+            }
+            o.filter = f;
+            i += 3;
+            continue;
+        }
         const bool takesValue = a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" ||
                                 a == "--start-label" || a == "--duplicate" || a == "--paper" ||
                                 (!render && (a == "--from" || a == "--to" || a == "--copies")) ||

@@ -23,6 +23,14 @@ struct PageJobOptions {
     int32_t copies = 1;
     std::optional<int32_t> duplicate;  // 0-based record every label shows
     PageSizeInches paper;              // Letter unless told
+    // --filter FIELD OP TEXT: only the records whose FIELD (a name or a 1-based number)
+    // stands in OP (= < > !=) to TEXT get labels.
+    struct Filter {
+        std::string field;
+        std::string op;
+        std::string text;
+    };
+    std::optional<Filter> filter;
     // render only
     int32_t page = 1;
     double dpi = 300;

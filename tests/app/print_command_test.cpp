@@ -190,6 +190,41 @@ TEST_F(PrintCommand, OptionsShapeThePages)
     }
 }
 
+TEST_F(PrintCommand, FilterPrintsOnlyMatchingRecords)
+{
+    WriteRecords(65);
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::vector<std::string>> pages;
+        const char* why;
+    } cases[] = {
+        {{"--filter", "Name", "=", "r7"}, {{"R7"}}, "equal ignores case"},
+        // Texts compare as texts: R6 .. R9 and R60 .. R64 sort after R59; labels follow the file.
+        {{"--filter", "1", ">", "R59"},
+         {{"R6", "R7", "R8", "R9", "R60", "R61", "R62", "R63", "R64"}},
+         "greater, the field by its number; matches fill the cells one after another"},
+        {{"--filter", "Name", "<", "R1"}, {{"R0"}}, "less"},
+        {{"--filter", "Name", "!=", "R0", "--to", "1"}, {Records(1, 30)}, "not equal, page 1"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Print(c.options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(PageWords(Path("out.pdf")), c.pages) << c.why;
+    }
+}
+
+TEST_F(PrintCommand, FilterOnAnUnknownFieldIsBadUsage)
+{
+    WriteRecords(3);
+    for (const auto& options : std::vector<std::vector<std::string>>{
+             {"--filter", "City", "=", "x"}, {"--filter", "2", "=", "x"},
+             {"--filter", "Name", "~", "x"}, {"--filter", "Name", "="}}) {
+        const auto r = Print(options);
+        EXPECT_EQ(r.status, 2) << options[1];
+        EXPECT_NE(r.err.find("--filter"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(PrintCommand, PaperSetsThePageSize)
 {
     WriteRecords(3);
