@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Installs the tools that regenerate the committed test fixtures (not needed to build or to
-# run the tests: CI uses the committed files). LibreOffice Draw writes the placeable WMF.
-# Idempotent and quiet when everything is present; works as root or through sudo.
+# Installs the programs that regenerate the spreadsheet fixtures under tests/fixtures/datafile/
+# (LibreOffice for .xls/.xlsx/.dbf, gnumeric for Excel 5/95) and the metafile under
+# tests/fixtures/pictures/ (LibreOffice Draw). They are large, so neither the build nor CI
+# installs them: the tests read the committed fixtures.
 set -euo pipefail
 
-packages=(
-  libreoffice-draw-nogui
-)
+packages=(libreoffice-calc-nogui libreoffice-base-drivers gnumeric libreoffice-draw-nogui)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -47,12 +47,26 @@ void QtSurface::RealiseFont()
     LogFont font = *state_.logFont;
     font.Height = ScaledFontSize(font.Height, state_.mapping.ScaleY(font.Height));
     font.Width = ScaledFontSize(font.Width, state_.mapping.ScaleX(font.Width));
-    if (!lastFont_ || !(lastFont_->record == font)) {
-        QFont made = QFontFromLogFont(font, dpi_);
-        lastFont_ = MadeFont{font, made, CellMetricsOf(made)};
+    auto made = std::find_if(madeFonts_.begin(), madeFonts_.end(),
+                             [&](const MadeFont& m) { return m.record == font; });
+    if (made == madeFonts_.end()) {
+        if (madeFonts_.size() == kMadeFonts) madeFonts_.pop_back();
+        QFont qfont = QFontFromLogFont(font, dpi_);
+        madeFonts_.insert(madeFonts_.begin(), MadeFont{font, qfont, CellMetricsOf(qfont)});
+    } else if (made != madeFonts_.begin()) {
+        std::rotate(madeFonts_.begin(), made, made + 1);
     }
-    state_.font = lastFont_->font;
-    state_.cell = lastFont_->cell;
+    state_.font = madeFonts_.front().font;
+    state_.cell = madeFonts_.front().cell;
+}
+
+double QtSurface::MeasureText(const QString& text)
+{
+    if (!lastMeasured_ || lastMeasured_->text != text || lastMeasured_->font != state_.font) {
+        const double width = QFontMetricsF(state_.font).horizontalAdvance(text);
+        lastMeasured_ = Measured{state_.font, text, width};
+    }
+    return lastMeasured_->width;
 }
 
 void QtSurface::EnsureFont()
@@ -84,7 +98,7 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
 
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
-    const double width = offsets.empty() ? QFontMetricsF(state_.font).horizontalAdvance(text) : offsets.back();
+    const double width = offsets.empty() ? MeasureText(text) : offsets.back();
     double left = 0;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = -width / 2; break;
@@ -148,12 +162,12 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
 {
     EnsureFont();
     IntRect box = DevRect(logicalBox);
-    const QFontMetricsF metrics(state_.font);
     LineBreaking breaking;
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine> lines = BreakTextLines(QStringFromCp1252(text), metrics, breaking);
+    const std::vector<TextLine> lines = BreakTextLines(
+        QStringFromCp1252(text), [this](const QString& t) { return MeasureText(t); }, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();

@@ -35,7 +35,6 @@ const std::string kLibreOfficeWmf = TABULON_FIXTURES_DIR "/pictures/wmf_shapes_s
 
 bool IsRed(QRgb c) { return c == kRedRgb; }
 bool IsBlue(QRgb c) { return c == kBlueRgb; }
-bool Dark(QRgb c) { return qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128; }
 
 QImage DrawLibreOfficeWmf(int x0, int y0, int width, int height, int margin)
 {
