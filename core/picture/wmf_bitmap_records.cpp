@@ -114,6 +114,7 @@ void WmfPlayback::FillWithoutSource(uint32_t rop, IntRect dest)
     case kWhiteness: surface_.FillRect(dest, kWhiteBrush); break;
     case kPatCopy: surface_.FillRect(dest, dc_.brush); break;
     case kDstInvert: surface_.InvertRect(dest); break;
+    case kNop: break;
     default: break;  // the rest mix the brush into the paper in ways a copy cannot show
     }
 }
@@ -126,7 +127,7 @@ void WmfPlayback::DrawDib(uint32_t rop, std::span<const uint8_t> dib, uint16_t c
         FillWithoutSource(rop, dest);
         return;
     }
-    if (index == kNop || source.Width() <= 0 || source.Height() <= 0) return;
+    if (source.Width() <= 0 || source.Height() <= 0) return;
     const DecodedDib decoded = DecodeDib(dib, colours == 1 ? DibColours::PaletteIndices : DibColours::Rgb, rowLimit);
     if (!decoded.Ok()) return;
     const TRasterImage& image = decoded.image;
