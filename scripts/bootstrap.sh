@@ -10,6 +10,9 @@ packages=(
   # GUI and drawing library
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
   libgl1-mesa-dev
+  # picture formats beyond Qt's: WordPerfect Graphics, and EPS through Ghostscript drawn
+  # from its PDF by poppler
+  libwpg-dev librevenge-dev ghostscript libpoppler-qt6-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
@@ -17,7 +20,7 @@ packages=(
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
   # fixture tools for the picture tests
-  imagemagick netpbm
+  imagemagick netpbm ps2eps
 )
 
 missing=()
