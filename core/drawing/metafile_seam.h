@@ -1,0 +1,17 @@
+#pragma once
+// Where DrawPicture hands ".WMF" files to the metafile player (DrawMetafileFile), which is
+// built on its own. Until the player is linked in here, a metafile is not played: the seam
+// answers false and DrawPicture reports the picture as not imported.
+#include <cstdint>
+#include <string>
+
+#include "core/drawing/label_document.h"
+#include "core/drawing/surface.h"
+
+namespace tabulon {
+
+bool DrawMetafileThroughSeam(Surface& surface, const TLabelDocument& document, int32_t x, int32_t y,
+                             int32_t& naturalWidth, int32_t& naturalHeight, int32_t width,
+                             int32_t height, const std::string& path);
+
+} // namespace tabulon
