@@ -1,10 +1,12 @@
 // tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
 // size as it prints (print mode, serial counter 0, an empty record) on a white page of the
-// page size, D dots per inch (300 unless given).
+// page size, D dots per inch (300 unless given). A clip-art picture that cannot be read is
+// reported on stderr and left out.
 #include <cstdio>
 #include <string>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_pictures.h"
 #include "core/base/fixed_text.h"
 #include "core/drawing/layout_file.h"
 #include "core/drawing/layout_picture.h"
@@ -83,6 +85,7 @@ int RunRender(const Args& args)
         return 1;
     }
 
+    CliPictures pictures(state);
     const TPictureSize size = LayoutPictureSize(state, options.dpi);
     ImageSurface picture(size.Width, size.Height, options.dpi);
     if (picture.image.isNull()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Where DrawPicture hands ".WMF" files to the metafile player (DrawMetafileFile), which is
-// built on its own. Until the player is linked in here, a metafile is not played: the seam
-// answers false and DrawPicture reports the picture as not imported.
+// built on its own. Until the player is linked in here, a metafile that exists is not played
+// and counts as not imported.
 #include <cstdint>
 #include <string>
 
@@ -10,8 +10,11 @@
 
 namespace tabulon {
 
-bool DrawMetafileThroughSeam(Surface& surface, const TLabelDocument& document, int32_t x, int32_t y,
-                             int32_t& naturalWidth, int32_t& naturalHeight, int32_t width,
-                             int32_t height, const std::string& path);
+// 0 when the metafile was played; otherwise the image-error code to report:
+// kImageFileNotFound for a file that cannot be opened, kImageMetafileNotPlayed for one that
+// cannot be played.
+int32_t PlayMetafileThroughSeam(Surface& surface, const TLabelDocument& document, int32_t x, int32_t y,
+                                int32_t& naturalWidth, int32_t& naturalHeight, int32_t width,
+                                int32_t height, const std::string& path);
 
 } // namespace tabulon

@@ -35,10 +35,10 @@ bool DrawPicture(Surface& surface, const TLabelDocument& document, TImageLibrary
     naturalWidth = 0;
     naturalHeight = 0;
     if (HasMetafileExtension(path)) {
-        const bool played = DrawMetafileThroughSeam(surface, document, x, y, naturalWidth, naturalHeight,
-                                                    width, height, path);
-        if (!played) Report(link, kMetafileNotPlayed, path);
-        return played;
+        const int32_t code = PlayMetafileThroughSeam(surface, document, x, y, naturalWidth, naturalHeight,
+                                                     width, height, path);
+        if (code != 0) Report(link, code, path);
+        return code == 0;
     }
 
     ImageLibrary* library = LoadImageLibrary(link);

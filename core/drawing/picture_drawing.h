@@ -11,10 +11,6 @@
 
 namespace tabulon {
 
-// The image-error code of a metafile that could not be played ("Failed to import image
-// file").
-constexpr int32_t kMetafileNotPlayed = 255;
-
 // True when the file name's extension is ".WMF" in any case: "picture.wmf" is the usual
 // spelling on this platform.
 bool HasMetafileExtension(std::string_view path);
@@ -22,8 +18,9 @@ bool HasMetafileExtension(std::string_view path);
 // Draws the picture at device point (x, y), stretched to width x height device pixels, or at
 // its natural size when both are 0 (at least 1 x 1). The natural size is returned whether or
 // not anything is drawn (0 x 0 when the picture could not be read). A picture that cannot be
-// read is reported through link.ImageError with its code, and false returned; without an
-// installed image library a raster picture draws nothing and reports nothing.
+// read is reported through link.ImageError with its code, and false returned: a missing
+// metafile as kImageFileNotFound, one that cannot be played as kImageMetafileNotPlayed.
+// Without an installed image library a raster picture draws nothing and reports nothing.
 bool DrawPicture(Surface& surface, const TLabelDocument& document, TImageLibraryLink& link, int32_t x,
                  int32_t y, int32_t& naturalWidth, int32_t& naturalHeight, int32_t width,
                  int32_t height, const std::string& path);

@@ -103,10 +103,15 @@ TEST_F(PictureDrawingTest, MetafilesGoToThePlayerWhateverTheCaseOfTheirExtension
         EXPECT_FALSE(HasMetafileExtension(path)) << path;
     }
 
-    // The player is not part of this build: the metafile counts as not imported.
-    EXPECT_FALSE(Draw("logo.wmf", 0, 0));
+    // A missing metafile is not found; the player is not part of this build, so a metafile
+    // that exists counts as not imported.
+    TempDir dir;
+    const std::string logo = dir.File("logo.wmf");
+    EXPECT_FALSE(Draw(logo, 0, 0));
+    WriteBytes(logo, {1, 2, 3});
+    EXPECT_FALSE(Draw(logo, 0, 0));
     EXPECT_THAT(library.calls, IsEmpty());
-    EXPECT_THAT(reported, ElementsAre("255 logo.wmf"));
+    EXPECT_THAT(reported, ElementsAre("-2 " + logo, "255 " + logo));
 }
 
 // World units map to pixels at 96 per 1000: 250 -> 24, 500 -> 48, 1000 -> 96, 1500 -> 144.
