@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "core/picture/png_chunks.h"
 #include "qt/picture/raster_conversion.h"
 
 namespace tabulon {
@@ -30,6 +31,7 @@ DecodeResult DecodeWithQtReader(std::span<const uint8_t> bytes, PictureFormat fo
     if (name == nullptr || !QImageReader::supportedImageFormats().contains(name)) {
         return DecodeResult::Failure(kImageFormatNotAllowed);
     }
+    if (format == PictureFormat::Png && !PngChunksComplete(bytes)) return DecodeResult::Failure(kImageCorruptedFile);
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

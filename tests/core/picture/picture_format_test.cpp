@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/picture/eps_file.h"
+#include "core/picture/png_chunks.h"
 #include "picture_fixtures.h"
 
 namespace tabulon {
@@ -105,6 +106,26 @@ TEST(EpsFile, ThePostScriptOfEachForm)
     // The committed fixture: its PostScript is the plain file it was made from.
     EXPECT_EQ(Text(EpsPostScript(ReadPictureFixture("halves_dos_binary.eps"))),
               Text(ReadPictureFixture("halves.eps")));
+}
+
+} // namespace
+} // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(PngChunks, ACompleteFileEndsWithItsEndChunk)
+{
+    const std::vector<uint8_t> png = ReadPictureFixture("colour24_convert.png");
+    EXPECT_TRUE(PngChunksComplete(png));
+    // Cut anywhere, the chunks no longer reach the end chunk.
+    for (size_t n : {size_t(0), size_t(8), size_t(20), size_t(33), png.size() / 2, png.size() - 1}) {
+        EXPECT_FALSE(PngChunksComplete(std::span(png).first(n))) << n;
+    }
+    // A chunk length that points past the end of the file.
+    std::vector<uint8_t> lying = png;
+    lying[8] = 0x7F;
+    EXPECT_FALSE(PngChunksComplete(lying));
 }
 
 } // namespace
