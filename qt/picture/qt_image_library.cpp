@@ -1,5 +1,6 @@
 #include "qt/picture/qt_image_library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +14,12 @@ namespace {
 
 // Larger files are no clip art worth reading into memory.
 constexpr uintmax_t kMaxFileBytes = uintmax_t(512) << 20;
+
+// Boxes of a damaged layout may reach any 32-bit coordinate; no device is this large, and
+// within it widths and heights stay 32-bit numbers.
+constexpr int64_t kFarthest = int64_t(1) << 28;
+
+int32_t Within(int64_t v) { return int32_t(std::clamp(v, -kFarthest, kFarthest)); }
 
 } // namespace
 
@@ -48,7 +55,7 @@ void QtImageLibrary::DisplayBitmap(int32_t handle, Surface& surface, int32_t x, 
 {
     const auto found = open_.find(handle);
     if (found == open_.end()) return;
-    found->second->Draw(surface, {x, y, x + width, y + height});
+    found->second->Draw(surface, {Within(x), Within(y), Within(int64_t(x) + width), Within(int64_t(y) + height)});
 }
 
 void QtImageLibrary::DeleteBitmap(int32_t handle) { open_.erase(handle); }

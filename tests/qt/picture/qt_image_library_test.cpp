@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,25 @@ TEST_F(QtImageLibraryTest, HandlesAreOneAPictureUntilDeleted)
     library.DisplayBitmap(12345, page.surface, 0, 0, 30, 30);
     page.surface.End();
     EXPECT_TRUE(InkBounds(page.image).isNull());
+}
+
+TEST_F(VectorPictureTest, BoxesOfAnyThirtyTwoBitSizeDrawWithoutHarm)
+{
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    std::vector<std::string> paths = {FixturePath("colour24_convert.png")};
+    for (const auto& [what, path] : Halves()) paths.push_back(path);
+    for (const std::string& path : paths) {
+        const int32_t handle = library.DecompressBitmap(path);
+        ASSERT_GE(handle, 0) << path;
+        ImageSurface page(20, 20, 96);
+        library.DisplayBitmap(handle, page.surface, kMin, kMin, kMax, kMax);
+        library.DisplayBitmap(handle, page.surface, kMax, kMax, kMax, kMax);
+        library.DisplayBitmap(handle, page.surface, 0, 0, kMax, kMax);  // covers the page
+        library.DisplayBitmap(handle, page.surface, 10, 10, kMin, kMin);
+        page.surface.End();
+        EXPECT_NE(RgbAt(page.image, 10, 10), kWhiteRgb) << path;
+        library.DeleteBitmap(handle);
+    }
 }
 
 } // namespace
