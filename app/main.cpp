@@ -19,7 +19,8 @@ QtMessageHandler previousHandler = nullptr;
 bool IsPictureDecoderNotice(const QMessageLogContext& context, const QString& message)
 {
     const QLatin1String category(context.category ? context.category : "");
-    return category.startsWith(QLatin1String("qt.svg")) || category.startsWith(QLatin1String("qt.gui.imageio")) ||
+    return category.startsWith(QLatin1String("qt.svg")) ||
+           category.startsWith(QLatin1String("qt.gui.imageio")) ||
            message.startsWith(QLatin1String("libpng "));
 }
 
@@ -28,7 +29,7 @@ bool IsPictureDecoderNotice(const QMessageLogContext& context, const QString& me
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
-    if ((type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) && IsPictureDecoderNotice(context, message)) return;
+    if (type != QtCriticalMsg && type != QtFatalMsg && IsPictureDecoderNotice(context, message)) return;
     if (previousHandler) {
         previousHandler(type, context, message);
     } else {

@@ -42,9 +42,11 @@ const std::string& PicturePath()
         QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
         for (int y = 0; y < kPictureHeight; ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < kPictureWidth; ++x) row[x] = qRgb(x * 255 / kPictureWidth, y * 255 / kPictureHeight, (x ^ y) & 0xFF);
+            for (int x = 0; x < kPictureWidth; ++x) {
+                row[x] = qRgb(x * 255 / kPictureWidth, y * 255 / kPictureHeight, (x ^ y) & 0xFF);
+            }
         }
-        const std::string p = (std::filesystem::temp_directory_path() / "tabulon_picture_bench.png").string();
+        const auto p = (std::filesystem::temp_directory_path() / "tabulon_picture_bench.png").string();
         image.save(QString::fromStdString(p));
         return p;
     }();
@@ -68,7 +70,8 @@ void BM_PictureIntoLabelCellWithinAJob(benchmark::State& state)
     int label = 0;
     for (auto _ : state) {
         const int x = 75 + (label % 3) * 825, y = 150 + (label / 3 % 10) * 300;
-        DrawPicture(page.image.surface, page.document, link, x, y, nw, nh, kCellWidth, kCellHeight, PicturePath());
+        DrawPicture(page.image.surface, page.document, link, x, y, nw, nh, kCellWidth, kCellHeight,
+                    PicturePath());
         UnloadImageLibrary(link);  // the end of the label's drawing pass
         ++label;
     }
@@ -85,7 +88,8 @@ void BM_PictureDecodedAndDrawn(benchmark::State& state)
     link.Installed = &library;
     int32_t nw = 0, nh = 0;
     for (auto _ : state) {
-        DrawPicture(page.image.surface, page.document, link, 75, 150, nw, nh, kCellWidth, kCellHeight, PicturePath());
+        DrawPicture(page.image.surface, page.document, link, 75, 150, nw, nh, kCellWidth, kCellHeight,
+                    PicturePath());
         UnloadImageLibrary(link);  // no job: nothing kept
     }
     if (nw != kPictureWidth) state.SkipWithError("the picture was not drawn");

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)tabulon::PngChunksComplete(bytes);
     if (const auto postscript = tabulon::EpsPostScript(bytes)) {
         // The section lies within the input.
-        if (!postscript->empty() && (postscript->data() < data || postscript->data() + postscript->size() > data + size)) {
+        const uint8_t* begin = postscript->data();
+        if (!postscript->empty() && (begin < data || begin + postscript->size() > data + size)) {
             __builtin_trap();
         }
     }

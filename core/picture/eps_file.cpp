@@ -6,7 +6,8 @@ namespace tabulon {
 
 bool LooksLikeDosEps(std::span<const uint8_t> bytes)
 {
-    return bytes.size() >= 4 && bytes[0] == 0xC5 && bytes[1] == 0xD0 && bytes[2] == 0xD3 && bytes[3] == 0xC6;
+    return bytes.size() >= 4 && bytes[0] == 0xC5 && bytes[1] == 0xD0 && bytes[2] == 0xD3 &&
+           bytes[3] == 0xC6;
 }
 
 std::optional<std::span<const uint8_t>> EpsPostScript(std::span<const uint8_t> bytes)

@@ -43,7 +43,8 @@ bool LooksLikeSvg(std::span<const uint8_t> bytes)
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos || text[first] != '<') return false;
-    for (size_t at = text.find("<svg", first); at != std::string_view::npos; at = text.find("<svg", at + 1)) {
+    for (size_t at = text.find("<svg", first); at != std::string_view::npos;
+         at = text.find("<svg", at + 1)) {
         const size_t next = at + 4;
         if (next < text.size() && std::string_view(" \t\r\n>").find(text[next]) != std::string_view::npos) {
             return true;
@@ -59,7 +60,8 @@ PictureFormat RecognisePictureFormat(std::span<const uint8_t> bytes)
     if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) return PictureFormat::Png;
     if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return PictureFormat::Gif;
     if (StartsWith(bytes, "\xFF\xD8\xFF")) return PictureFormat::Jpeg;
-    if (StartsWith(bytes, std::string_view("II*\0", 4)) || StartsWith(bytes, std::string_view("MM\0*", 4))) {
+    if (StartsWith(bytes, std::string_view("II*\0", 4)) ||
+        StartsWith(bytes, std::string_view("MM\0*", 4))) {
         return PictureFormat::Tiff;
     }
     if (LooksLikeBmp(bytes)) return PictureFormat::Bmp;

@@ -31,7 +31,9 @@ PdfConversion PostScriptToPdf(std::span<const uint8_t> postscript, const Ghostsc
         QFile file(input);
         if (!file.open(QIODevice::WriteOnly)) return Failure(kImageCannotCreateFile);
         const auto size = qint64(postscript.size());
-        if (file.write(reinterpret_cast<const char*>(postscript.data()), size) != size) return Failure(kImageDiskFull);
+        if (file.write(reinterpret_cast<const char*>(postscript.data()), size) != size) {
+            return Failure(kImageDiskFull);
+        }
     }
 
     QProcess gs;

@@ -20,7 +20,8 @@ std::shared_ptr<const PdfPagePicture> PdfPagePicture::FromPdf(const QByteArray& 
     return std::shared_ptr<const PdfPagePicture>(new PdfPagePicture(std::move(document), std::move(page)));
 }
 
-PdfPagePicture::PdfPagePicture(std::unique_ptr<Poppler::Document> document, std::unique_ptr<Poppler::Page> page)
+PdfPagePicture::PdfPagePicture(std::unique_ptr<Poppler::Document> document,
+                               std::unique_ptr<Poppler::Page> page)
     : document_(std::move(document)), page_(std::move(page)), points_(page_->pageSizeF())
 {
 }
@@ -29,7 +30,8 @@ PdfPagePicture::~PdfPagePicture() = default;
 
 TBitmapHeader PdfPagePicture::NaturalSize() const
 {
-    return {int32_t(std::lround(points_.width() * 96.0 / 72.0)), int32_t(std::lround(points_.height() * 96.0 / 72.0))};
+    return {int32_t(std::lround(points_.width() * 96.0 / 72.0)),
+            int32_t(std::lround(points_.height() * 96.0 / 72.0))};
 }
 
 void PdfPagePicture::Paint(QPainter& painter, const QRectF& target) const

@@ -54,7 +54,8 @@ PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureD
     case PictureFormat::GemImg: return FromRaster(DecodeGemImg(bytes));
     case PictureFormat::Tga: return FromRaster(DecodeTga(bytes));
     case PictureFormat::Svg:
-        return FromSvg(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        return FromSvg(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                               qsizetype(bytes.size())));
     case PictureFormat::Wpg: {
         const SvgConversion converted = WpgToSvg(bytes);
         if (converted.error != 0) return Failure(converted.error);

@@ -55,7 +55,8 @@ void QtImageLibrary::DisplayBitmap(int32_t handle, Surface& surface, int32_t x, 
 {
     const auto found = open_.find(handle);
     if (found == open_.end()) return;
-    found->second->Draw(surface, {Within(x), Within(y), Within(int64_t(x) + width), Within(int64_t(y) + height)});
+    found->second->Draw(surface, {Within(x), Within(y), Within(int64_t(x) + width),
+                                  Within(int64_t(y) + height)});
 }
 
 void QtImageLibrary::DeleteBitmap(int32_t handle) { open_.erase(handle); }

@@ -31,8 +31,11 @@ DecodeResult DecodeWithQtReader(std::span<const uint8_t> bytes, PictureFormat fo
     if (name == nullptr || !QImageReader::supportedImageFormats().contains(name)) {
         return DecodeResult::Failure(kImageFormatNotAllowed);
     }
-    if (format == PictureFormat::Png && !PngChunksComplete(bytes)) return DecodeResult::Failure(kImageCorruptedFile);
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    if (format == PictureFormat::Png && !PngChunksComplete(bytes)) {
+        return DecodeResult::Failure(kImageCorruptedFile);
+    }
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, name);
@@ -44,7 +47,8 @@ DecodeResult DecodeWithQtReader(std::span<const uint8_t> bytes, PictureFormat fo
     if (size.isValid()) {
         const uint64_t pixels = uint64_t(size.width()) * uint64_t(size.height());
         const uint64_t limitBytes = uint64_t(QImageReader::allocationLimit()) << 20;
-        if (CheckPictureSize(size.width(), size.height()) != 0 || (limitBytes != 0 && pixels * 4 > limitBytes)) {
+        const bool beyondQt = limitBytes != 0 && pixels * 4 > limitBytes;
+        if (CheckPictureSize(size.width(), size.height()) != 0 || beyondQt) {
             return DecodeResult::Failure(kImageOutOfMemory);
         }
     }

@@ -29,6 +29,9 @@ SvgPicture::~SvgPicture() = default;
 
 TBitmapHeader SvgPicture::NaturalSize() const { return natural_; }
 
-void SvgPicture::Paint(QPainter& painter, const QRectF& target) const { renderer_->render(&painter, target); }
+void SvgPicture::Paint(QPainter& painter, const QRectF& target) const
+{
+    renderer_->render(&painter, target);
+}
 
 } // namespace tabulon

@@ -9,7 +9,8 @@ namespace {
 // A length with an optional absolute unit in pixels; nothing for relative units.
 std::optional<double> Pixels(const QString& text)
 {
-    static const QRegularExpression length(QStringLiteral(R"(^\s*([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*(px|in|cm|mm|pt|pc)?\s*$)"));
+    static const QRegularExpression length(
+        QStringLiteral(R"(^\s*([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*(px|in|cm|mm|pt|pc)?\s*$)"));
     const QRegularExpressionMatch m = length.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const double value = m.captured(1).toDouble();

@@ -13,7 +13,9 @@ SvgConversion WpgToSvg(std::span<const uint8_t> bytes)
     librevenge::RVNGStringStream input(bytes.data(), static_cast<unsigned>(bytes.size()));
     if (!libwpg::WPGraphics::isSupported(&input)) {
         // A whole header that names what is not read here, or a file too short to tell.
-        const bool variant = bytes.size() >= 16 && (bytes[12] != 0 || bytes[13] != 0 || (bytes[10] != 1 && bytes[10] != 2));
+        const bool encrypted = bytes.size() >= 16 && (bytes[12] != 0 || bytes[13] != 0);
+        const bool otherVersion = bytes.size() >= 16 && bytes[10] != 1 && bytes[10] != 2;
+        const bool variant = encrypted || otherVersion;
         return {variant ? kImageFormatNotAllowed : kImageCorruptedFile, {}};
     }
     librevenge::RVNGStringVector pages;
