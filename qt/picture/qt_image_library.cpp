@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -31,17 +32,23 @@ int32_t QtImageLibrary::DecompressBitmap(const std::string& path)
     if (error) return kImageDiskReadError;
     if (size > kMaxFileBytes) return kImageOutOfMemory;
 
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return kImageDiskReadError;
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (in.gcount() != std::streamsize(bytes.size())) return kImageDiskReadError;
+    // A picture may ask for hundreds of megabytes; memory that cannot be had is an answer of
+    // its own, not the end of the program.
+    try {
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return kImageDiskReadError;
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (in.gcount() != std::streamsize(bytes.size())) return kImageDiskReadError;
 
-    PictureDecodeResult decoded = DecodePicture(bytes, options_);
-    if (decoded.error != 0) return decoded.error;
-    const int32_t handle = NewHandle();
-    open_[handle] = std::move(decoded.picture);
-    return handle;
+        PictureDecodeResult decoded = DecodePicture(bytes, options_);
+        if (decoded.error != 0) return decoded.error;
+        const int32_t handle = NewHandle();
+        open_[handle] = std::move(decoded.picture);
+        return handle;
+    } catch (const std::bad_alloc&) {
+        return kImageOutOfMemory;
+    }
 }
 
 TBitmapHeader QtImageLibrary::GetBitmapHeader(int32_t handle)
