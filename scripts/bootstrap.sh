@@ -21,6 +21,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # the print benchmark's peak-memory measure
+  time
   # fixture tools for the picture tests
   imagemagick netpbm ps2eps
 )

@@ -112,7 +112,9 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
 {
     if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
-    if (brush.kind == BrushKind::Solid) {
+    if (brush.kind == BrushKind::Solid && !raster_) {
+        FillVectorRect(rect, FillColour(brush.color, withRop));
+    } else if (brush.kind == BrushKind::Solid) {
         painter_->fillRect(rect, FillColour(brush.color, withRop));
     } else if (raster_) {
         painter_->fillRect(rect, HatchTile(brush, withRop));
@@ -121,6 +123,19 @@ void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withR
         area.addRect(rect);
         PaintFill(area, brush, withRop);
     }
+}
+
+void QtSurface::FillVectorRect(const QRectF& rect, const QColor& colour)
+{
+    // A vector device writes the fill colour again for every fill that changes the
+    // painter's state, as fillRect does; the bars of a bar code share one state this way,
+    // which makes the PDF less than half as big and quicker to write.
+    if (painter_->pen().style() != Qt::NoPen) painter_->setPen(Qt::NoPen);
+    const QBrush& current = painter_->brush();
+    if (current.style() != Qt::SolidPattern || current.color() != colour) {
+        painter_->setBrush(colour);
+    }
+    painter_->drawRect(rect);
 }
 
 QColor QtSurface::FillColour(TColorRef color, bool withRop) const
