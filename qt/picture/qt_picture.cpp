@@ -20,7 +20,32 @@ IntRect Ordered(const IntRect& r)
 
 } // namespace
 
-void RasterPicture::Draw(Surface& surface, const IntRect& dest) const { surface.DrawRaster(image_, dest); }
+RasterPicture::RasterPicture(TRasterImage image) : image_(std::move(image))
+{
+    if (image_.width > 0 && image_.height > 0 &&
+        image_.argb.size() >= size_t(image_.width) * size_t(image_.height)) {
+        view_ = QImage(reinterpret_cast<const uchar*>(image_.argb.data()), image_.width, image_.height,
+                       qsizetype(image_.width) * 4, QImage::Format_ARGB32);
+    }
+}
+
+void RasterPicture::Draw(Surface& surface, const IntRect& dest) const
+{
+    auto* qt = dynamic_cast<QtSurface*>(&surface);
+    if (qt == nullptr) {
+        surface.DrawRaster(image_, dest);
+        return;
+    }
+    const IntRect d = Ordered(dest);
+    if (view_.isNull() || d.Width() == 0 || d.Height() == 0) return;
+    QPainter& painter = qt->Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(QRectF(QRectFromIntRect(d)), view_);
+    painter.restore();
+}
 
 void VectorPicture::Draw(Surface& surface, const IntRect& dest) const
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <QImage>
 #include <QRectF>
 
 #include "core/base/rect.h"
@@ -31,14 +32,17 @@ struct PictureDecodeResult {
     std::shared_ptr<const QtPicture> picture;
 };
 
+// On a Qt surface drawn as one and the same QImage every time, so a PDF holds the picture
+// once however many labels show it; on any other surface through DrawRaster.
 class RasterPicture final : public QtPicture {
 public:
-    explicit RasterPicture(TRasterImage image) : image_(std::move(image)) {}
+    explicit RasterPicture(TRasterImage image);
     TBitmapHeader NaturalSize() const override { return {image_.width, image_.height}; }
     void Draw(Surface& surface, const IntRect& dest) const override;
 
 private:
     TRasterImage image_;
+    QImage view_;  // image_'s pixels, not a copy
 };
 
 // Vectors: on a Qt surface painted with its painter at the device's resolution, on any other

@@ -1,6 +1,8 @@
 // Clip art on the command line: pictures drawn into their boxes, and each picture that
 // cannot be read reported once on stderr while the rest of the label still prints.
 #include <algorithm>
+#include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +93,75 @@ TEST(ClipArtCommand, PicturesInTheirBoxesAndEachUnreadableFileReportedOnce)
     EXPECT_EQ(image.pixel(450, 150), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(650, 350), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(450, 550), qRgb(255, 0, 0));
+}
+
+// What a tool printed on stdout.
+std::string ToolOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
+{
+    TempDir dir;
+    const std::string missing = dir.File("missing.png");
+    ScriptedUi ui;
+    TProgramState s(ui);
+    AddClipArt(s.Document, {100, 100, 1000, 400}, Fixture("mono_1bit_convert.bmp"));
+    AddClipArt(s.Document, {100, 500, 1000, 800}, Fixture("halves.svg"));
+    AddClipArt(s.Document, {1100, 100, 1500, 400}, missing);
+    const std::string layout = dir.File("LABELS.LOF");
+    ASSERT_TRUE(SaveLayout(s, layout));
+
+    const std::string pdf = dir.File("out.pdf");
+    const RunResult r = RunProgram(TABULON_EXE, {"print", layout, "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.err), std::vector<std::string>{"tabulon: " + missing + ": File Not Found"});
+
+    // Every label shows the bitmap, and every showing is the same stored picture, kept as it
+    // was (no JPEG); the SVG is no picture at all but vectors.
+    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    ASSERT_GT(rows.size(), 3u);
+    std::set<std::string> objects;
+    for (size_t i = 2; i < rows.size(); ++i) {
+        std::istringstream row(rows[i]);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object;
+        row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object;
+        EXPECT_EQ(width + "x" + height, "100x24") << rows[i];
+        EXPECT_EQ(enc, "image") << rows[i];
+        objects.insert(object);
+    }
+    EXPECT_EQ(objects.size(), 1u);
+    ToolOutput("pdfimages -f 1 -l 1 -png " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    const QImage stored(QString::fromStdString(dir.File("img-000.png")));
+    const QImage source(QString::fromStdString(Fixture("mono.pbm")));
+    ASSERT_EQ(stored.size(), source.size());
+    int differing = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) differing += qGray(stored.pixel(x, y)) != qGray(source.pixel(x, y));
+    }
+    EXPECT_EQ(differing, 0);
+
+    // The SVG's halves: as much red as blue on the page, on every label.
+    ToolOutput("pdftoppm -r 100 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("page")));
+    const QImage page(QString::fromStdString(dir.File("page.png")));
+    ASSERT_FALSE(page.isNull());
+    int red = 0, blue = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            red += Near(page.pixel(x, y), qRgb(255, 0, 0));
+            blue += Near(page.pixel(x, y), qRgb(0, 0, 255));
+        }
+    }
+    const int labels = int(rows.size()) - 2;
+    EXPECT_GT(red, labels * 1000);
+    EXPECT_NEAR(red, blue, red / 50);
 }
 
 } // namespace
