@@ -10,6 +10,9 @@ packages=(
   # GUI and drawing library
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libgl1-mesa-dev
+  # picture formats beyond Qt's: WordPerfect Graphics, and EPS through Ghostscript drawn
+  # from its PDF by poppler
+  libwpg-dev librevenge-dev ghostscript libpoppler-qt6-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # zip archives of the .XLSX import
@@ -21,7 +24,7 @@ packages=(
   # the print benchmark's peak-memory measure
   time
   # fixture tools for the picture tests
-  imagemagick netpbm
+  imagemagick netpbm ps2eps
 )
 
 missing=()

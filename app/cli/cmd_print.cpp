@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
 #include "core/print/page_count.h"
 #include "core/print/print_job.h"
@@ -53,6 +54,8 @@ int RunPrint(const Args& args)
     PageJob job;
     if (const int status = OpenPageJob(*options, job)) return status;
     TProgramState& state = job.state;
+    // Clip art through the image library; each unreadable picture is named once.
+    CliPictures pictures(state);
 
     TPrintRequest request;
     request.FromPage = options->fromPage;

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "app/cli/cli.h"
+#include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
 #include "core/drawing/layout_picture.h"
 #include "core/print/page_composition.h"
@@ -48,6 +49,8 @@ int RunRender(const Args& args)
     PageJob job;
     if (const int status = OpenPageJob(*options, job, !options->layoutOnly)) return status;
     TProgramState& state = job.state;
+    // Clip art through the image library; each unreadable picture is named once.
+    CliPictures pictures(state);
 
     const TPictureSize size = LayoutPictureSize(state, options->dpi);
     if (size.Width > kMaxSide || size.Height > kMaxSide) {

@@ -1,5 +1,6 @@
 #include "core/print/print_job.h"
 
+#include "core/drawing/image_library_link.h"
 #include "core/print/page_composition.h"
 #include "core/print/page_count.h"
 #include "core/print/printer.h"
@@ -30,6 +31,8 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
     if (first < 1 || last < first || request.Copies < 1) return {PrintOutcome::EmptyRange, 0, {}};
 
     if (!printer.BeginJob("Tabulon")) return Failed(printer, 0);
+    // A picture on every label is decoded once for the job.
+    PictureJob pictures(state.Pictures);
     ApplyPrinterMetrics(state, metrics);
     const double offsetX = state.PrintOffsetX, offsetY = state.PrintOffsetY;
     const RealRect page{-offsetX, -offsetY, metrics.horzRes + offsetX, metrics.vertRes + offsetY};

@@ -3,6 +3,8 @@
 #include "core/print/paper_size.h"
 #include "core/print/print_job.h"
 #include "core/print/printer.h"
+#include "support/fake_image_library.h"
+#include "support/temp_dir.h"
 #include "tests/core/print/page_fixture.h"
 
 namespace tabulon::testing_print {
@@ -198,6 +200,32 @@ TEST_F(PrintJob, APrinterFailureAbandonsTheJob)
     EXPECT_EQ(r.Error, "out of paper");
     EXPECT_EQ(printer.calls.back(), "AbortJob");
     EXPECT_EQ(std::count(printer.calls.begin(), printer.calls.end(), "EndJob"), 0);
+}
+
+TEST_F(PrintJob, AClipArtPictureIsDecodedOncePerJob)
+{
+    fixtures::TempDir pictures;
+    const std::string logo = pictures.File("logo.pcx");
+    fixtures::WriteBytes(logo, {1, 2, 3});
+    fixtures::FakeImageLibrary library;
+    library.pictures[logo] = {0, {40, 20}};
+    state.Pictures.Installed = &library;
+    std::vector<uint8_t> block(logo.begin(), logo.end());
+    block.push_back(0);
+    AddBlock(okClipArt, {1000, 100, 1500, 300}, block);
+    MakeRecords(65);
+
+    RecordingPrinter printer;
+    EXPECT_EQ(RunPrintJob(state, *source, printer, {}).PagesPrinted, 3);
+    size_t drawn = 0;
+    for (const auto& page : printer.pages) drawn += page.Calls("DrawRaster").size();
+    EXPECT_GE(drawn, 65u);  // on every label
+    EXPECT_EQ(library.Opens(), 1u);
+    EXPECT_EQ(state.Pictures.Loaded, nullptr) << "nothing kept after the job";
+
+    RecordingPrinter again;
+    RunPrintJob(state, *source, again, {});
+    EXPECT_EQ(library.Opens(), 2u);
 }
 
 } // namespace
