@@ -1,7 +1,6 @@
 #pragma once
-// Where DrawPicture hands ".WMF" files to the metafile player (DrawMetafileFile), which is
-// built on its own. Until the player is linked in here, a metafile that exists is not played
-// and counts as not imported.
+// Where DrawPicture hands ".WMF" files to the metafile player (DrawMetafileFile), which reads
+// them from the disk.
 #include <cstdint>
 #include <string>
 

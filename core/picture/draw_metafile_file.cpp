@@ -21,7 +21,7 @@ int32_t DrawMetafileFile(Surface& surface, FileSystem& files, int32_t x, int32_t
     naturalWidth = file.naturalWidth;
     naturalHeight = file.naturalHeight;
 
-    if (!ReadWmfHeader(file.standard)) return kMetafileNotPlayable;
+    if (!ReadWmfHeader(file.standard)) return kImageMetafileNotPlayed;
     int32_t targetWidth = width, targetHeight = height;
     if (width == 0 && height == 0) {
         targetWidth = std::max(naturalWidth, 1);
@@ -36,7 +36,7 @@ int32_t DrawMetafileFile(Surface& surface, FileSystem& files, int32_t x, int32_t
     surface.Save();
     const bool played = PlayWmf(surface, file.standard, mapping);
     surface.Restore();
-    return played ? kMetafileDrawn : kMetafileNotPlayable;
+    return played ? kMetafileDrawn : kImageMetafileNotPlayed;
 }
 
 } // namespace tabulon

@@ -7,18 +7,16 @@
 
 #include "core/base/file_system.h"
 #include "core/drawing/surface.h"
+#include "core/picture/image_error.h"
 
 namespace tabulon {
 
 constexpr int32_t kMetafileDrawn = 0;
-// The image-error code of a metafile that cannot be played ("Failed to import image file").
-// A file that cannot be read gives kImageFileNotFound (-2) instead.
-constexpr int32_t kMetafileNotPlayable = 255;
 
 // Draws the metafile at device point (x, y) into width x height device pixels, or at its
 // natural size (at least 1 x 1) when both are 0; a box with one side 0 draws nothing. The
 // natural size is returned whenever the file could be read (0 x 0 otherwise). Returns
-// kMetafileDrawn, kImageFileNotFound or kMetafileNotPlayable.
+// kMetafileDrawn, kImageFileNotFound or kImageMetafileNotPlayed.
 int32_t DrawMetafileFile(Surface& surface, FileSystem& files, int32_t x, int32_t y, int32_t& naturalWidth,
                          int32_t& naturalHeight, int32_t width, int32_t height, const std::string& path);
 

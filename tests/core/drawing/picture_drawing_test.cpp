@@ -103,8 +103,7 @@ TEST_F(PictureDrawingTest, MetafilesGoToThePlayerWhateverTheCaseOfTheirExtension
         EXPECT_FALSE(HasMetafileExtension(path)) << path;
     }
 
-    // A missing metafile is not found; the player is not part of this build, so a metafile
-    // that exists counts as not imported.
+    // A missing metafile is not found; a file that is not a metafile is not imported.
     TempDir dir;
     const std::string logo = dir.File("logo.wmf");
     EXPECT_FALSE(Draw(logo, 0, 0));

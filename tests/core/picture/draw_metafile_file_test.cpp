@@ -107,7 +107,7 @@ TEST(DrawMetafileFile, TheChecksumAloneDecidesWhetherThereIsAPlaceableHeader)
     std::vector<uint8_t> badSum = WithPlaceableHeader(Square(), 0, 0, 300, 600);
     badSum[20] ^= 1;
     const Drawn bad = DrawFile(badSum, 0, 0);
-    EXPECT_EQ(bad.code, kMetafileNotPlayable);
+    EXPECT_EQ(bad.code, kImageMetafileNotPlayed);
     EXPECT_EQ(bad.naturalWidth, 30);
     EXPECT_EQ(bad.naturalHeight, 30);
     EXPECT_TRUE(bad.surface.log.empty());
@@ -154,7 +154,7 @@ TEST(DrawMetafileFile, AFileThatCannotBePlayedGives255)
     };
     for (size_t i = 0; i < files.size(); ++i) {
         const Drawn d = DrawFile(files[i], 0, 0);
-        EXPECT_EQ(d.code, kMetafileNotPlayable) << "file " << i;
+        EXPECT_EQ(d.code, kImageMetafileNotPlayed) << "file " << i;
         EXPECT_EQ(d.surface.Calls("Save").size(), d.surface.Calls("Restore").size()) << "file " << i;
     }
     EXPECT_EQ(DrawFile(WithPlaceableHeader({}, 0, 0, 90, 90), 0, 0).naturalWidth, 3)
