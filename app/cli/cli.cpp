@@ -19,6 +19,8 @@ constexpr Command kCommands[] = {
     {"print", RunPrint, "print LAYOUT.LOF -o OUT.pdf [options]"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+    {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
+    {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
 };
 
 void PrintUsage(std::FILE* to)

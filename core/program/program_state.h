@@ -11,6 +11,7 @@
 
 #include "core/base/file_system.h"
 #include "core/database/record_filter.h"
+#include "core/database/text_import_options.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
@@ -74,6 +75,9 @@ struct TProgramState {
     // Whether a record matches the locate criteria; the find code supplies it, and record
     // reads consult it while the document's FilterOn is set. Unset, every record matches.
     RecordFilter MatchesLocate;
+
+    // --- the "Text File Options" dialog's transfer record, kept between imports
+    TTextImportOptions TextImportForm = StartupTextImportOptions();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};
