@@ -1,5 +1,6 @@
 #include "core/database/text_line_reader_encoding.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ void Utf8Checker::Add(std::span<const uint8_t> bytes)
     size_t i = 0;
     // Finish a sequence the previous piece left open.
     while (pendingLength_ > 0 && i < bytes.size()) {
+        if (pendingLength_ >= sizeof pending_) {  // cannot happen: a sequence ends by 4
+            valid_ = false;
+            return;
+        }
         pending_[pendingLength_++] = bytes[i++];
         const int len = WellFormedLength({pending_, pendingLength_});
         if (len == 0) {
@@ -71,7 +76,8 @@ void Utf8Checker::Add(std::span<const uint8_t> bytes)
             return;
         }
         if (len < 0) {
-            pendingLength_ = bytes.size() - i;
+            // Cut short by the end of bytes, so fewer than 4 are left.
+            pendingLength_ = std::min(bytes.size() - i, sizeof pending_ - 1);
             for (size_t k = 0; k < pendingLength_; ++k) pending_[k] = bytes[i + k];
             return;
         }

@@ -285,5 +285,32 @@ TEST(TextLineReader, StartsAtTheOffsetGiven)
     EXPECT_EQ(ReadAll(reader), (Lines{{"x", "y"}}));
 }
 
+TEST(Utf8Checker, JudgesTextCutIntoPiecesAsAWhole)
+{
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"Z\xC3\xA9" "e \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+        {"a\xE9" "b", false},                 // a Windows-1252 é
+        {"\xC3", false},                      // unfinished at the end
+        {"\xE2\x82", false},
+        {"\xC0\xAF", false},                 // an overlong slash
+        {"\xED\xA0\x80", false},            // a surrogate
+        {"\xF4\x90\x80\x80", false},       // beyond U+10FFFF
+    };
+    for (const auto& c : cases) {
+        const auto bytes = BytesOf(c.text);
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            Utf8Checker checker;
+            checker.Add(bytes.first(cut));
+            checker.Add(bytes.subspan(cut));
+            EXPECT_EQ(checker.Valid(), c.valid) << c.text << " cut at " << cut;
+        }
+    }
+}
+
 } // namespace
 } // namespace tabulon
