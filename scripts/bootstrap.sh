@@ -12,10 +12,14 @@ packages=(
   libgl1-mesa-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # zip archives of the .XLSX import
+  libzip-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # fixture tools for the picture tests
+  imagemagick netpbm
 )
 
 missing=()

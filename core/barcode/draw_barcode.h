@@ -6,6 +6,10 @@
 
 namespace tabulon {
 
+// The bars stand on the line y1 of the object's bounds and start at x1, with no quiet zone;
+// their sizes are world units, so the view mapping alone scales them. The text hangs from
+// (x1, y2) in the object's style. The renderer has selected the style's pen and brush and
+// restores its own afterwards. Empty data, or a symbology number past 3, draws nothing.
 void DrawBarCode(Surface& surface, const TLabelDocument& document, const TLabelObject& object,
                  const TObjectStyle& style, int mode);
 

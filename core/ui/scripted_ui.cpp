@@ -94,6 +94,34 @@ bool ScriptedUi::EditPalette(TObjectStyle& style)
     return a.ok;
 }
 
+bool ScriptedUi::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
+{
+    locateRequests.push_back({form, fieldNames});
+    const auto a = NextAnswer(locates);
+    if (!a) return false;
+    form = *a;
+    return true;
+}
+
+bool ScriptedUi::EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
+                          int filledLists)
+{
+    sortRequests.push_back({form, keyChoices, filledLists});
+    const auto a = NextAnswer(sorts);
+    if (!a) return false;
+    form = *a;
+    return true;
+}
+
+bool ScriptedUi::EditGotoRecord(std::string& text)
+{
+    ++gotoRequests;
+    const auto a = NextAnswer(gotoTexts);
+    if (!a) return false;
+    text = *a;
+    return true;
+}
+
 std::vector<std::string> ScriptedUi::Texts() const
 {
     std::vector<std::string> out;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/colour.h"
 #include "core/base/rect.h"
@@ -17,6 +18,8 @@ struct TTextImportOptions;
 struct LogFont;
 struct TBarCodeParams;
 struct TObjectStyle;
+struct TLocateForm;
+struct TSortForm;
 
 enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MbIcon { None, Information, Question, Warning, Stop };
@@ -73,6 +76,24 @@ public:
     // The colour, pattern and line palette. It edits the style while it is open, so the
     // style keeps what was chosen even when the answer is Cancel.
     virtual bool EditPalette(TObjectStyle& style) { return false; }
+
+    // --- the database window's dialogs, written only on OK; without them the answer is
+    // Cancel, which changes nothing.
+
+    // "DBLOCATE": combo 102 lists the field names, combo 103 kLocateOperatorChoices.
+    virtual bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
+    {
+        return false;
+    }
+    // "DBSORT", centred on the screen: the first filledLists key lists hold keyChoices
+    // ("Not selected", then the field names), the others stay empty.
+    virtual bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
+                          int filledLists)
+    {
+        return false;
+    }
+    // "DBGOTO": the record number as typed into an edit that starts empty.
+    virtual bool EditGotoRecord(std::string& text) { return false; }
 };
 
 } // namespace tabulon

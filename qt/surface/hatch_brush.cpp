@@ -1,0 +1,92 @@
+#include "qt/surface/hatch_brush.h"
+
+#include <cmath>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tabulon {
+
+bool HatchCovers(HatchPattern pattern, int x, int y)
+{
+    const bool horizontal = y == 0;
+    const bool vertical = x == 0;
+    const bool forward = x == y;           // top left to bottom right
+    const bool backward = x + y == kHatchCell - 1;  // bottom left to top right
+    switch (pattern) {
+    case HatchPattern::Horizontal: return horizontal;
+    case HatchPattern::Vertical: return vertical;
+    case HatchPattern::ForwardDiagonal: return forward;
+    case HatchPattern::BackwardDiagonal: return backward;
+    case HatchPattern::Cross: return horizontal || vertical;
+    case HatchPattern::DiagonalCross: return forward || backward;
+    }
+    return false;
+}
+
+QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
+                      std::optional<QColor> background)
+{
+    QImage tile(kHatchCell, kHatchCell, QImage::Format_ARGB32_Premultiplied);
+    const QRgb line = lineColor.rgb();
+    const QRgb gap = background ? background->rgb() : qRgba(0, 0, 0, 0);
+    for (int y = 0; y < kHatchCell; ++y) {
+        for (int x = 0; x < kHatchCell; ++x) tile.setPixel(x, y, HatchCovers(pattern, x, y) ? line : gap);
+    }
+    return QBrush(tile);
+}
+
+namespace {
+
+// The first multiple of 8 plus offset at or below v.
+double GridStart(double v, int offset)
+{
+    return std::floor((v - offset) / kHatchCell) * kHatchCell + offset;
+}
+
+} // namespace
+
+void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
+                     const QColor& lineColor)
+{
+    const QRectF b = area.boundingRect();
+    if (b.isEmpty()) return;
+    painter.save();
+    painter.setClipPath(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    QPen pen(lineColor, 1);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // Lines run through the middles of the pixels HatchCovers names.
+    const double top = b.top() - 1, bottom = b.bottom() + 1, left = b.left() - 1, right = b.right() + 1;
+    const bool horizontal = pattern == HatchPattern::Horizontal || pattern == HatchPattern::Cross;
+    const bool vertical = pattern == HatchPattern::Vertical || pattern == HatchPattern::Cross;
+    const bool forward = pattern == HatchPattern::ForwardDiagonal || pattern == HatchPattern::DiagonalCross;
+    const bool backward = pattern == HatchPattern::BackwardDiagonal || pattern == HatchPattern::DiagonalCross;
+    // Straight lines only where their pixels lie inside the area's bounds: a renderer may
+    // let a line on the clip's edge show.
+    if (horizontal) {
+        for (double y = GridStart(b.top() + kHatchCell - 1, 0); y < b.bottom(); y += kHatchCell) {
+            painter.drawLine(QPointF(left, y + 0.5), QPointF(right, y + 0.5));
+        }
+    }
+    if (vertical) {
+        for (double x = GridStart(b.left() + kHatchCell - 1, 0); x < b.right(); x += kHatchCell) {
+            painter.drawLine(QPointF(x + 0.5, top), QPointF(x + 0.5, bottom));
+        }
+    }
+    if (forward) {  // pixel middles with x - y = c
+        for (double c = GridStart(left - bottom, 0); c <= right - top; c += kHatchCell) {
+            painter.drawLine(QPointF(c + top, top), QPointF(c + bottom, bottom));
+        }
+    }
+    if (backward) {  // pixel middles with x + y = s + 1, s = 7 modulo 8
+        for (double s = GridStart(left + top, kHatchCell - 1); s <= right + bottom; s += kHatchCell) {
+            painter.drawLine(QPointF(s + 1 - top, top), QPointF(s + 1 - bottom, bottom));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace tabulon

@@ -1,0 +1,32 @@
+#pragma once
+// The six hatch patterns as 8 × 8 tiles. The tile is laid from the device origin, so hatch
+// lines sit on an absolute 8-pixel grid however a shape is placed, and neighbouring shapes'
+// hatching lines up.
+#include <optional>
+
+#include <QBrush>
+#include <QColor>
+
+class QPainter;
+class QPainterPath;
+
+#include "core/drawing/surface.h"
+
+namespace tabulon {
+
+constexpr int kHatchCell = 8;
+
+// True where a hatch line of the pattern passes through cell position (x, y), 0 ≤ x, y < 8.
+bool HatchCovers(HatchPattern pattern, int x, int y);
+
+// For raster images: a brush of the pattern's lines in lineColor; between the lines
+// background, or nothing when there is none (transparent background mode).
+QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
+                      std::optional<QColor> background);
+
+// For vector devices, where an image brush would be resampled: the pattern's lines as
+// one-pixel strokes over the same pixels, clipped to area.
+void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
+                     const QColor& lineColor);
+
+} // namespace tabulon

@@ -1,0 +1,42 @@
+#include "qt/surface/image_surface.h"
+
+#include <cmath>
+
+#include <QImageWriter>
+
+namespace tabulon {
+
+namespace {
+
+void SetDpi(QImage& image, double dpi)
+{
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+}
+
+} // namespace
+
+QImage MakeWhiteImage(int width, int height, double dpi)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    SetDpi(image, dpi);
+    return image;
+}
+
+ImageSurface::ImageSurface(int width, int height, double dpi)
+    : image(MakeWhiteImage(width, height, dpi)), surface(image)
+{
+}
+
+std::string WritePng(const QImage& image, const std::string& path, double dpi)
+{
+    QImage out = image;
+    SetDpi(out, dpi);
+    QImageWriter writer(QString::fromStdString(path), "png");
+    if (!writer.write(out)) return writer.errorString().toStdString();
+    return {};
+}
+
+} // namespace tabulon

@@ -1,0 +1,24 @@
+#pragma once
+// A white image of a given size and resolution with a surface painting on it, and PNG output
+// that records the resolution.
+#include <string>
+
+#include <QImage>
+
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon {
+
+QImage MakeWhiteImage(int width, int height, double dpi);
+
+// The image is painted until surface.End(); read or save it after that.
+struct ImageSurface {
+    ImageSurface(int width, int height, double dpi);
+    QImage image;
+    QtSurface surface;
+};
+
+// Writes image as a PNG file whose resolution is dpi. The reason on failure, else empty.
+std::string WritePng(const QImage& image, const std::string& path, double dpi);
+
+} // namespace tabulon

@@ -1,0 +1,356 @@
+#include "qt/surface/qt_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "qt/surface/hatch_brush.h"
+#include "qt/surface/pixel_line.h"
+#include "qt/surface/qt_colour.h"
+#include "qt/surface/qt_rect.h"
+#include "qt/surface/raster_ops.h"
+
+namespace tabulon {
+
+namespace {
+
+// Dash lengths in pixels of a one-pixel pen.
+QList<qreal> DashPattern(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+} // namespace
+
+QtSurface::QtSurface(QPaintDevice& device) : ownPainter_(std::make_unique<QPainter>())
+{
+    ownPainter_->begin(&device);
+    painter_ = ownPainter_.get();
+    Init();
+}
+
+QtSurface::QtSurface(QPainter& painter) : painter_(&painter) { Init(); }
+
+QtSurface::~QtSurface() { End(); }
+
+void QtSurface::Init()
+{
+    if (!IsActive()) return;
+    const QPaintEngine* engine = painter_->paintEngine();
+    // The PDF engine claims raster operations too, but only images carry them out.
+    raster_ = engine && engine->type() == QPaintEngine::Raster;
+    const int dpi = painter_->device()->logicalDpiY();
+    dpi_ = dpi > 0 ? dpi : 96;
+    systemFont_ = SystemQFont(dpi_);
+    systemCell_ = CellMetricsOf(systemFont_);
+    state_.font = systemFont_;
+    state_.cell = systemCell_;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBrushOrigin(0, 0);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool QtSurface::IsActive() const { return painter_ != nullptr && painter_->isActive(); }
+
+void QtSurface::End()
+{
+    if (ownPainter_ && ownPainter_->isActive()) ownPainter_->end();
+}
+
+void QtSurface::SetPen(const Pen& pen) { state_.pen = pen; }
+void QtSurface::SetBrush(const Brush& brush) { state_.brush = brush; }
+void QtSurface::SetBkColor(TColorRef color) { state_.bkColor = color; }
+void QtSurface::SetBkMode(BackgroundMode mode) { state_.bkMode = mode; }
+void QtSurface::SetRop2(RasterOp op) { state_.rop = op; }
+void QtSurface::SetTextColor(TColorRef color) { state_.textColor = color; }
+void QtSurface::SetTextAlign(uint32_t align) { state_.textAlign = align; }
+
+bool QtSurface::BeginRop()
+{
+    if (raster_) {
+        painter_->setCompositionMode(CompositionModeFor(state_.rop));
+        return true;
+    }
+    return PaperColourFor(state_.rop, QColor(0, 0, 0)).has_value();
+}
+
+void QtSurface::EndRop()
+{
+    if (raster_) painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QColor QtSurface::DrawnColour(TColorRef color) const
+{
+    const QColor c = QColorFromColorRef(color);
+    if (raster_) return c;
+    return PaperColourFor(state_.rop, c).value_or(c);
+}
+
+void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool withRop)
+{
+    if (brush.kind == BrushKind::Hollow) return;
+    if (brush.kind == BrushKind::Solid) {
+        painter_->fillPath(area, FillColour(brush.color, withRop));
+    } else if (raster_) {
+        painter_->fillPath(area, HatchTile(brush, withRop));
+    } else {
+        if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
+        PaintHatchLines(*painter_, area, brush.hatch, FillColour(brush.color, withRop));
+    }
+}
+
+void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
+{
+    if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
+    if (brush.kind == BrushKind::Solid) {
+        painter_->fillRect(rect, FillColour(brush.color, withRop));
+    } else if (raster_) {
+        painter_->fillRect(rect, HatchTile(brush, withRop));
+    } else {
+        QPainterPath area;
+        area.addRect(rect);
+        PaintFill(area, brush, withRop);
+    }
+}
+
+QColor QtSurface::FillColour(TColorRef color, bool withRop) const
+{
+    return withRop ? DrawnColour(color) : QColorFromColorRef(color);
+}
+
+const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
+{
+    const QRgb line = FillColour(brush.color, withRop).rgb();
+    std::optional<QRgb> gap;
+    if (state_.bkMode == BackgroundMode::Opaque) gap = FillColour(state_.bkColor, withRop).rgb();
+    if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line ||
+        lastHatch_->background != gap) {
+        std::optional<QColor> background;
+        if (gap) background = QColor::fromRgb(*gap);
+        lastHatch_ = MadeHatch{brush.hatch, line, gap, MakeHatchBrush(brush.hatch, QColor::fromRgb(line), background)};
+    }
+    return lastHatch_->brush;
+}
+
+int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
+
+QPen QtSurface::MakeQPen(bool forLines) const
+{
+    QPen pen(DrawnColour(state_.pen.color));
+    const int width = PenWidth();
+    pen.setWidthF(width);
+    if (width <= 1) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        // Wider pens draw solid whatever their style, as they always did.
+        const QList<qreal> dashes = DashPattern(state_.pen.style);
+        if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(forLines ? Qt::RoundJoin : Qt::MiterJoin);
+    }
+    return pen;
+}
+
+void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = {x, y}; }
+
+void QtSurface::LineTo(int32_t x, int32_t y)
+{
+    const IntPoint from = state_.position;
+    state_.position = {x, y};
+    if (!IsActive() || state_.pen.style == PenStyle::Null || (from.x == x && from.y == y)) return;
+    if (!BeginRop()) return;
+    DrawSegment(from, {x, y});
+    EndRop();
+}
+
+void QtSurface::DrawSegment(IntPoint from, IntPoint to)
+{
+    if (raster_ && PenWidth() == 1) {
+        painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
+        painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
+        return;
+    }
+    // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
+    // pen leaves the end point out.
+    painter_->setPen(MakeQPen(true));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    DrawShape(Outline::Rectangle, l, t, r, b, 0, 0);
+}
+
+void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
+{
+    DrawShape(Outline::RoundRect, l, t, r, b, std::abs(w), std::abs(h));
+}
+
+void QtSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    DrawShape(Outline::Ellipse, l, t, r, b, 0, 0);
+}
+
+QPainterPath QtSurface::ShapePath(Outline kind, const QRectF& rect, double rx, double ry)
+{
+    QPainterPath path;
+    switch (kind) {
+    case Outline::Rectangle: path.addRect(rect); break;
+    case Outline::Ellipse: path.addEllipse(rect); break;
+    case Outline::RoundRect: path.addRoundedRect(rect, std::max(0.0, rx), std::max(0.0, ry)); break;
+    }
+    return path;
+}
+
+void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b,
+                          double cornerW, double cornerH)
+{
+    if (!IsActive()) return;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    const double width = double(r) - l, height = double(b) - t;
+    if (width <= 0 || height <= 0) return;
+    if (!BeginRop()) return;
+    const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
+    const QRectF whole(l, t, width, height);
+    const int pw = PenWidth();
+    const Brush penColour{BrushKind::Solid, state_.pen.color};
+
+    if (state_.pen.style == PenStyle::Null) {
+        if (kind == Outline::Rectangle) PaintFillRect(whole, state_.brush, true);
+        else PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);
+    } else if (2 * pw >= width || 2 * pw >= height) {
+        // The outline covers the whole shape.
+        if (kind == Outline::Rectangle) PaintFillRect(whole, penColour, true);
+        else PaintFill(ShapePath(kind, whole, rx, ry), penColour, true);
+    } else if (kind == Outline::Rectangle && (pw > 1 || state_.pen.style == PenStyle::Solid)) {
+        // A solid frame as filled bands, the quickest way there is (a bar code is hundreds
+        // of rectangles). Copying may paint over; XOR and NOT must touch each pixel once.
+        const QRectF inside(l + pw, t + pw, width - 2 * pw, height - 2 * pw);
+        if (state_.rop == RasterOp::CopyPen && state_.brush.kind == BrushKind::Solid) {
+            PaintFillRect(whole, penColour, true);
+            if (state_.brush.color != state_.pen.color) PaintFillRect(inside, state_.brush, true);
+        } else {
+            PaintFillRect(QRectF(l, t, width, pw), penColour, true);
+            PaintFillRect(QRectF(l, b - pw, width, pw), penColour, true);
+            PaintFillRect(QRectF(l, t + pw, pw, height - 2 * pw), penColour, true);
+            PaintFillRect(QRectF(r - pw, t + pw, pw, height - 2 * pw), penColour, true);
+            PaintFillRect(inside, state_.brush, true);
+        }
+    } else {
+        // The outline lies inside the shape: its outer edge is the shape's edge. One-pixel
+        // outlines on raster images are drawn on the pixels of their integer coordinates.
+        const double inset = pw / 2.0 - (raster_ && pw == 1 ? 0.5 : 0.0);
+        const QRectF outline(l + inset, t + inset, width - pw, height - pw);
+        if (kind == Outline::Rectangle) {
+            // The interior alone, so that XOR and NOT touch every pixel once.
+            PaintFillRect(QRectF(l + pw, t + pw, width - 2 * pw, height - 2 * pw), state_.brush, true);
+        } else {
+            PaintFill(ShapePath(kind, outline, rx - inset, ry - inset), state_.brush, true);
+        }
+        painter_->setPen(MakeQPen(false));
+        painter_->setBrush(Qt::NoBrush);
+        switch (kind) {
+        case Outline::Rectangle: painter_->drawRect(outline); break;
+        case Outline::Ellipse: painter_->drawEllipse(outline); break;
+        case Outline::RoundRect:
+            painter_->drawRoundedRect(outline, std::max(0.0, rx - inset), std::max(0.0, ry - inset));
+            break;
+        }
+    }
+    EndRop();
+}
+
+void QtSurface::Polygon(std::span<const IntPoint> points)
+{
+    if (!IsActive() || points.size() < 2) return;
+    if (!BeginRop()) return;
+    if (state_.brush.kind != BrushKind::Hollow) {
+        QPolygonF corners;
+        corners.reserve(qsizetype(points.size()));
+        for (const IntPoint& p : points) corners << QPointF(p.x, p.y);
+        QPainterPath area;
+        area.setFillRule(Qt::OddEvenFill);
+        area.addPolygon(corners);
+        area.closeSubpath();
+        PaintFill(area, state_.brush, true);
+    }
+    if (state_.pen.style != PenStyle::Null) {
+        if (raster_ && PenWidth() == 1) {
+            for (size_t i = 0; i < points.size(); ++i) DrawSegment(points[i], points[(i + 1) % points.size()]);
+        } else {
+            QPolygonF outline;
+            outline.reserve(qsizetype(points.size()));
+            for (const IntPoint& p : points) outline << QPointF(p.x + 0.5, p.y + 0.5);
+            painter_->setPen(MakeQPen(true));
+            painter_->setBrush(Qt::NoBrush);
+            painter_->drawPolygon(outline);
+        }
+    }
+    EndRop();
+}
+
+void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
+{
+    if (!IsActive()) return;
+    painter_->fillRect(QRect(x, y, 1, 1), QColorFromColorRef(color));
+}
+
+void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
+{
+    if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
+}
+
+void QtSurface::InvertRect(const IntRect& rect)
+{
+    if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+    // On paper, the inverse of white.
+    painter_->fillRect(QRectFromIntRect(rect), QColor(0, 0, 0));
+    EndRop();
+}
+
+void QtSurface::ApplyClip()
+{
+    if (!IsActive()) return;
+    if (state_.clip) painter_->setClipRect(QRectFromIntRect(*state_.clip), Qt::ReplaceClip);
+    else painter_->setClipping(false);
+}
+
+void QtSurface::SetClipRect(const IntRect& rect)
+{
+    state_.clip = rect;
+    ApplyClip();
+}
+
+void QtSurface::ClearClip()
+{
+    state_.clip.reset();
+    ApplyClip();
+}
+
+void QtSurface::Save() { saved_.push_back(state_); }
+
+void QtSurface::Restore()
+{
+    if (saved_.empty()) return;
+    const bool clipChanged = saved_.back().clip != state_.clip;
+    state_ = std::move(saved_.back());
+    saved_.pop_back();
+    if (clipChanged) ApplyClip();
+}
+
+} // namespace tabulon

@@ -1,0 +1,26 @@
+#pragma once
+// The lines of a multi-line text: broken at its line ends and, with word breaking, at the
+// blanks before a word that would pass the box's right edge. A word wider than the box keeps
+// a line of its own; with word breaking the blanks at a break or a line's end are dropped.
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QString>
+
+namespace tabulon {
+
+struct TextLine {
+    QString text;
+    double width = 0;
+};
+
+struct LineBreaking {
+    bool singleLine = false;  // line ends do not break either
+    bool wordBreak = false;
+    double maxWidth = 0;      // no word breaking unless positive
+};
+
+std::vector<TextLine> BreakTextLines(const QString& text, const QFontMetricsF& metrics,
+                                     const LineBreaking& breaking);
+
+} // namespace tabulon

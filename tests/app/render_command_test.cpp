@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/drawing/layout_file.h"
+#include "core/drawing/object_params.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "support/layout_fixtures.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace tabulon {
+namespace {
+
+using namespace fixtures;
+
+RunResult Render(const std::vector<std::string>& args)
+{
+    std::vector<std::string> all{"render"};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunProgram(TABULON_EXE, all);
+}
+
+// A red box without outline, a database field and a serial text starting at 7.
+std::string WriteLayout(const TempDir& dir)
+{
+    ScriptedUi ui;
+    TProgramState s(ui);
+    TLabelDocument& d = s.Document;
+    TObjectStyle red = StartupStyle();
+    red.PenWidth = 0;
+    red.FillColor = RGB(255, 0, 0);
+    AddRectangle(d, 1000, 1000, 2000, 1500, red);
+
+    TDbFieldParams field;
+    field.Name.SetText("Name");
+    field.Length.SetText("12");
+    field.Height.SetText("20");
+    AddBlock(d, okDBField, {3000, 1000, 5000, 1500}, WriteDbFieldParams(field));
+
+    TSerialTextParams serial;
+    serial.Start.SetText("7");
+    serial.Length.SetText("3");
+    serial.Increment.SetText("1");
+    serial.PadZero = 1;
+    AddBlock(d, okSerialText, {1000, 3000, 1000, 3000}, WriteSerialTextParams(serial));
+
+    const std::string path = dir.File("label.lof");
+    EXPECT_TRUE(SaveLayout(s, path));
+    return path;
+}
+
+int DarkPixels(const QImage& image, int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) ++n;
+        }
+    }
+    return n;
+}
+
+TEST(RenderCommand, DrawsTheLayoutAsItPrintsOnAWhitePage)
+{
+    TempDir dir;
+    const std::string png = dir.File("out.png");
+    const RunResult r = Render({WriteLayout(dir), "-o", png, "--dpi", "100", "--layout"});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(png)));
+    // 8.5 x 11 in at 100 dpi; 100 dpi is 3937 dots per metre.
+    EXPECT_EQ(image.width(), 850);
+    EXPECT_EQ(image.height(), 1100);
+    EXPECT_EQ(image.dotsPerMeterX(), 3937);
+
+    // One world unit is 851 / 8500 pixels across and 1101 / 11000 down: the box lies on
+    // 100 .. 200 x 100 .. 150.
+    EXPECT_EQ(image.pixel(150, 125), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(103, 103), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(95, 125), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(205, 125), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(150, 155), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 255));
+
+    // The database field prints the empty record: neither its frame nor its name.
+    EXPECT_EQ(DarkPixels(image, 290, 90, 510, 160), 0);
+    // The serial text prints 007 (16 x 1.04 = 17 pixels high) above its anchor (100, 300).
+    EXPECT_GT(DarkPixels(image, 100, 280, 140, 301), 20);
+    EXPECT_EQ(DarkPixels(image, 60, 230, 200, 278), 0);
+}
+
+TEST(RenderCommand, DefaultsTo300Dpi)
+{
+    TempDir dir;
+    const std::string png = dir.File("out.png");
+    const RunResult r = Render({WriteLayout(dir), "--layout", "-o", png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(png)));
+    EXPECT_EQ(image.width(), 2550);
+    EXPECT_EQ(image.height(), 3300);
+    // 1000 x 2551 / 8500 = 300.1: the box begins at pixel 300.
+    EXPECT_EQ(image.pixel(301, 301), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(297, 301), qRgb(255, 255, 255));
+}
+
+TEST(RenderCommand, RefusesBadUsageAndBadFiles)
+{
+    TempDir dir;
+    const std::string layout = WriteLayout(dir);
+    const std::string png = dir.File("out.png");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{layout, "--layout"}, 2, "no output"},
+        {{"-o", png, "--layout"}, 2, "no layout"},
+        {{layout, "-o", png}, 2, "the label sheet is not available yet"},
+        {{layout, "-o", png, "--layout", "--dpi"}, 2, "--dpi without a value"},
+        {{layout, "-o", png, "--layout", "--dpi", "abc"}, 2, "--dpi not a number"},
+        {{layout, "-o", png, "--layout", "--dpi", "5000"}, 2, "--dpi too large"},
+        {{layout, "-o", png, "--layout", "--scale"}, 2, "unknown option"},
+        {{layout, layout, "-o", png, "--layout"}, 2, "two layouts"},
+        {{dir.File("missing.lof"), "-o", png, "--layout"}, 1, "no such layout"},
+        {{layout, "-o", dir.File("no/such/dir/out.png"), "--layout"}, 1, "unwritable output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RunResult r = Render(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+} // namespace
+} // namespace tabulon
