@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/database/datafile/data_file_formats.h"
 #include "core/database/locate_criteria.h"
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
@@ -99,6 +100,9 @@ struct TProgramState {
 
     // --- the "Text File Options" dialog's transfer record, kept between imports
     TTextImportOptions TextImportForm = StartupTextImportOptions();
+    // The spreadsheet and database formats the import reads; the program adds those of the
+    // Qt layer (.XLSX).
+    std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

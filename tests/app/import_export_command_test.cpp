@@ -110,6 +110,36 @@ TEST(ImportExportCommands, ConsoleLinesGoToStandardError)
     EXPECT_EQ(r.out.substr(0, 12), "Columns = 2\n");
 }
 
+TEST(ImportExportCommands, ImportsSpreadsheetsOfEveryFormatTheProgramReads)
+{
+    // The fixtures' second row, as their source cells.fods holds it: a text with a comma, a
+    // currency with 2 decimals, a percent with 1, a date of 3 March 1994.
+    struct Case {
+        const char* fixture;
+        const char* importedAs;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"cells.xlsx", "cells.xlsx", "cells.lof"},
+        {"cells.xls", "cells.xls", "cells.lof"},
+        {"cells5.xls", "CELLS5.XLS", "CELLS5.LOF"},  // Excel 5, named in capitals
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.importedAs);
+        TempDir dir;
+        const std::string path = dir.File(c.importedAs);
+        std::filesystem::copy_file(std::string(TABULON_FIXTURES_DIR) + "/datafile/" + c.fixture, path);
+        const RunResult r = Tabulon({"import", path});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, 24), "Columns = 13\nRows    = 4");
+        EXPECT_EQ(r.err, "1 characters could not be stored and were replaced by ?\n");
+        const auto rows = RecordTexts(dir.File(c.layout));
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
+                  (std::vector<std::string>{"Smith, Jr.", "$1234.50", "12.5%", "1.23E+04", "3.142", "3/3/1994"}));
+    }
+}
+
 TEST(ImportExportCommands, RefusalsAndUsageErrors)
 {
     TempDir dir;
