@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/ui/ui_services.h"
 
@@ -26,6 +28,9 @@ TTextLineReader::TTextLineReader(UiServices& ui, const std::string& path, uint64
                                  uint8_t delimiter)
     : ui_(ui)
 {
+    // Only plain files: a device or a pipe could go on for ever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ && !SeekTo(file_, startOffset)) {
         std::fclose(file_);

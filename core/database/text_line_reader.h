@@ -29,7 +29,8 @@ public:
     // A longer field reads as empty.
     static constexpr size_t kMaxFieldLength = 255;
 
-    // A file that cannot be opened serves no line: the reader is at its end at once.
+    // A file that cannot be opened, and anything but a plain file (a directory, a device, a
+    // pipe), serves no line: the reader is at its end at once.
     TTextLineReader(UiServices& ui, const std::string& path, uint64_t startOffset, uint8_t delimiter);
     // The same over bytes in memory, which must outlive the reader.
     TTextLineReader(UiServices& ui, std::span<const uint8_t> bytes, uint8_t delimiter);

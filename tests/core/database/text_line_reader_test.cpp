@@ -264,14 +264,18 @@ TEST(TextLineReader, ReadsAFileAcrossItsBlocks)
 
 TEST(TextLineReader, AFileThatCannotBeOpenedServesNoLine)
 {
-    ScriptedUi ui;
-    TTextLineReader reader(ui, "/nonexistent/dir/file.txt", 0, ',');
-    EXPECT_FALSE(reader.IsOpen());
-    EXPECT_TRUE(reader.AtEnd());
-    EXPECT_FALSE(reader.ReadLine());
-    std::string field;
-    EXPECT_TRUE(reader.GetField(1, field)) << "no line has no fields";
-    EXPECT_EQ(field, "");
+    fixtures::TempDir dir;
+    // A device that never ends and a directory are not text files either.
+    for (const std::string path : {std::string("/nonexistent/dir/file.txt"), std::string("/dev/zero"), dir.Path()}) {
+        ScriptedUi ui;
+        TTextLineReader reader(ui, path, 0, ',');
+        EXPECT_FALSE(reader.IsOpen()) << path;
+        EXPECT_TRUE(reader.AtEnd()) << path;
+        EXPECT_FALSE(reader.ReadLine()) << path;
+        std::string field;
+        EXPECT_TRUE(reader.GetField(1, field)) << "no line has no fields";
+        EXPECT_EQ(field, "");
+    }
 }
 
 TEST(TextLineReader, StartsAtTheOffsetGiven)
