@@ -1,6 +1,7 @@
 #include "core/database/text_import.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/base/byte_reader.h"
@@ -14,19 +15,6 @@
 namespace tabulon {
 
 namespace {
-
-// Counts the rows and finds the widest line.
-void CountRows(TTextLineReader& reader, uint64_t& rows, size_t& widest)
-{
-    rows = 0;
-    widest = 0;
-    for (;;) {
-        // A line cut at the length limit still counts: its parts are rows of their own.
-        if (!reader.ReadLine() && reader.AtEnd()) break;
-        ++rows;
-        widest = std::max(widest, reader.FieldCount());
-    }
-}
 
 void ReportLosses(UiServices& ui, const TTextLineReader& reader)
 {
@@ -46,36 +34,38 @@ bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, ui
                   TDbLayout& layout)
 {
     layout = TDbLayout();
+    TTextLineReader reader(ui, path, 0, delimiter);
+    if (!reader.IsOpen()) return false;
+    reader.SkipLines(skip);
+
+    // One pass counts the rows, finds the widest line and measures the first 20 fields of
+    // every line; a line without some of them leaves their lengths as they were.
     uint64_t rows = 0;
     size_t widest = 0;
-    {
-        TTextLineReader reader(ui, path, 0, delimiter);
-        if (!reader.IsOpen()) return false;
-        reader.SkipLines(skip);
-        CountRows(reader, rows, widest);
+    std::array<size_t, kMaxImportColumns> longest{};
+    std::string text;
+    for (;;) {
+        // A line cut at the length limit still counts: its parts are rows of their own.
+        if (!reader.ReadLine() && reader.AtEnd()) break;
+        ++rows;
+        widest = std::max(widest, reader.FieldCount());
+        const size_t fields = std::min<size_t>(reader.FieldCount(), kMaxImportColumns);
+        for (size_t col = 0; col < fields; ++col) {
+            reader.GetField(col + 1, text);
+            longest[col] = std::max(longest[col], text.size());
+        }
     }
     const int columns = static_cast<int>(std::min<size_t>(widest, kMaxImportColumns));
     if (rows == 0 || columns == 0) return false;
 
-    TTextLineReader reader(ui, path, 0, delimiter);
-    if (!reader.IsOpen()) return false;
-    reader.SkipLines(skip);
-    std::string text;
-    for (uint64_t row = 0; row < rows; ++row) {
-        reader.ReadLine();
-        for (int col = 0; col < columns; ++col) {
-            reader.GetField(col + 1, text);
-            TDbFieldDef& f = layout.Fields[col];
-            if (f.Length < text.size() + 1) {
-                f.Length = static_cast<uint16_t>(text.size() + 1);
-                f.CellType = 4;
-                f.Format = 4;
-            }
-        }
-    }
-
     uint32_t recordLength = kRecordNumberSize;
-    for (int col = 0; col < columns; ++col) recordLength += layout.Fields[col].Length;
+    for (int col = 0; col < columns; ++col) {
+        TDbFieldDef& f = layout.Fields[col];
+        f.Length = static_cast<uint16_t>(longest[col] + 1);
+        f.CellType = 4;
+        f.Format = 4;
+        recordLength += f.Length;
+    }
     const uint64_t maxRows = uint64_t(std::numeric_limits<int32_t>::max()) / recordLength;
     if (rows > maxRows) {
         ui.ConsoleLine(path + ": " + std::to_string(rows) + " rows do not fit one database (at most " +

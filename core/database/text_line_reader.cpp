@@ -1,5 +1,6 @@
 #include "core/database/text_line_reader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -73,9 +74,8 @@ void TTextLineReader::Start(uint8_t delimiter)
     quoting_ = delimiter != '"';
 }
 
-void TTextLineReader::Fill(size_t need)
+void TTextLineReader::Refill(size_t need)
 {
-    if (blockEnd_ - blockPos_ >= need || sourceDone_) return;
     const size_t left = blockEnd_ - blockPos_;
     std::memmove(block_.data(), block_.data() + blockPos_, left);
     blockPos_ = 0;
@@ -116,6 +116,23 @@ int TTextLineReader::PeekByte()
     return blockPos_ < blockEnd_ ? data_[blockPos_] : -1;
 }
 
+size_t TTextLineReader::TakeOrdinaryRun(bool inQuotes, size_t room)
+{
+    const uint8_t* p = data_ + blockPos_;
+    const size_t available = std::min(blockEnd_ - blockPos_, room);
+    const bool anyByte = encoding_ == TextEncoding::Windows1252;
+    size_t n = 0;
+    while (n < available) {
+        const uint8_t b = p[n];
+        if (b == 0 || b == '"' || (b >= 0x80 && !anyByte)) break;
+        if (!inQuotes && (b == delimiter_ || b == '\r' || b == '\n')) break;
+        ++n;
+    }
+    text_.append(reinterpret_cast<const char*>(p), n);
+    blockPos_ += n;
+    return n;
+}
+
 bool TTextLineReader::ReadLine()
 {
     text_.clear();
@@ -144,6 +161,14 @@ bool TTextLineReader::ReadLine()
     };
 
     for (;;) {
+        if (pendingChar_ < 0 && (inQuotes || !atFieldStart)) {
+            // As many as fits lets each take the room of one more character and the closing
+            // delimiter.
+            const size_t room = length + 1 < kMaxLineLength ? kMaxLineLength - 1 - length : 0;
+            const size_t taken = TakeOrdinaryRun(inQuotes, room);
+            length += taken;
+            anything = anything || taken > 0;
+        }
         bool storable = true;
         const int c = NextChar(storable);
         if (c < 0) {

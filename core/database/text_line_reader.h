@@ -71,10 +71,18 @@ private:
 
     void Start(uint8_t delimiter);
     // Makes at least need bytes available from blockPos_, or every byte left.
-    void Fill(size_t need);
+    void Fill(size_t need)
+    {
+        if (blockEnd_ - blockPos_ < need && !sourceDone_) Refill(need);
+    }
+    void Refill(size_t need);
     // The next character as it is served, or -1 at the end; storable is false for a "?"
     // that stands for a character that could not be stored.
     int NextChar(bool& storable);
+    // Takes, at most room, the bytes from blockPos_ on that are plain text where the line is
+    // (no quote, zero byte or byte of a UTF-8 sequence; outside quotes no delimiter or line
+    // end either) into the current field; the bulk of a file goes this way. How many.
+    size_t TakeOrdinaryRun(bool inQuotes, size_t room);
     // The next byte without taking it, or -1 at the end.
     int PeekByte();
 

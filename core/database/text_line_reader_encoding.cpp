@@ -1,6 +1,7 @@
 #include "core/database/text_line_reader_encoding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,14 @@ void Utf8Checker::Add(std::span<const uint8_t> bytes)
         if (len > 0) pendingLength_ = 0;
     }
     while (i < bytes.size()) {
+        // Text is mostly ASCII: eight bytes at a time while none has its top bit set.
+        while (i + 8 <= bytes.size()) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= bytes.size()) break;
         if (bytes[i] < 0x80) {
             ++i;
             continue;
