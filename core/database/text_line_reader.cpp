@@ -162,8 +162,7 @@ bool TTextLineReader::ReadLine()
 
     for (;;) {
         if (pendingChar_ < 0 && (inQuotes || !atFieldStart)) {
-            // As many as fits lets each take the room of one more character and the closing
-            // delimiter.
+            // Each character taken leaves room for the delimiter that closes the line.
             const size_t room = length + 1 < kMaxLineLength ? kMaxLineLength - 1 - length : 0;
             const size_t taken = TakeOrdinaryRun(inQuotes, room);
             length += taken;
