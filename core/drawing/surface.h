@@ -12,6 +12,7 @@
 #include "core/base/colour.h"
 #include "core/base/rect.h"
 #include "core/drawing/log_font.h"
+#include "core/picture/raster_image.h"
 
 namespace tabulon {
 
@@ -98,6 +99,11 @@ public:
     // Draws text into box (or, with kDtCalcRect, only measures it: box.right and box.bottom
     // receive the extent). Returns the height of the text.
     virtual int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) = 0;
+
+    // A decoded picture stretched into dest (right and bottom edges excluded), smoothly
+    // scaled and kept lossless on vector devices; the raster operation does not apply. A
+    // surface that cannot show pictures draws nothing.
+    virtual void DrawRaster(const TRasterImage& image, const IntRect& dest) {}
 
     virtual void SetClipRect(const IntRect& rect) = 0;
     virtual void ClearClip() = 0;

@@ -16,6 +16,7 @@
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/text_import_options.h"
+#include "core/drawing/image_library_link.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
@@ -68,6 +69,9 @@ struct TProgramState {
     TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
+    // The image library of the clip art, installed by the application or the command line,
+    // and the frame's image-error message.
+    TImageLibraryLink Pictures;
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;

@@ -112,7 +112,9 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
 {
     if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
-    if (brush.kind == BrushKind::Solid) {
+    if (brush.kind == BrushKind::Solid && !raster_) {
+        FillVectorRect(rect, FillColour(brush.color, withRop));
+    } else if (brush.kind == BrushKind::Solid) {
         painter_->fillRect(rect, FillColour(brush.color, withRop));
     } else if (raster_) {
         painter_->fillRect(rect, HatchTile(brush, withRop));
@@ -121,6 +123,19 @@ void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withR
         area.addRect(rect);
         PaintFill(area, brush, withRop);
     }
+}
+
+void QtSurface::FillVectorRect(const QRectF& rect, const QColor& colour)
+{
+    // A vector device writes the fill colour again for every fill that changes the
+    // painter's state, as fillRect does; the bars of a bar code share one state this way,
+    // which makes the PDF less than half as big and quicker to write.
+    if (painter_->pen().style() != Qt::NoPen) painter_->setPen(Qt::NoPen);
+    const QBrush& current = painter_->brush();
+    if (current.style() != Qt::SolidPattern || current.color() != colour) {
+        painter_->setBrush(colour);
+    }
+    painter_->drawRect(rect);
 }
 
 QColor QtSurface::FillColour(TColorRef color, bool withRop) const
@@ -328,6 +343,24 @@ void QtSurface::ApplyClip()
     if (!IsActive()) return;
     if (state_.clip) painter_->setClipRect(QRectFromIntRect(*state_.clip), Qt::ReplaceClip);
     else painter_->setClipping(false);
+}
+
+void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
+{
+    const IntRect d{std::min(dest.left, dest.right), std::min(dest.top, dest.bottom),
+                    std::max(dest.left, dest.right), std::max(dest.top, dest.bottom)};
+    if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
+    if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
+    // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
+    const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
+                      qsizetype(image.width) * 4, QImage::Format_ARGB32);
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Qt's PDF engine would otherwise store every picture as a JPEG.
+    painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->restore();
 }
 
 void QtSurface::SetClipRect(const IntRect& rect)

@@ -39,6 +39,8 @@ public:
     void End();
 
     const QFont& CurrentFont() const { return state_.font; }
+    // The painter, for pictures that draw themselves as vectors; it carries the clip.
+    QPainter& Painter() { return *painter_; }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -62,6 +64,8 @@ public:
 
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+
+    void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
@@ -91,6 +95,8 @@ private:
     // Fills area with brush, in the colours the raster operation gives when withRop.
     void PaintFill(const QPainterPath& area, const Brush& brush, bool withRop);
     void PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop);
+    // A solid rectangle on a vector device, through the painter's own pen and brush.
+    void FillVectorRect(const QRectF& rect, const QColor& colour);
     QColor FillColour(TColorRef color, bool withRop) const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
@@ -112,14 +118,25 @@ private:
     std::vector<State> saved_;
     QFont systemFont_;
     CellMetrics systemCell_;
-    // The last font and hatch brush made: objects are drawn one after another with the same
-    // style more often than not.
+    // The fonts made last, the latest first, and the last hatch brush: objects are drawn
+    // one after another with the same few styles (a label's lines alternate bold and
+    // regular, say) more often than not.
     struct MadeFont {
         LogFont record;
         QFont font;
         CellMetrics cell;
     };
-    std::optional<MadeFont> lastFont_;
+    static constexpr size_t kMadeFonts = 8;
+    std::vector<MadeFont> madeFonts_;
+    // The width of the text measured last in the current font: drawing a text measures it
+    // first and then again as it lays it out.
+    struct Measured {
+        QFont font;
+        QString text;
+        double width = 0;
+    };
+    std::optional<Measured> lastMeasured_;
+    double MeasureText(const QString& text);
     struct MadeHatch {
         HatchPattern pattern;
         QRgb line;

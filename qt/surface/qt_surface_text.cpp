@@ -14,12 +14,26 @@ namespace tabulon {
 
 void QtSurface::SetFont(const LogFont& font)
 {
-    if (!lastFont_ || !(lastFont_->record == font)) {
-        QFont made = QFontFromLogFont(font, dpi_);
-        lastFont_ = MadeFont{font, made, CellMetricsOf(made)};
+    auto made = std::find_if(madeFonts_.begin(), madeFonts_.end(),
+                             [&](const MadeFont& m) { return m.record == font; });
+    if (made == madeFonts_.end()) {
+        if (madeFonts_.size() == kMadeFonts) madeFonts_.pop_back();
+        QFont qfont = QFontFromLogFont(font, dpi_);
+        madeFonts_.insert(madeFonts_.begin(), MadeFont{font, qfont, CellMetricsOf(qfont)});
+    } else if (made != madeFonts_.begin()) {
+        std::rotate(madeFonts_.begin(), made, made + 1);
     }
-    state_.font = lastFont_->font;
-    state_.cell = lastFont_->cell;
+    state_.font = madeFonts_.front().font;
+    state_.cell = madeFonts_.front().cell;
+}
+
+double QtSurface::MeasureText(const QString& text)
+{
+    if (!lastMeasured_ || lastMeasured_->text != text || lastMeasured_->font != state_.font) {
+        const double width = QFontMetricsF(state_.font).horizontalAdvance(text);
+        lastMeasured_ = Measured{state_.font, text, width};
+    }
+    return lastMeasured_->width;
 }
 
 void QtSurface::SetSystemFont()
@@ -44,7 +58,7 @@ void QtSurface::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsActive()) return;
     const QString s = QStringFromCp1252(text);
-    const double width = QFontMetricsF(state_.font).horizontalAdvance(s);
+    const double width = MeasureText(s);
     double left = x;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = x - width / 2; break;
@@ -62,12 +76,12 @@ void QtSurface::TextOut(int32_t x, int32_t y, std::string_view text)
 
 int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
 {
-    const QFontMetricsF metrics(state_.font);
     LineBreaking breaking;
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine> lines = BreakTextLines(QStringFromCp1252(text), metrics, breaking);
+    const std::vector<TextLine> lines = BreakTextLines(
+        QStringFromCp1252(text), [this](const QString& t) { return MeasureText(t); }, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
 

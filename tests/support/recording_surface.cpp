@@ -152,6 +152,11 @@ int32_t RecordingSurface::DrawText(std::string_view text, IntRect& box, uint32_t
     return height;
 }
 
+void RecordingSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
+{
+    log.push_back("DrawRaster " + Join({image.width, image.height, dest.left, dest.top, dest.right, dest.bottom}));
+}
+
 void RecordingSurface::SetClipRect(const IntRect& r)
 {
     log.push_back("SetClipRect " + Join({r.left, r.top, r.right, r.bottom}));

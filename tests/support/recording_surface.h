@@ -46,6 +46,7 @@ public:
     void InvertRect(const IntRect& rect) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+    void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
     void Save() override;
