@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
      "                [--filter FIELD OP TEXT]"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+    {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
+    {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
 };
 
 void PrintUsage(std::FILE* to)

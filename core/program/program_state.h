@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/database/datafile/data_file_formats.h"
 #include "core/database/locate_criteria.h"
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
+#include "core/database/text_import_options.h"
 #include "core/drawing/image_library_link.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
@@ -99,6 +101,12 @@ struct TProgramState {
     void SetStatusText(std::string_view text);
     // The database window shows CurrentRecord, read with the step.
     void ShowRecord(int step) const { if (Hooks.ShowRecord) Hooks.ShowRecord(step); }
+
+    // --- the "Text File Options" dialog's transfer record, kept between imports
+    TTextImportOptions TextImportForm = StartupTextImportOptions();
+    // The spreadsheet and database formats the import reads; the program adds those of the
+    // Qt layer (.XLSX).
+    std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

@@ -46,6 +46,15 @@ std::optional<T> NextAnswer(std::deque<std::optional<T>>& script)
 
 } // namespace
 
+bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)
+{
+    textImportRequests.push_back(options);
+    const auto a = NextAnswer(textImportOptions);
+    if (!a) return false;
+    options = *a;
+    return true;
+}
+
 bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
 {
     fontRequests.push_back({font, color});

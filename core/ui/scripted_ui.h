@@ -8,6 +8,7 @@
 
 #include "core/database/locate_criteria.h"
 #include "core/database/sort_database_form.h"
+#include "core/database/text_import_options.h"
 #include "core/drawing/log_font.h"
 #include "core/drawing/object_params.h"
 #include "core/drawing/object_style.h"
@@ -33,6 +34,11 @@ public:
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::string> console;
+
+    // The "Text File Options" dialog: the record on OK, nothing for Cancel; Cancel when the
+    // script has run out. Each request is logged with the record it was opened on.
+    std::deque<std::optional<TTextImportOptions>> textImportOptions;
+    std::vector<TTextImportOptions> textImportRequests;
 
     // The object dialogs: each answer is the dialog's result on OK, nothing for Cancel; when
     // the script runs out the dialog is cancelled. Each request is logged with what the
@@ -91,6 +97,7 @@ public:
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     void ConsoleLine(std::string_view line) override;
+    bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
     bool EditText(std::string& text, IntPoint at) override;
     bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;

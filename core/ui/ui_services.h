@@ -14,6 +14,7 @@
 
 namespace tabulon {
 
+struct TTextImportOptions;
 struct LogFont;
 struct TBarCodeParams;
 struct TObjectStyle;
@@ -53,6 +54,10 @@ public:
 
     // One line of the text console.
     virtual void ConsoleLine(std::string_view line) = 0;
+
+    // "ASCIIIMPORT" ("Text File Options") on the import's transfer record, written only on
+    // OK, after its range check. Without the dialog the answer is Cancel.
+    virtual bool EditTextImportOptions(TTextImportOptions& options) { return false; }
 
     // --- the object dialogs. Each returns true for OK. A front end without these dialogs
     // answers Cancel, which leaves every object as it was.
