@@ -51,6 +51,7 @@ void QtSurface::Init()
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
+    fonts_.SetDeviceDpi(dpi_);
     systemFont_ = SystemQFont(dpi_);
     systemCell_ = CellMetricsOf(systemFont_);
     state_.font = systemFont_;

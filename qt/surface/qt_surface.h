@@ -15,7 +15,10 @@
 #include <QPainter>
 
 #include "core/drawing/surface.h"
+#include "qt/surface/font_cache.h"
 #include "qt/surface/qt_font.h"
+#include "qt/surface/text_image_cache.h"
+#include "qt/surface/text_layout_cache.h"
 
 class QPaintDevice;
 class QPainterPath;
@@ -79,6 +82,7 @@ private:
         uint32_t textAlign = kAlignLeft | kAlignTop;
         QFont font;
         CellMetrics cell;
+        uint32_t fontId = 0;  // the font cache's, 0 for the system font
         std::optional<IntRect> clip;
         IntPoint position;
     };
@@ -112,14 +116,11 @@ private:
     std::vector<State> saved_;
     QFont systemFont_;
     CellMetrics systemCell_;
-    // The last font and hatch brush made: objects are drawn one after another with the same
-    // style more often than not.
-    struct MadeFont {
-        LogFont record;
-        QFont font;
-        CellMetrics cell;
-    };
-    std::optional<MadeFont> lastFont_;
+    FontCache fonts_;
+    TextLayoutCache layouts_;
+    TextImageCache textImages_;
+    // The last hatch brush made: objects are drawn one after another with the same style
+    // more often than not.
     struct MadeHatch {
         HatchPattern pattern;
         QRgb line;

@@ -14,18 +14,17 @@ namespace tabulon {
 
 void QtSurface::SetFont(const LogFont& font)
 {
-    if (!lastFont_ || !(lastFont_->record == font)) {
-        QFont made = QFontFromLogFont(font, dpi_);
-        lastFont_ = MadeFont{font, made, CellMetricsOf(made)};
-    }
-    state_.font = lastFont_->font;
-    state_.cell = lastFont_->cell;
+    const MadeFont& made = fonts_.Find(font);
+    state_.font = made.font;
+    state_.cell = made.cell;
+    state_.fontId = made.id;
 }
 
 void QtSurface::SetSystemFont()
 {
     state_.font = systemFont_;
     state_.cell = systemCell_;
+    state_.fontId = 0;
 }
 
 void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width)
@@ -34,6 +33,14 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
         const double left = std::floor(x), right = std::ceil(x + width);
         painter_->fillRect(QRectF(left, baseline - state_.cell.ascent, right - left, state_.cell.height()),
                            QColorFromColorRef(state_.bkColor));
+    }
+    // Untransformed raster images take a picture of the line.
+    if (raster_ && painter_->deviceTransform().isIdentity()) {
+        const QRgb colour = QColorFromColorRef(state_.textColor).rgb();
+        if (textImages_.Draw(*painter_, state_.fontId, state_.font, text, colour, x, baseline) !=
+            TextImageCache::Outcome::NotKept) {
+            return;
+        }
     }
     painter_->setFont(state_.font);
     painter_->setPen(QColorFromColorRef(state_.textColor));
@@ -62,12 +69,11 @@ void QtSurface::TextOut(int32_t x, int32_t y, std::string_view text)
 
 int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
 {
-    const QFontMetricsF metrics(state_.font);
     LineBreaking breaking;
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine> lines = BreakTextLines(QStringFromCp1252(text), metrics, breaking);
+    const std::vector<TextLine>& lines = layouts_.Lines(state_.fontId, state_.font, text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
 
@@ -81,10 +87,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
     if (!IsActive()) return height;
 
     const bool clipped = (flags & kDtNoClip) == 0;
-    if (clipped) {
-        painter_->save();
-        painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    }
+    // The painter's clip is the surface's, so it is put back from there.
+    if (clipped) painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         double left = box.left;
@@ -92,7 +96,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
         else if (flags & kDtRight) left = box.right - line.width;
         DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width);
     }
-    if (clipped) painter_->restore();
+    if (clipped) ApplyClip();
     return height;
 }
 
