@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -13,6 +14,7 @@
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_rect.h"
 #include "qt/surface/raster_ops.h"
+#include "qt/surface/wide_line.h"
 
 namespace tabulon {
 
@@ -182,6 +184,15 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
         painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
         return;
     }
+    if (raster_ && painter_->deviceTransform().isIdentity()) {
+        // Wide pens draw solid, with round ends.
+        lineRuns_.clear();
+        WideLineRuns(from, to, PenWidth(), DrawableArea(), lineRuns_);
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(DrawnColour(state_.pen.color));
+        painter_->drawRects(lineRuns_.data(), int(lineRuns_.size()));
+        return;
+    }
     // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
     // pen leaves the end point out.
     painter_->setPen(MakeQPen(true));
@@ -322,6 +333,13 @@ void QtSurface::InvertRect(const IntRect& rect)
     // On paper, the inverse of white.
     painter_->fillRect(QRectFromIntRect(rect), QColor(0, 0, 0));
     EndRop();
+}
+
+QRect QtSurface::DrawableArea() const
+{
+    const QPaintDevice* device = painter_->device();
+    const QRect whole(0, 0, device->width(), device->height());
+    return state_.clip ? whole & QRectFromIntRect(*state_.clip) : whole;
 }
 
 void QtSurface::ApplyClip()

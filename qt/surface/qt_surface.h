@@ -107,6 +107,8 @@ private:
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width);
     void ApplyClip();
+    // The device's pixels within the clip rectangle.
+    QRect DrawableArea() const;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
@@ -116,6 +118,7 @@ private:
     std::vector<State> saved_;
     QFont systemFont_;
     CellMetrics systemCell_;
+    std::vector<QRect> lineRuns_;
     FontCache fonts_;
     TextLayoutCache layouts_;
     TextImageCache textImages_;
