@@ -11,10 +11,10 @@
 
 #include "qt/surface/hatch_brush.h"
 #include "qt/surface/pixel_line.h"
+#include "qt/surface/pixel_runs.h"
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_rect.h"
 #include "qt/surface/raster_ops.h"
-#include "qt/surface/wide_line.h"
 
 namespace tabulon {
 
@@ -115,6 +115,7 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
 {
     if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
+    if (FillRectDirectly(rect, brush)) return;
     if (brush.kind == BrushKind::Solid) {
         painter_->fillRect(rect, FillColour(brush.color, withRop));
     } else if (raster_) {
@@ -186,11 +187,9 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
     }
     if (raster_ && painter_->deviceTransform().isIdentity()) {
         // Wide pens draw solid, with round ends.
-        lineRuns_.clear();
-        WideLineRuns(from, to, PenWidth(), DrawableArea(), lineRuns_);
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(DrawnColour(state_.pen.color));
-        painter_->drawRects(lineRuns_.data(), int(lineRuns_.size()));
+        runs_.clear();
+        WideLineRuns(from, to, PenWidth(), DrawableArea(), runs_);
+        FillRuns(runs_, {BrushKind::Solid, state_.pen.color});
         return;
     }
     // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
@@ -240,6 +239,11 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const int pw = PenWidth();
     const Brush penColour{BrushKind::Solid, state_.pen.color};
 
+    if (kind != Outline::Rectangle && raster_ && painter_->deviceTransform().isIdentity() &&
+        DrawRoundedRuns(kind == Outline::Ellipse, whole, rx, ry)) {
+        EndRop();
+        return;
+    }
     if (state_.pen.style == PenStyle::Null) {
         if (kind == Outline::Rectangle) PaintFillRect(whole, state_.brush, true);
         else PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);
@@ -333,13 +337,6 @@ void QtSurface::InvertRect(const IntRect& rect)
     // On paper, the inverse of white.
     painter_->fillRect(QRectFromIntRect(rect), QColor(0, 0, 0));
     EndRop();
-}
-
-QRect QtSurface::DrawableArea() const
-{
-    const QPaintDevice* device = painter_->device();
-    const QRect whole(0, 0, device->width(), device->height());
-    return state_.clip ? whole & QRectFromIntRect(*state_.clip) : whole;
 }
 
 void QtSurface::ApplyClip()

@@ -8,6 +8,7 @@
 // the raster operation, as they always did.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QBrush>
@@ -20,6 +21,7 @@
 #include "qt/surface/text_image_cache.h"
 #include "qt/surface/text_layout_cache.h"
 
+class QImage;
 class QPaintDevice;
 class QPainterPath;
 class QRectF;
@@ -101,14 +103,22 @@ private:
     QPen MakeQPen(bool forLines) const;
     void DrawSegment(IntPoint from, IntPoint to);
     int PenWidth() const;
+    // Raster images only: shapes and wide lines as runs of pixels a row.
+    QRect DrawableArea() const;  // the device's pixels within the clip rectangle
+    // The image, when runs may be painted straight into its pixels.
+    QImage* RunImage() const;
+    void FillRuns(std::span<const QRect> runs, const Brush& brush);
+    // False when the rectangle is left to the painter.
+    bool FillRectDirectly(const QRectF& rect, const Brush& brush);
+    // An ellipse or rounded rectangle in rect with corners of radii rx, ry; false when it is
+    // left to Qt's stroking.
+    bool DrawRoundedRuns(bool ellipse, const QRectF& rect, double rx, double ry);
     enum class Outline { Rectangle, Ellipse, RoundRect };
     static QPainterPath ShapePath(Outline kind, const QRectF& rect, double rx, double ry);
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width);
     void ApplyClip();
-    // The device's pixels within the clip rectangle.
-    QRect DrawableArea() const;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
@@ -118,7 +128,7 @@ private:
     std::vector<State> saved_;
     QFont systemFont_;
     CellMetrics systemCell_;
-    std::vector<QRect> lineRuns_;
+    std::vector<QRect> runs_, rightRuns_, insideRuns_;
     FontCache fonts_;
     TextLayoutCache layouts_;
     TextImageCache textImages_;
