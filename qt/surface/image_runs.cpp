@@ -24,9 +24,16 @@ void FillImageRuns(QImage& image, std::span<const QRect> runs, QRgb colour)
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const QRect& run : runs) {
-        for (int y = run.top(); y <= run.bottom(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-            std::fill(row + run.left(), row + run.right() + 1, pixel);
+        const int width = run.width();
+        uchar* start = bits + run.top() * stride + run.left() * qsizetype(sizeof(QRgb));
+        // Bars are a few pixels wide and many rows high.
+        for (int y = run.top(); y <= run.bottom(); ++y, start += stride) {
+            QRgb* row = reinterpret_cast<QRgb*>(start);
+            if (width <= 4) {
+                for (int x = 0; x < width; ++x) row[x] = pixel;
+            } else {
+                std::fill_n(row, width, pixel);
+            }
         }
     }
 }

@@ -180,6 +180,16 @@ void QtSurface::LineTo(int32_t x, int32_t y)
 
 void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
+    if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
+        painter_->deviceTransform().isIdentity()) {
+        // A straight run, the end left out.
+        const QRect run = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                                QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+                              .adjusted(to.x < from.x, to.y < from.y, -(to.x > from.x), -(to.y > from.y)) &
+                          DrawableArea();
+        if (!run.isEmpty()) FillRuns(std::span(&run, 1), {BrushKind::Solid, state_.pen.color});
+        return;
+    }
     if (raster_ && PenWidth() == 1) {
         painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
         painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
