@@ -87,8 +87,10 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
     if (!IsActive()) return height;
 
     const bool clipped = (flags & kDtNoClip) == 0;
-    // The painter's clip is the surface's, so it is put back from there.
-    if (clipped) painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (clipped) {
+        painter_->save();
+        painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         double left = box.left;
@@ -96,7 +98,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
         else if (flags & kDtRight) left = box.right - line.width;
         DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width);
     }
-    if (clipped) ApplyClip();
+    if (clipped) painter_->restore();
     return height;
 }
 
