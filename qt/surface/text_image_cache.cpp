@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPaintDevice>
 
 namespace tabulon {
@@ -51,7 +52,11 @@ TextImageCache::Outcome TextImageCache::Draw(QPainter& painter, uint32_t fontId,
             break;
         }
     }
-    if (!entry) entry = Make(key, font, painter.device());
+    if (!entry) {
+        const size_t hash = qHashMulti(0, key.fontId, key.colour, key.fractionX, key.fractionY, key.text);
+        if (!SeenBefore(hash)) return Outcome::NotKept;
+        entry = Make(key, font, painter.device());
+    }
     if (!entry) return Outcome::NotKept;
     if (entry->image.isNull()) return Outcome::NoInk;
     painter.drawImage(QPoint(int(wholeX) + entry->offset.x(), int(wholeY) + entry->offset.y()), entry->image);
@@ -107,6 +112,14 @@ const TextImageCache::Entry* TextImageCache::Make(const Key& key, const QFont& f
         return &entries_.back();
     }
     return nullptr;
+}
+
+bool TextImageCache::SeenBefore(size_t hash)
+{
+    if (std::find(seen_.begin(), seen_.end(), hash) != seen_.end()) return true;
+    seen_[nextSeen_] = hash;
+    nextSeen_ = (nextSeen_ + 1) % seen_.size();
+    return false;
 }
 
 qint64 TextImageCache::Pixels() const

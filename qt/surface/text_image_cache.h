@@ -3,6 +3,10 @@
 // back on every label of a sheet, and blending the picture of a line costs a fraction of
 // laying out and blending its glyphs again. The picture is Qt's own drawing of the line at
 // the same fraction of a pixel, so placing it at whole pixels gives the glyphs' pixels.
+// Making a picture costs more than drawing the line, so a line gets one when it comes back:
+// the texts that change from label to label (serial numbers, database fields) never do.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +25,7 @@ public:
     enum class Outcome { Drawn, NoInk, NotKept };
 
     // Draws text with its pen position at (x, baseline), painter being untransformed; NotKept
-    // when the line is too large to keep, and the caller draws it itself.
+    // when the line is seen for the first time or too large to keep, and the caller draws it.
     Outcome Draw(QPainter& painter, uint32_t fontId, const QFont& font, const QString& text, QRgb colour,
                  double x, double baseline);
 
@@ -46,9 +50,13 @@ private:
 
     const Entry* Make(const Key& key, const QFont& font, const QPaintDevice* device);
     qint64 Pixels() const;
+    // True when a line of this hash was drawn lately without a picture; remembers it if not.
+    bool SeenBefore(size_t hash);
 
     uint64_t clock_ = 0;
     std::vector<Entry> entries_;
+    std::array<size_t, 2 * kCapacity> seen_{};
+    size_t nextSeen_ = 0;
 };
 
 } // namespace tabulon

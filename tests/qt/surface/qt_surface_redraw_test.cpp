@@ -148,6 +148,28 @@ TEST(QtSurfaceRedraw, ATextDrawnAgainIsDrawnAsTheFirstTime)
     EXPECT_EQ(RgbAt(canvas.image, 0, 0), kWhiteRgb);
 }
 
+TEST(QtSurfaceRedraw, ATextInAnotherFontIsDrawnInIt)
+{
+    const std::string text = "Tabulon";
+    ImageSurface canvas(300, 260, 96);
+    canvas.surface.SetBkMode(BackgroundMode::Transparent);
+    QImage expected = MakeWhiteImage(300, 260, 96);
+    QPainter reference(&expected);
+    int y = 0;
+    for (const LogFont& font : {Font("Arial", -30), Font("Times New Roman", -30), Font("Arial", -30, 0, 700)}) {
+        const QFont qfont = QFontFromLogFont(font, 96);
+        reference.setFont(qfont);
+        canvas.surface.SetFont(font);
+        for (int i = 0; i < 2; ++i, y += 40) {
+            canvas.surface.TextOut(10, y, text);
+            reference.drawText(QPointF(10, y + std::lround(QFontMetricsF(qfont).ascent())), QString::fromLatin1(text.c_str()));
+        }
+    }
+    reference.end();
+    canvas.surface.End();
+    EXPECT_EQ(canvas.image, expected);
+}
+
 // A painter the caller turned or scaled draws the glyphs at their size there.
 TEST(QtSurfaceRedraw, TextOnATransformedPainterIsDrawnByIt)
 {
