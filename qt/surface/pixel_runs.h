@@ -1,8 +1,8 @@
 #pragma once
 // The pixels of a shape on a raster image as runs, one rectangle a row (rows alike merged
 // into one): those whose middles lie in the shape, as Qt fills an outline. Working the rows
-// out directly costs a fraction of stroking an outline and filling it, for the short segments
-// curves are drawn with as for the rounded outlines of a label's frames.
+// out directly costs a fraction of what stroking an outline and filling it costs, for the
+// short segments curves are made of and for the rounded outlines of labels alike.
 #include <vector>
 
 #include <QRect>
