@@ -14,11 +14,22 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
+// The picture decoders' own complaints about a damaged file: the picture is reported once,
+// in the program's words, by whoever drew it.
+bool IsPictureDecoderNotice(const QMessageLogContext& context, const QString& message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    return category.startsWith(QLatin1String("qt.svg")) ||
+           category.startsWith(QLatin1String("qt.gui.imageio")) ||
+           message.startsWith(QLatin1String("libpng "));
+}
+
 // Qt tells about its runtime directory on every start when the environment names none; that
 // is no news to a user of the command line, so it is kept off stderr.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    if (type != QtCriticalMsg && type != QtFatalMsg && IsPictureDecoderNotice(context, message)) return;
     if (previousHandler) {
         previousHandler(type, context, message);
     } else {

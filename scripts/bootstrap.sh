@@ -8,16 +8,23 @@ packages=(
   g++ clang cmake ninja-build pkg-config
   libclang-rt-14-dev
   # GUI and drawing library
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libgl1-mesa-dev
+  # picture formats beyond Qt's: WordPerfect Graphics, and EPS through Ghostscript drawn
+  # from its PDF by poppler
+  libwpg-dev librevenge-dev ghostscript libpoppler-qt6-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # zip archives of the .XLSX import
+  libzip-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # the print benchmark's peak-memory measure
+  time
   # fixture tools for the picture tests
-  imagemagick netpbm
+  imagemagick netpbm ps2eps
 )
 
 missing=()

@@ -15,10 +15,18 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"dump", RunDump, "dump LAYOUT.LOF"},
-    {"render", RunRender, "render LAYOUT.LOF -o OUT.png [--dpi D] [--layout]"},
-    {"print", RunPrint, "print LAYOUT.LOF -o OUT.pdf [options]"},
+    {"render", RunRender,
+     "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--layout] [--stock N] [--stocks FILE]\n"
+     "                [--start-label K] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
+     "                [--filter FIELD OP TEXT]"},
+    {"print", RunPrint,
+     "print LAYOUT.LOF -o OUT.pdf [--stock N] [--stocks FILE] [--start-label K] [--from P]\n"
+     "                [--to Q] [--copies N] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
+     "                [--filter FIELD OP TEXT]"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+    {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
+    {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
 };
 
 void PrintUsage(std::FILE* to)

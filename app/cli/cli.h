@@ -15,6 +15,8 @@ int RunRender(const Args& args);
 int RunPrint(const Args& args);
 int RunRecords(const Args& args);
 int RunStocks(const Args& args);
+int RunImport(const Args& args);
+int RunExport(const Args& args);
 
 // Writes "tabulon: <message>" to stderr and returns 2.
 int UsageError(const std::string& message);

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "app/cli/stderr_ui.h"
 #include "core/base/byte_reader.h"
 #include "core/base/cp1252.h"
 #include "core/database/field_access.h"
 #include "core/database/read_only_database.h"
 #include "core/database/record_file.h"
-#include "core/ui/scripted_ui.h"
 
 namespace tabulon::cli {
 
@@ -24,15 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-// The core's console lines are the command's diagnostics.
-class StderrConsoleUi : public ScriptedUi {
-public:
-    void ConsoleLine(std::string_view line) override
-    {
-        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-    }
-};
 
 int Refused(const std::string& message)
 {
@@ -107,7 +98,7 @@ int RunRecords(const Args& args)
 
     const std::string fieldLayoutName = SiblingName(layoutPath, ".LBG");
     const std::string recordName = SiblingName(layoutPath, ".LDB");
-    StderrConsoleUi ui;
+    StderrUi ui;
     TDbLayout layout;
     switch (LoadDatabaseReadOnly(ui, fieldLayoutName, recordName, layout)) {
     case FieldLayoutRead::Loaded:

@@ -1,104 +1,83 @@
+// tabulon render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [options]: one page of labels
+// composed as it prints (the records of the layout's database, no outlines) on a white page
+// of the paper size, D dots per inch (300 unless given).
 // tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
-// size as it prints (print mode, serial counter 0, an empty record) on a white page of the
-// page size, D dots per inch (300 unless given).
+// size as it prints (print mode, serial counter 0, an empty record) on the same white page.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include <QImage>
+#include <QSaveFile>
+
 #include "app/cli/cli.h"
-#include "core/base/fixed_text.h"
-#include "core/drawing/layout_file.h"
+#include "app/cli/cli_pictures.h"
+#include "app/cli/page_job.h"
 #include "core/drawing/layout_picture.h"
-#include "core/program/program_state.h"
-#include "core/ui/scripted_ui.h"
+#include "core/print/page_composition.h"
 #include "qt/surface/image_surface.h"
 
 namespace tabulon::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout";
-// A letter page at 1200 dpi is half a gigabyte of pixels; more is not worth the memory.
-constexpr double kMinDpi = 10.0;
-constexpr double kMaxDpi = 1200.0;
+// Device coordinates beyond this do not map (the drawing keeps 16-bit coordinates).
+constexpr double kMaxSide = 32767;
+// A picture of 4 bytes a pixel: Letter at 1200 dpi fits, a poster at that resolution does
+// not, rather than exhausting the memory.
+constexpr double kMaxPixels = 150e6;
 
-struct RenderOptions {
-    std::string layout;
-    std::string output;
-    double dpi = 300.0;
-    bool layoutOnly = false;
-};
-
-// The options, or the usage error's exit status in status.
-bool ParseOptions(const Args& args, RenderOptions& o, int& status)
+// Writes the PNG under a temporary name beside path and renames it when it is complete, so
+// an old picture is replaced whole or not at all. The image carries its resolution.
+int SavePng(const QImage& image, const std::string& path)
 {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "-o" || a == "--dpi") {
-            if (i + 1 == args.size()) {
-                status = UsageError(a + " needs a value; " + kUsage);
-                return false;
-            }
-            const std::string& value = args[++i];
-            if (a == "-o") {
-                o.output = value;
-            } else if (!TryParseRealText(value, o.dpi) || !(o.dpi >= kMinDpi && o.dpi <= kMaxDpi)) {
-                status = UsageError("--dpi must be a number from 10 to 1200, not \"" + value + "\"");
-                return false;
-            }
-        } else if (a == "--layout") {
-            o.layoutOnly = true;
-        } else if (a.size() > 1 && a[0] == '-') {
-            status = UsageError("unknown option \"" + a + "\"; " + kUsage);
-            return false;
-        } else if (o.layout.empty()) {
-            o.layout = a;
-        } else {
-            status = UsageError("one layout only; " + std::string(kUsage));
-            return false;
-        }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        const std::string reason = file.errorString().toStdString();
+        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), reason.c_str());
+        return 1;
     }
-    if (o.layout.empty() || o.output.empty()) {
-        status = UsageError(kUsage);
-        return false;
-    }
-    if (!o.layoutOnly) {
-        status = UsageError("only --layout can be rendered yet (the label sheet comes later)");
-        return false;
-    }
-    return true;
+    return 0;
 }
 
 } // namespace
 
 int RunRender(const Args& args)
 {
-    RenderOptions options;
-    int status = 0;
-    if (!ParseOptions(args, options, status)) return status;
+    const auto options = ParsePageJobOptions(args, PageCommand::Render);
+    if (!options) return 2;
+    PageJob job;
+    if (const int status = OpenPageJob(*options, job, !options->layoutOnly)) return status;
+    TProgramState& state = job.state;
+    // Clip art through the image library; each unreadable picture is named once.
+    CliPictures pictures(state);
 
-    ScriptedUi ui;
-    TProgramState state(ui);
-    if (!LoadLayout(state, options.layout)) {
-        for (const auto& m : ui.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
-        return 1;
+    const TPictureSize size = LayoutPictureSize(state, options->dpi);
+    if (size.Width > kMaxSide || size.Height > kMaxSide) {
+        return UsageError("the page would be wider or higher than 32767 pixels at " +
+                          std::to_string(int(options->dpi)) + " dpi");
     }
-
-    const TPictureSize size = LayoutPictureSize(state, options.dpi);
-    ImageSurface picture(size.Width, size.Height, options.dpi);
-    if (picture.image.isNull()) {
+    if (double(size.Width) * size.Height > kMaxPixels) {
+        return UsageError("the page would have more than 150 million pixels at " +
+                          std::to_string(int(options->dpi)) + " dpi");
+    }
+    ImageSurface picture(size.Width, size.Height, options->dpi);
+    if (picture.image.isNull() || !picture.surface.IsActive()) {
         std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
         return 1;
     }
-    // The record buffer is empty: database fields print nothing.
-    DrawLayoutPicture(picture.surface, state, options.dpi, nullptr);
-    picture.surface.End();
 
-    const std::string error = WritePng(picture.image, options.output, options.dpi);
-    if (!error.empty()) {
-        std::fprintf(stderr, "tabulon: %s: %s\n", options.output.c_str(), error.c_str());
-        return 1;
+    if (options->layoutOnly) {
+        // The record buffer is empty: database fields print nothing.
+        DrawLayoutPicture(picture.surface, state, options->dpi, nullptr);
+    } else {
+        TComposeOptions compose;
+        compose.StartLabel = state.StartLabel;
+        const RealRect page{0, 0, double(size.Width), double(size.Height)};
+        ComposePage(state, *job.records, picture.surface, page, options->page, compose);
     }
-    return 0;
+    picture.surface.End();
+    return SavePng(picture.image, options->output);
 }
 
 } // namespace tabulon::cli

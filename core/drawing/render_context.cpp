@@ -11,6 +11,7 @@ TRenderContext RenderContextFor(TProgramState& state, const RecordAccess* record
     c.SerialForm = &state.SerialForm;
     c.RoundCornerX = state.Settings.RoundCornerX;
     c.RoundCornerY = state.Settings.RoundCornerY;
+    c.Pictures = &state.Pictures;
     return c;
 }
 

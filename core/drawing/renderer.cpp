@@ -151,7 +151,7 @@ void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCo
             break;
         case okClipArt:
             DrawClipArt(surface, d, o, b.L, b.T, std::abs(b.R - b.L),
-                        std::abs(std::abs(b.B) - std::abs(b.T)));
+                        std::abs(std::abs(b.B) - std::abs(b.T)), context.Pictures);
             break;
         case okCircle:
         case okEllipse: surface.Ellipse(b.L, b.T, b.R, b.B); break;
@@ -176,6 +176,7 @@ void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCo
         }
         RestorePenBrush(surface, used);
     }
+    if (context.Pictures) UnloadImageLibrary(*context.Pictures);
 }
 
 } // namespace tabulon

@@ -20,6 +20,9 @@ enum ImageError : int32_t {
     kImageDiskReadError = -12,
     kImageBadHandle = -13,
     kImageNoClipboardImage = -14,
+    // Not the library's: a Windows metafile that could not be played. Like every code
+    // without a text of its own it shows "Failed to import image file".
+    kImageMetafileNotPlayed = 255,
 };
 
 } // namespace tabulon

@@ -4,7 +4,15 @@ namespace tabulon {
 
 TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSettings())
 {
-    Document.OnInit = [this] { TProgramHooks::Call(Hooks.ClearLocateBuffers); };
+    Document.OnInit = [this] {
+        LocateForm.LocateText = {};
+        LocateForm.FieldChoice.clear();
+        LocateForm.OperatorChoice.clear();
+        TProgramHooks::Call(Hooks.ClearLocateBuffers);
+    };
+    MatchesLocate = [this](const TDbLayout& layout, std::span<const uint8_t> record) {
+        return tabulon::MatchesLocate(LocateCriteria, layout, record);
+    };
     NewDocument(Document);
 
     TextForm[0] = ' ';
@@ -22,6 +30,12 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
     BarCodeForm.XScale.SetText("1");
     BarCodeForm.YScale.SetText("1");
     BarCodeForm.Ratio.SetText("2.5");
+}
+
+void TProgramState::SetStatusText(std::string_view text)
+{
+    StatusBuffer = std::string(text.substr(0, kStatusBufferSize));
+    TProgramHooks::Call(Hooks.StatusTextChanged);
 }
 
 } // namespace tabulon

@@ -4,13 +4,19 @@
 // windows. The application owns one; tests make a fresh one per case.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/database/datafile/data_file_formats.h"
+#include "core/database/locate_criteria.h"
 #include "core/database/record_filter.h"
+#include "core/database/sort_database_form.h"
+#include "core/database/text_import_options.h"
+#include "core/drawing/image_library_link.h"
 #include "core/drawing/label_document.h"
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
@@ -31,6 +37,10 @@ struct TProgramHooks {
     // preview with it), created otherwise.
     std::function<void()> ShowDesignWindow;
     std::function<void()> ClearLocateBuffers;
+    // umStatusText: the frame shows StatusBuffer.
+    std::function<void()> StatusTextChanged;
+    // The database window's ShowRecord: reads CurrentRecord with the step and shows it.
+    std::function<void(int step)> ShowRecord;
 
     static void Call(const std::function<void()>& f) { if (f) f(); }
 };
@@ -59,6 +69,9 @@ struct TProgramState {
     TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
+    // The image library of the clip art, installed by the application or the command line,
+    // and the frame's image-error message.
+    TImageLibraryLink Pictures;
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;
@@ -74,6 +87,26 @@ struct TProgramState {
     // Whether a record matches the locate criteria; the find code supplies it, and record
     // reads consult it while the document's FilterOn is set. Unset, every record matches.
     RecordFilter MatchesLocate;
+
+    // --- find, locate and sort: the dialogs' transfer records and the criteria in force
+    TLocateForm LocateForm;
+    TLocateCriteria LocateCriteria;
+    TSortForm SortForm;
+    TSortKeys SortKeys;
+
+    // --- the shared status text the frame shows
+    static constexpr size_t kStatusBufferSize = 255;
+    std::string StatusBuffer;
+    // StatusBuffer := text (cut to its size), then umStatusText to the frame.
+    void SetStatusText(std::string_view text);
+    // The database window shows CurrentRecord, read with the step.
+    void ShowRecord(int step) const { if (Hooks.ShowRecord) Hooks.ShowRecord(step); }
+
+    // --- the "Text File Options" dialog's transfer record, kept between imports
+    TTextImportOptions TextImportForm = StartupTextImportOptions();
+    // The spreadsheet and database formats the import reads; the program adds those of the
+    // Qt layer (.XLSX).
+    std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm{};

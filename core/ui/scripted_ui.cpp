@@ -46,6 +46,15 @@ std::optional<T> NextAnswer(std::deque<std::optional<T>>& script)
 
 } // namespace
 
+bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)
+{
+    textImportRequests.push_back(options);
+    const auto a = NextAnswer(textImportOptions);
+    if (!a) return false;
+    options = *a;
+    return true;
+}
+
 bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
 {
     fontRequests.push_back({font, color});
@@ -83,6 +92,34 @@ bool ScriptedUi::EditPalette(TObjectStyle& style)
     palettes.pop_front();
     style = a.style;
     return a.ok;
+}
+
+bool ScriptedUi::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
+{
+    locateRequests.push_back({form, fieldNames});
+    const auto a = NextAnswer(locates);
+    if (!a) return false;
+    form = *a;
+    return true;
+}
+
+bool ScriptedUi::EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
+                          int filledLists)
+{
+    sortRequests.push_back({form, keyChoices, filledLists});
+    const auto a = NextAnswer(sorts);
+    if (!a) return false;
+    form = *a;
+    return true;
+}
+
+bool ScriptedUi::EditGotoRecord(std::string& text)
+{
+    ++gotoRequests;
+    const auto a = NextAnswer(gotoTexts);
+    if (!a) return false;
+    text = *a;
+    return true;
 }
 
 std::vector<std::string> ScriptedUi::Texts() const

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/database/locate_criteria.h"
+#include "core/database/sort_database_form.h"
+#include "core/database/text_import_options.h"
 #include "core/drawing/log_font.h"
 #include "core/drawing/object_params.h"
 #include "core/drawing/object_style.h"
@@ -31,6 +34,11 @@ public:
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::string> console;
+
+    // The "Text File Options" dialog: the record on OK, nothing for Cancel; Cancel when the
+    // script has run out. Each request is logged with the record it was opened on.
+    std::deque<std::optional<TTextImportOptions>> textImportOptions;
+    std::vector<TTextImportOptions> textImportRequests;
 
     // The object dialogs: each answer is the dialog's result on OK, nothing for Cancel; when
     // the script runs out the dialog is cancelled. Each request is logged with what the
@@ -67,14 +75,37 @@ public:
     std::vector<BarCodeRequest> barCodeRequests;
     std::vector<TObjectStyle> paletteRequests;
 
+    // The database dialogs, answered like the object dialogs: the form (or text) on OK,
+    // nothing for Cancel, Cancel when the script has run out.
+    struct LocateRequest {
+        TLocateForm form;
+        std::vector<std::string> fieldNames;
+    };
+    struct SortRequest {
+        TSortForm form;
+        std::vector<std::string> keyChoices;
+        int filledLists = 0;
+    };
+    std::deque<std::optional<TLocateForm>> locates;
+    std::deque<std::optional<TSortForm>> sorts;
+    std::deque<std::optional<std::string>> gotoTexts;
+    std::vector<LocateRequest> locateRequests;
+    std::vector<SortRequest> sortRequests;
+    int gotoRequests = 0;
+
     MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
     void ConsoleLine(std::string_view line) override;
+    bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
     bool EditText(std::string& text, IntPoint at) override;
     bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;
     bool EditPalette(TObjectStyle& style) override;
+    bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
+    bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
+                  int filledLists) override;
+    bool EditGotoRecord(std::string& text) override;
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const;

@@ -7,15 +7,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/colour.h"
 #include "core/base/rect.h"
 
 namespace tabulon {
 
+struct TTextImportOptions;
 struct LogFont;
 struct TBarCodeParams;
 struct TObjectStyle;
+struct TLocateForm;
+struct TSortForm;
 
 enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MbIcon { None, Information, Question, Warning, Stop };
@@ -51,6 +55,10 @@ public:
     // One line of the text console.
     virtual void ConsoleLine(std::string_view line) = 0;
 
+    // "ASCIIIMPORT" ("Text File Options") on the import's transfer record, written only on
+    // OK, after its range check. Without the dialog the answer is Cancel.
+    virtual bool EditTextImportOptions(TTextImportOptions& options) { return false; }
+
     // --- the object dialogs. Each returns true for OK. A front end without these dialogs
     // answers Cancel, which leaves every object as it was.
 
@@ -68,6 +76,24 @@ public:
     // The colour, pattern and line palette. It edits the style while it is open, so the
     // style keeps what was chosen even when the answer is Cancel.
     virtual bool EditPalette(TObjectStyle& style) { return false; }
+
+    // --- the database window's dialogs, written only on OK; without them the answer is
+    // Cancel, which changes nothing.
+
+    // "DBLOCATE": combo 102 lists the field names, combo 103 kLocateOperatorChoices.
+    virtual bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
+    {
+        return false;
+    }
+    // "DBSORT", centred on the screen: the first filledLists key lists hold keyChoices
+    // ("Not selected", then the field names), the others stay empty.
+    virtual bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
+                          int filledLists)
+    {
+        return false;
+    }
+    // "DBGOTO": the record number as typed into an edit that starts empty.
+    virtual bool EditGotoRecord(std::string& text) { return false; }
 };
 
 } // namespace tabulon

@@ -77,6 +77,30 @@ void QtSurface::SetBkMode(BackgroundMode mode) { state_.bkMode = mode; }
 void QtSurface::SetRop2(RasterOp op) { state_.rop = op; }
 void QtSurface::SetTextColor(TColorRef color) { state_.textColor = color; }
 void QtSurface::SetTextAlign(uint32_t align) { state_.textAlign = align; }
+void QtSurface::SetPolyFillMode(PolyFillMode mode) { state_.polyFillMode = mode; }
+
+void QtSurface::SetWindowOrg(int32_t x, int32_t y) { state_.mapping.windowOrg = {x, y}; }
+void QtSurface::SetWindowExt(int32_t width, int32_t height) { SetExtent(state_.mapping.windowExt, width, height); }
+void QtSurface::SetViewportOrg(int32_t x, int32_t y) { state_.mapping.viewportOrg = {x, y}; }
+void QtSurface::SetViewportExt(int32_t width, int32_t height)
+{
+    SetExtent(state_.mapping.viewportExt, width, height);
+}
+
+IntRect QtSurface::DevRect(const IntRect& rect) const
+{
+    if (state_.mapping.IsIdentity()) return rect;
+    const IntPoint a = Dev(rect.left, rect.top), b = Dev(rect.right, rect.bottom);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::span<const IntPoint> QtSurface::DevPoints(std::span<const IntPoint> points)
+{
+    if (state_.mapping.IsIdentity()) return points;
+    mappedPoints_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) mappedPoints_[i] = state_.mapping.Map(points[i]);
+    return mappedPoints_;
+}
 
 bool QtSurface::BeginRop()
 {
@@ -108,15 +132,30 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
         painter_->fillPath(area, HatchTile(brush, withRop));
     } else {
         if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
-        PaintHatchLines(*painter_, area, brush.hatch, FillColour(brush.color, withRop));
+        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop));
     }
+}
+
+QPainterPath QtSurface::OnDevice(const QPainterPath& area) const
+{
+    // Hatch lines are drawn across the area's bounds: an area far larger than the page
+    // would fill the file with lines no one sees.
+    const QPaintDevice* device = painter_->device();
+    const QRectF page(-kHatchCell, -kHatchCell, device->width() + 2.0 * kHatchCell,
+                      device->height() + 2.0 * kHatchCell);
+    if (page.contains(area.boundingRect())) return area;
+    QPainterPath visible;
+    visible.addRect(page);
+    return area.intersected(visible);
 }
 
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
 {
     if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
     if (FillRectDirectly(rect, brush)) return;
-    if (brush.kind == BrushKind::Solid) {
+    if (brush.kind == BrushKind::Solid && !raster_) {
+        FillVectorRect(rect, FillColour(brush.color, withRop));
+    } else if (brush.kind == BrushKind::Solid) {
         painter_->fillRect(rect, FillColour(brush.color, withRop));
     } else if (raster_) {
         painter_->fillRect(rect, HatchTile(brush, withRop));
@@ -125,6 +164,19 @@ void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withR
         area.addRect(rect);
         PaintFill(area, brush, withRop);
     }
+}
+
+void QtSurface::FillVectorRect(const QRectF& rect, const QColor& colour)
+{
+    // A vector device writes the fill colour again for every fill that changes the
+    // painter's state, as fillRect does; the bars of a bar code share one state this way,
+    // which makes the PDF less than half as big and quicker to write.
+    if (painter_->pen().style() != Qt::NoPen) painter_->setPen(Qt::NoPen);
+    const QBrush& current = painter_->brush();
+    if (current.style() != Qt::SolidPattern || current.color() != colour) {
+        painter_->setBrush(colour);
+    }
+    painter_->drawRect(rect);
 }
 
 QColor QtSurface::FillColour(TColorRef color, bool withRop) const
@@ -146,7 +198,7 @@ const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
     return lastHatch_->brush;
 }
 
-int QtSurface::PenWidth() const { return std::max(1, state_.pen.width); }
+int QtSurface::PenWidth() const { return std::max(1, state_.mapping.ScaleX(state_.pen.width)); }
 
 QPen QtSurface::MakeQPen(bool forLines) const
 {
@@ -166,15 +218,15 @@ QPen QtSurface::MakeQPen(bool forLines) const
     return pen;
 }
 
-void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = {x, y}; }
+void QtSurface::MoveTo(int32_t x, int32_t y) { state_.position = Dev(x, y); }
 
 void QtSurface::LineTo(int32_t x, int32_t y)
 {
-    const IntPoint from = state_.position;
-    state_.position = {x, y};
-    if (!IsActive() || state_.pen.style == PenStyle::Null || (from.x == x && from.y == y)) return;
+    const IntPoint from = state_.position, to = Dev(x, y);
+    state_.position = to;
+    if (!IsActive() || state_.pen.style == PenStyle::Null || from == to) return;
     if (!BeginRop()) return;
-    DrawSegment(from, {x, y});
+    DrawSegment(from, to);
     EndRop();
 }
 
@@ -182,7 +234,7 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
     if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
         painter_->deviceTransform().isIdentity()) {
-        // A straight run, the end left out.
+        // A straight run, the end left out; clipped to the device, however long it is.
         const QRect run = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
                                 QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
                               .adjusted(to.x < from.x, to.y < from.y, -(to.x > from.x), -(to.y > from.y)) &
@@ -190,7 +242,12 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
         if (!run.isEmpty()) FillRuns(std::span(&run, 1), {BrushKind::Solid, state_.pen.color});
         return;
     }
-    if (raster_ && PenWidth() == 1) {
+    // Lines far longer than any device (a picture's damaged coordinates) are left to Qt,
+    // which clips them before it draws, rather than stepped pixel by pixel.
+    constexpr int64_t kLongestStepped = 1 << 16;
+    const bool stepped = std::abs(int64_t(to.x) - from.x) <= kLongestStepped &&
+                         std::abs(int64_t(to.y) - from.y) <= kLongestStepped;
+    if (raster_ && PenWidth() == 1 && stepped) {
         painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
         painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
         return;
@@ -211,17 +268,20 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 
 void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    DrawShape(Outline::Rectangle, l, t, r, b, 0, 0);
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::Rectangle, a.x, a.y, c.x, c.y, 0, 0);
 }
 
 void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
 {
-    DrawShape(Outline::RoundRect, l, t, r, b, std::abs(w), std::abs(h));
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::RoundRect, a.x, a.y, c.x, c.y, state_.mapping.ScaleX(w), state_.mapping.ScaleY(h));
 }
 
 void QtSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
-    DrawShape(Outline::Ellipse, l, t, r, b, 0, 0);
+    const IntPoint a = Dev(l, t), c = Dev(r, b);
+    DrawShape(Outline::Ellipse, a.x, a.y, c.x, c.y, 0, 0);
 }
 
 QPainterPath QtSurface::ShapePath(Outline kind, const QRectF& rect, double rx, double ry)
@@ -299,49 +359,23 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     EndRop();
 }
 
-void QtSurface::Polygon(std::span<const IntPoint> points)
-{
-    if (!IsActive() || points.size() < 2) return;
-    if (!BeginRop()) return;
-    if (state_.brush.kind != BrushKind::Hollow) {
-        QPolygonF corners;
-        corners.reserve(qsizetype(points.size()));
-        for (const IntPoint& p : points) corners << QPointF(p.x, p.y);
-        QPainterPath area;
-        area.setFillRule(Qt::OddEvenFill);
-        area.addPolygon(corners);
-        area.closeSubpath();
-        PaintFill(area, state_.brush, true);
-    }
-    if (state_.pen.style != PenStyle::Null) {
-        if (raster_ && PenWidth() == 1) {
-            for (size_t i = 0; i < points.size(); ++i) DrawSegment(points[i], points[(i + 1) % points.size()]);
-        } else {
-            QPolygonF outline;
-            outline.reserve(qsizetype(points.size()));
-            for (const IntPoint& p : points) outline << QPointF(p.x + 0.5, p.y + 0.5);
-            painter_->setPen(MakeQPen(true));
-            painter_->setBrush(Qt::NoBrush);
-            painter_->drawPolygon(outline);
-        }
-    }
-    EndRop();
-}
-
 void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 {
     if (!IsActive()) return;
-    painter_->fillRect(QRect(x, y, 1, 1), QColorFromColorRef(color));
+    const IntPoint p = Dev(x, y);
+    painter_->fillRect(QRect(p.x, p.y, 1, 1), QColorFromColorRef(color));
 }
 
-void QtSurface::FillRect(const IntRect& rect, const Brush& brush)
+void QtSurface::FillRect(const IntRect& logical, const Brush& brush)
 {
+    const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
     PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
 }
 
-void QtSurface::InvertRect(const IntRect& rect)
+void QtSurface::InvertRect(const IntRect& logical)
 {
+    const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
     if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
     // On paper, the inverse of white.
@@ -356,8 +390,39 @@ void QtSurface::ApplyClip()
     else painter_->setClipping(false);
 }
 
+void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest)
+{
+    const IntRect dest = DevRect(logicalDest);
+    const IntRect d{std::min(dest.left, dest.right), std::min(dest.top, dest.bottom),
+                    std::max(dest.left, dest.right), std::max(dest.top, dest.bottom)};
+    if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
+    if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
+    // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
+    const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
+                      qsizetype(image.width) * 4, QImage::Format_ARGB32);
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Qt's PDF engine would otherwise store every picture as a JPEG.
+    painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->restore();
+}
+
 void QtSurface::SetClipRect(const IntRect& rect)
 {
+    state_.clip = DevRect(rect);
+    ApplyClip();
+}
+
+void QtSurface::IntersectClipRect(const IntRect& logical)
+{
+    IntRect rect = DevRect(logical);
+    if (state_.clip) {
+        const IntRect& c = *state_.clip;
+        rect = {std::max(rect.left, c.left), std::max(rect.top, c.top), std::min(rect.right, c.right),
+                std::min(rect.bottom, c.bottom)};
+    }
     state_.clip = rect;
     ApplyClip();
 }

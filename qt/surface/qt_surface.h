@@ -4,8 +4,12 @@
 // device pixel is one integer coordinate step with the painter's transform left alone.
 //
 // Raster images get the raster operations bit for bit; vector devices have none and draw
-// the colour an operation would leave on white paper. Text, FillRect and SetPixel ignore
-// the raster operation, as they always did.
+// the colour an operation would leave on white paper. Text, FillRect, SetPixel and pictures
+// ignore the raster operation, as they always did.
+//
+// Under a window/viewport mapping every coordinate is mapped to a whole device pixel first,
+// and the drawing goes on there by the device-pixel rules; pen widths, corner sizes and font
+// sizes scale with the mapping.
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +20,7 @@
 #include <QPainter>
 
 #include "core/drawing/surface.h"
+#include "core/drawing/window_mapping.h"
 #include "qt/surface/font_cache.h"
 #include "qt/surface/qt_font.h"
 #include "qt/surface/text_image_cache.h"
@@ -44,6 +49,8 @@ public:
     void End();
 
     const QFont& CurrentFont() const { return state_.font; }
+    // The painter, for pictures that draw themselves as vectors; it carries the clip.
+    QPainter& Painter() { return *painter_; }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -54,22 +61,36 @@ public:
     void SetTextAlign(uint32_t align) override;
     void SetFont(const LogFont& font) override;
     void SetSystemFont() override;
+    void SetPolyFillMode(PolyFillMode mode) override;
+    void SetWindowOrg(int32_t x, int32_t y) override;
+    void SetWindowExt(int32_t width, int32_t height) override;
+    void SetViewportOrg(int32_t x, int32_t y) override;
+    void SetViewportExt(int32_t width, int32_t height) override;
 
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Polygon(std::span<const IntPoint> points) override;
+    void Polyline(std::span<const IntPoint> points) override;
+    void PolyPolygon(std::span<const IntPoint> points, std::span<const int32_t> counts) override;
     void SetPixel(int32_t x, int32_t y, TColorRef color) override;
     void FillRect(const IntRect& rect, const Brush& brush) override;
     void InvertRect(const IntRect& rect) override;
 
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    void ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+
+    void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
+    void IntersectClipRect(const IntRect& rect) override;
     void Save() override;
     void Restore() override;
 
@@ -82,14 +103,34 @@ private:
         RasterOp rop = RasterOp::CopyPen;
         TColorRef textColor = RGB(0, 0, 0);
         uint32_t textAlign = kAlignLeft | kAlignTop;
+        PolyFillMode polyFillMode = PolyFillMode::Alternate;
+        WindowMapping mapping;
+        // The font as set (none: the system font), and the mapping its device font was made for.
+        std::optional<LogFont> logFont;
+        WindowMapping fontMapping;
         QFont font;
         CellMetrics cell;
         uint32_t fontId = 0;  // the font cache's, 0 for the system font
-        std::optional<IntRect> clip;
-        IntPoint position;
+        std::optional<IntRect> clip;  // device pixels
+        IntPoint position;            // device pixels
     };
 
     void Init();
+    // Logical to device pixels. A rectangle is put in order once mapped, unless the mapping
+    // is the identity (where an inverted rectangle stays empty, as it always was).
+    IntPoint Dev(int32_t x, int32_t y) const { return state_.mapping.Map({x, y}); }
+    IntRect DevRect(const IntRect& rect) const;
+    std::span<const IntPoint> DevPoints(std::span<const IntPoint> points);
+    // Makes the device font for the font set and the current mapping.
+    void RealiseFont();
+    void EnsureFont();
+    // Text at device point (x, y) by the text alignment and the font's escapement; offsets
+    // are the device positions of each character from the first and the end, or empty for
+    // the font's own advances.
+    void PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets);
+    enum class ArcKind { Open, Pie, Chord };
+    void DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b, IntPoint start, IntPoint end);
+    void DrawPolygons(std::span<const IntPoint> points, std::span<const int32_t> counts);
     // Sets the composition mode for pen and brush drawing; false when nothing is to be drawn.
     bool BeginRop();
     void EndRop();
@@ -97,7 +138,11 @@ private:
     // Fills area with brush, in the colours the raster operation gives when withRop.
     void PaintFill(const QPainterPath& area, const Brush& brush, bool withRop);
     void PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop);
+    // A solid rectangle on a vector device, through the painter's own pen and brush.
+    void FillVectorRect(const QRectF& rect, const QColor& colour);
     QColor FillColour(TColorRef color, bool withRop) const;
+    // The part of area on the device, give or take a hatch cell.
+    QPainterPath OnDevice(const QPainterPath& area) const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
@@ -117,7 +162,8 @@ private:
     static QPainterPath ShapePath(Outline kind, const QRectF& rect, double rx, double ry);
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
-    void DrawTextLine(double x, double baseline, const QString& text, double width);
+    void DrawTextLine(double x, double baseline, const QString& text, double width,
+                      const std::vector<double>& offsets);
     void ApplyClip();
 
     std::unique_ptr<QPainter> ownPainter_;
@@ -126,9 +172,12 @@ private:
     int dpi_ = 96;
     State state_;
     std::vector<State> saved_;
+    std::vector<IntPoint> mappedPoints_;
     QFont systemFont_;
     CellMetrics systemCell_;
     std::vector<QRect> runs_, rightRuns_, insideRuns_;
+    // The fonts made lately, for the mapped font records (a label's lines alternate bold
+    // and regular, say), and the lines of the texts broken lately.
     FontCache fonts_;
     TextLayoutCache layouts_;
     TextImageCache textImages_;

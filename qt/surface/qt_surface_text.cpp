@@ -12,30 +12,67 @@
 
 namespace tabulon {
 
+namespace {
+
+// A font size scaled by the mapping keeps its sign, and does not become 0 (the default size).
+int16_t ScaledFontSize(int16_t size, int32_t scaled)
+{
+    if (size == 0) return 0;
+    const int32_t magnitude = std::clamp<int32_t>(scaled, 1, 32767);
+    return static_cast<int16_t>(size < 0 ? -magnitude : magnitude);
+}
+
+} // namespace
+
 void QtSurface::SetFont(const LogFont& font)
 {
+    state_.logFont = font;
+    RealiseFont();
+}
+
+void QtSurface::SetSystemFont()
+{
+    state_.logFont.reset();
+    RealiseFont();
+}
+
+void QtSurface::RealiseFont()
+{
+    state_.fontMapping = state_.mapping;
+    if (!state_.logFont) {
+        state_.font = systemFont_;
+        state_.cell = systemCell_;
+        state_.fontId = 0;
+        return;
+    }
+    LogFont font = *state_.logFont;
+    font.Height = ScaledFontSize(font.Height, state_.mapping.ScaleY(font.Height));
+    font.Width = ScaledFontSize(font.Width, state_.mapping.ScaleX(font.Width));
     const MadeFont& made = fonts_.Find(font);
     state_.font = made.font;
     state_.cell = made.cell;
     state_.fontId = made.id;
 }
 
-void QtSurface::SetSystemFont()
+void QtSurface::EnsureFont()
 {
-    state_.font = systemFont_;
-    state_.cell = systemCell_;
-    state_.fontId = 0;
+    if (state_.logFont && (state_.fontMapping.windowExt != state_.mapping.windowExt ||
+                           state_.fontMapping.viewportExt != state_.mapping.viewportExt)) {
+        RealiseFont();
+    }
 }
 
-void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width)
+void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width,
+                             const std::vector<double>& offsets)
 {
     if (state_.bkMode == BackgroundMode::Opaque && width > 0) {
         const double left = std::floor(x), right = std::ceil(x + width);
         painter_->fillRect(QRectF(left, baseline - state_.cell.ascent, right - left, state_.cell.height()),
                            QColorFromColorRef(state_.bkColor));
     }
-    // Untransformed raster images take a picture of the line.
-    if (raster_ && painter_->deviceTransform().isIdentity()) {
+    // Untransformed raster images take a picture of the line; turned text (the painter
+    // rotated) and characters placed one by one are drawn by Qt.
+    if (raster_ && offsets.empty() && painter_->deviceTransform().isIdentity()) {
         const QRgb colour = QColorFromColorRef(state_.textColor).rgb();
         if (textImages_.Draw(*painter_, state_.fontId, state_.font, text, colour, x, baseline) !=
             TextImageCache::Outcome::NotKept) {
@@ -44,31 +81,81 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
     }
     painter_->setFont(state_.font);
     painter_->setPen(QColorFromColorRef(state_.textColor));
-    painter_->drawText(QPointF(x, baseline), text);
+    if (offsets.empty()) {
+        painter_->drawText(QPointF(x, baseline), text);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        painter_->drawText(QPointF(x + offsets[size_t(i)], baseline), text.at(i));
+    }
+}
+
+void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
+{
+    const double width = offsets.empty() ? QFontMetricsF(state_.font).horizontalAdvance(text) : offsets.back();
+    double left = 0;
+    switch (state_.textAlign & kAlignCenter) {
+    case kAlignCenter: left = -width / 2; break;
+    case kAlignRight: left = -width; break;
+    default: break;
+    }
+    double baseline = state_.cell.ascent;
+    switch (state_.textAlign & kAlignBaseline) {
+    case kAlignBaseline: baseline = 0; break;
+    case kAlignBottom: baseline = -state_.cell.descent; break;
+    default: break;
+    }
+    const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
+    if (escapement % 3600 == 0) {
+        DrawTextLine(x + left, y + baseline, text, width, offsets);
+        return;
+    }
+    // The line turns about the reference point; the device's y axis points down, so a
+    // counter-clockwise turn is a negative angle to Qt.
+    painter_->save();
+    painter_->translate(x, y);
+    painter_->rotate(-escapement / 10.0);
+    DrawTextLine(left, baseline, text, width, offsets);
+    painter_->restore();
 }
 
 void QtSurface::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (!IsActive()) return;
-    const QString s = QStringFromCp1252(text);
-    const double width = QFontMetricsF(state_.font).horizontalAdvance(s);
-    double left = x;
-    switch (state_.textAlign & kAlignCenter) {
-    case kAlignCenter: left = x - width / 2; break;
-    case kAlignRight: left = x - width; break;
-    default: break;
-    }
-    double baseline = y + state_.cell.ascent;
-    switch (state_.textAlign & kAlignBaseline) {
-    case kAlignBaseline: baseline = y; break;
-    case kAlignBottom: baseline = y - state_.cell.descent; break;
-    default: break;
-    }
-    DrawTextLine(left, baseline, s, width);
+    EnsureFont();
+    const IntPoint p = Dev(x, y);
+    PaintText(p.x, p.y, QStringFromCp1252(text), {});
 }
 
-int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
+void QtSurface::ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances)
 {
+    if (!IsActive()) return;
+    EnsureFont();
+    const IntPoint p = Dev(x, y);
+    const QString s = QStringFromCp1252(text);
+    if (s.isEmpty()) return;
+    // Each character's place from the logical sum of the advances before it, so rounding
+    // does not add up along the line; the text runs left to right however the mapping turns.
+    const QFontMetricsF metrics(state_.font);
+    const double scale = std::fabs(state_.mapping.XRatio());
+    std::vector<double> offsets(size_t(s.size()) + 1, 0.0);
+    double logical = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const size_t k = size_t(i);
+        if (k < advances.size()) {
+            logical += advances[k];
+            offsets[k + 1] = std::round(logical * scale);
+        } else {
+            offsets[k + 1] = offsets[k] + metrics.horizontalAdvance(s.at(i));
+        }
+    }
+    PaintText(p.x, p.y, s, offsets);
+}
+
+int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t flags)
+{
+    EnsureFont();
+    IntRect box = DevRect(logicalBox);
     LineBreaking breaking;
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
@@ -76,15 +163,18 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
     const std::vector<TextLine>& lines = layouts_.Lines(state_.fontId, state_.font, text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
+    const bool identity = state_.mapping.IsIdentity();
+    const int32_t logicalHeight = identity ? height : std::abs(state_.mapping.UnscaleY(height));
 
     if (flags & kDtCalcRect) {
         double widest = 0;
         for (const TextLine& line : lines) widest = std::max(widest, line.width);
-        box.right = box.left + static_cast<int32_t>(std::ceil(widest));
-        box.bottom = box.top + height;
-        return height;
+        const int32_t measured = static_cast<int32_t>(std::ceil(widest));
+        logicalBox.right = logicalBox.left + (identity ? measured : std::abs(state_.mapping.UnscaleX(measured)));
+        logicalBox.bottom = logicalBox.top + logicalHeight;
+        return logicalHeight;
     }
-    if (!IsActive()) return height;
+    if (!IsActive()) return logicalHeight;
 
     const bool clipped = (flags & kDtNoClip) == 0;
     if (clipped) {
@@ -96,10 +186,10 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
         double left = box.left;
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
-        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width);
+        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width, {});
     }
     if (clipped) painter_->restore();
-    return height;
+    return logicalHeight;
 }
 
 } // namespace tabulon

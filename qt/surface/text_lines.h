@@ -2,6 +2,7 @@
 // The lines of a multi-line text: broken at its line ends and, with word breaking, at the
 // blanks before a word that would pass the box's right edge. A word wider than the box keeps
 // a line of its own; with word breaking the blanks at a break or a line's end are dropped.
+#include <functional>
 #include <vector>
 
 #include <QFontMetricsF>
@@ -21,6 +22,10 @@ struct LineBreaking {
 };
 
 std::vector<TextLine> BreakTextLines(const QString& text, const QFontMetricsF& metrics,
+                                     const LineBreaking& breaking);
+// The same with the widths from advance, which may remember what it measured.
+std::vector<TextLine> BreakTextLines(const QString& text,
+                                     const std::function<double(const QString&)>& advance,
                                      const LineBreaking& breaking);
 
 } // namespace tabulon

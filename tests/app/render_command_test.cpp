@@ -120,7 +120,7 @@ TEST(RenderCommand, RefusesBadUsageAndBadFiles)
     const Case cases[] = {
         {{layout, "--layout"}, 2, "no output"},
         {{"-o", png, "--layout"}, 2, "no layout"},
-        {{layout, "-o", png}, 2, "the label sheet is not available yet"},
+        {{layout, "-o", png, "--layout", "--copies", "2"}, 2, "a print option"},
         {{layout, "-o", png, "--layout", "--dpi"}, 2, "--dpi without a value"},
         {{layout, "-o", png, "--layout", "--dpi", "abc"}, 2, "--dpi not a number"},
         {{layout, "-o", png, "--layout", "--dpi", "5000"}, 2, "--dpi too large"},

@@ -20,6 +20,13 @@ std::string Join(std::initializer_list<long long> values)
     return s.str();
 }
 
+std::string Points(std::span<const IntPoint> points)
+{
+    std::string s;
+    for (const auto& p : points) s += " " + Join({p.x, p.y});
+    return s;
+}
+
 } // namespace
 
 std::vector<std::string> RecordingSurface::Calls(const std::string& prefix) const
@@ -68,6 +75,31 @@ void RecordingSurface::SetFont(const LogFont& f)
     log.push_back("SetFont " + f.Face() + " " + Join({f.Height, f.Width, f.Weight}));
 }
 void RecordingSurface::SetSystemFont() { log.push_back("SetSystemFont"); }
+void RecordingSurface::SetPolyFillMode(PolyFillMode m)
+{
+    polyFillMode = m;
+    log.push_back("SetPolyFillMode " + Join({int(m)}));
+}
+void RecordingSurface::SetWindowOrg(int32_t x, int32_t y)
+{
+    mapping.windowOrg = {x, y};
+    log.push_back("SetWindowOrg " + Join({x, y}));
+}
+void RecordingSurface::SetWindowExt(int32_t w, int32_t h)
+{
+    SetExtent(mapping.windowExt, w, h);
+    log.push_back("SetWindowExt " + Join({w, h}));
+}
+void RecordingSurface::SetViewportOrg(int32_t x, int32_t y)
+{
+    mapping.viewportOrg = {x, y};
+    log.push_back("SetViewportOrg " + Join({x, y}));
+}
+void RecordingSurface::SetViewportExt(int32_t w, int32_t h)
+{
+    SetExtent(mapping.viewportExt, w, h);
+    log.push_back("SetViewportExt " + Join({w, h}));
+}
 void RecordingSurface::MoveTo(int32_t x, int32_t y) { log.push_back("MoveTo " + Join({x, y})); }
 void RecordingSurface::LineTo(int32_t x, int32_t y) { log.push_back("LineTo " + Join({x, y})); }
 void RecordingSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
@@ -82,11 +114,28 @@ void RecordingSurface::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     log.push_back("Ellipse " + Join({l, t, r, b}));
 }
-void RecordingSurface::Polygon(std::span<const IntPoint> points)
+void RecordingSurface::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+                           int32_t y2)
 {
-    std::string s = "Polygon";
-    for (const auto& p : points) s += " " + Join({p.x, p.y});
-    log.push_back(s);
+    log.push_back("Arc " + Join({l, t, r, b, x1, y1, x2, y2}));
+}
+void RecordingSurface::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+                           int32_t y2)
+{
+    log.push_back("Pie " + Join({l, t, r, b, x1, y1, x2, y2}));
+}
+void RecordingSurface::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+                             int32_t y2)
+{
+    log.push_back("Chord " + Join({l, t, r, b, x1, y1, x2, y2}));
+}
+void RecordingSurface::Polygon(std::span<const IntPoint> points) { log.push_back("Polygon" + Points(points)); }
+void RecordingSurface::Polyline(std::span<const IntPoint> points) { log.push_back("Polyline" + Points(points)); }
+void RecordingSurface::PolyPolygon(std::span<const IntPoint> points, std::span<const int32_t> counts)
+{
+    std::string s = "PolyPolygon";
+    for (int32_t c : counts) s += " " + std::to_string(c);
+    log.push_back(s + " |" + Points(points));
 }
 void RecordingSurface::SetPixel(int32_t x, int32_t y, TColorRef c)
 {
@@ -103,6 +152,13 @@ void RecordingSurface::InvertRect(const IntRect& r)
 void RecordingSurface::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     log.push_back("TextOut " + Join({x, y}) + " " + std::string(text));
+}
+
+void RecordingSurface::ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances)
+{
+    std::string s = "ExtTextOut " + Join({x, y}) + " " + std::string(text) + " |";
+    for (int32_t a : advances) s += " " + std::to_string(a);
+    log.push_back(s);
 }
 
 int32_t RecordingSurface::DrawText(std::string_view text, IntRect& box, uint32_t flags)
@@ -152,12 +208,33 @@ int32_t RecordingSurface::DrawText(std::string_view text, IntRect& box, uint32_t
     return height;
 }
 
+void RecordingSurface::DrawRaster(const TRasterImage& image, const IntRect& dest)
+{
+    rasters.push_back(image);
+    log.push_back("DrawRaster " + Join({image.width, image.height, dest.left, dest.top, dest.right, dest.bottom}));
+}
+
 void RecordingSurface::SetClipRect(const IntRect& r)
 {
     log.push_back("SetClipRect " + Join({r.left, r.top, r.right, r.bottom}));
 }
 void RecordingSurface::ClearClip() { log.push_back("ClearClip"); }
-void RecordingSurface::Save() { log.push_back("Save"); }
-void RecordingSurface::Restore() { log.push_back("Restore"); }
+void RecordingSurface::IntersectClipRect(const IntRect& r)
+{
+    log.push_back("IntersectClipRect " + Join({r.left, r.top, r.right, r.bottom}));
+}
+void RecordingSurface::Save()
+{
+    savedMappings_.push_back(mapping);
+    log.push_back("Save");
+}
+void RecordingSurface::Restore()
+{
+    if (!savedMappings_.empty()) {
+        mapping = savedMappings_.back();
+        savedMappings_.pop_back();
+    }
+    log.push_back("Restore");
+}
 
 } // namespace tabulon

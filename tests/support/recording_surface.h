@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/drawing/surface.h"
+#include "core/drawing/window_mapping.h"
 
 namespace tabulon {
 
@@ -22,6 +23,11 @@ public:
     TColorRef bkColor = RGB(255, 255, 255);
     BackgroundMode bkMode = BackgroundMode::Opaque;
     RasterOp rop = RasterOp::CopyPen;
+    PolyFillMode polyFillMode = PolyFillMode::Alternate;
+    // The mapping as set; calls are logged in logical coordinates.
+    WindowMapping mapping;
+    // Every picture DrawRaster was given, in order.
+    std::vector<TRasterImage> rasters;
 
     // Only the lines that start with prefix (e.g. "Rectangle").
     std::vector<std::string> Calls(const std::string& prefix) const;
@@ -35,21 +41,37 @@ public:
     void SetTextAlign(uint32_t align) override;
     void SetFont(const LogFont& f) override;
     void SetSystemFont() override;
+    void SetPolyFillMode(PolyFillMode mode) override;
+    void SetWindowOrg(int32_t x, int32_t y) override;
+    void SetWindowExt(int32_t width, int32_t height) override;
+    void SetViewportOrg(int32_t x, int32_t y) override;
+    void SetViewportExt(int32_t width, int32_t height) override;
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Polygon(std::span<const IntPoint> points) override;
+    void Polyline(std::span<const IntPoint> points) override;
+    void PolyPolygon(std::span<const IntPoint> points, std::span<const int32_t> counts) override;
     void SetPixel(int32_t x, int32_t y, TColorRef color) override;
     void FillRect(const IntRect& rect, const Brush& brush) override;
     void InvertRect(const IntRect& rect) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    void ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+    void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
+    void IntersectClipRect(const IntRect& rect) override;
     void Save() override;
     void Restore() override;
+
+private:
+    std::vector<WindowMapping> savedMappings_;
 };
 
 } // namespace tabulon

@@ -97,7 +97,7 @@ struct FieldSpec {
 
 // What goes into a field-layout file; recordLength and fieldCount, unless given, follow
 // the fields (4 + their lengths, their number).
-struct LbgSpec {
+struct LbgContents {
     std::vector<FieldSpec> fields{};
     int32_t recordCount = 0;
     int32_t fileBytes = 0;
@@ -115,7 +115,7 @@ inline int RecordLengthOf(const std::vector<FieldSpec>& fields)
 
 // The 604 bytes: size word at 0, FileBytes at 19, RecordLength at 23, RecordCount at 29,
 // FieldCount at 33, 27-byte entries from 37 (Length, Decimals, CellType, Format, Name).
-inline Bytes LbgBytes(const LbgSpec& s)
+inline Bytes LbgBytes(const LbgContents& s)
 {
     Bytes b(604, 0);
     Put16(b, 0, s.layoutSize);

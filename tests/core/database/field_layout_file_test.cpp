@@ -104,7 +104,7 @@ TEST_F(FieldLayoutFileTest, DamagedLayoutsAreRefusedWithoutFieldsAndLeaveTheFile
 {
     struct Case {
         const char* what;
-        LbgSpec spec;
+        LbgContents layout;
     };
     const Case cases[] = {
         {"record length above the record buffer", {.fields = {{1400, "A"}}, .recordLength = 1506}},
@@ -120,7 +120,7 @@ TEST_F(FieldLayoutFileTest, DamagedLayoutsAreRefusedWithoutFieldsAndLeaveTheFile
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui.console.clear();
-        const Bytes stored = LbgBytes(c.spec);
+        const Bytes stored = LbgBytes(c.layout);
         const Bytes records(216, 'r');
         WriteBytes(lbg, stored);
         WriteBytes(ldb, records);

@@ -4,6 +4,7 @@
 #include "qt/surface/qt_surface.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,60 @@ TEST(QtSurfaceRedraw, TextOnATransformedPainterIsDrawnByIt)
         return image;
     };
     EXPECT_EQ(draw(true), draw(false));
+}
+
+// A line drawn again after it was drawn under another mapping, with its own advances or
+// turned is drawn as it would be the first time: the picture of the line kept from before
+// is not that drawing.
+TEST(QtSurfaceRedraw, ALineDrawnAgainOtherwiseIsNotItsKeptPicture)
+{
+    const std::vector<int32_t> advances = {30, 30, 30};
+    auto plain = [](QtSurface& s) { s.TextOut(20, 60, "HHH"); };
+    auto scaled = [](QtSurface& s) {
+        s.SetWindowExt(1, 1);
+        s.SetViewportExt(2, 2);
+        s.TextOut(10, 30, "HHH");
+    };
+    auto spaced = [&](QtSurface& s) { s.ExtTextOut(20, 60, "HHH", advances); };
+    auto turned = [](QtSurface& s) {
+        LogFont font = Font("Courier New", -20);
+        font.Escapement = 900;
+        s.SetFont(font);
+        s.TextOut(20, 60, "HHH");
+    };
+    auto start = [](QtSurface& s) {
+        s.SetFont(Font("Courier New", -20));
+        s.SetBkMode(BackgroundMode::Transparent);
+    };
+    const struct {
+        const char* name;
+        std::function<void(QtSurface&)> draw;
+    } cases[] = {{"under a mapping", scaled}, {"with advances", spaced}, {"turned", turned}};
+    for (const auto& c : cases) {
+        ImageSurface alone(200, 200, 96);
+        start(alone.surface);
+        c.draw(alone.surface);
+        alone.surface.End();
+
+        ImageSurface again(200, 200, 96);
+        for (int i = 0; i < 3; ++i) {
+            again.surface.Save();
+            start(again.surface);
+            plain(again.surface);
+            again.surface.Restore();
+            again.surface.FillRect({0, 0, 200, 200}, kWhiteBrush);
+        }
+        for (int i = 0; i < 3; ++i) {
+            again.surface.FillRect({0, 0, 200, 200}, kWhiteBrush);
+            again.surface.Save();
+            start(again.surface);
+            c.draw(again.surface);
+            again.surface.Restore();
+        }
+        again.surface.End();
+        EXPECT_NE(InkBounds(alone.image), QRect()) << c.name;
+        EXPECT_EQ(again.image, alone.image) << c.name;
+    }
 }
 
 void DrawEverySortOfRun(QtSurface& s)

@@ -1,0 +1,34 @@
+#pragma once
+// The clip-art pictures of one command (a render or a print job): the Qt image library is
+// installed in the program state for as long as this lives, decoded pictures are kept for
+// the whole job, and each image error is written to stderr once per picture file; the
+// labels print without the picture and the command goes on.
+#include <set>
+#include <string>
+
+#include "core/drawing/image_library_link.h"
+#include "qt/picture/qt_image_library.h"
+
+namespace tabulon {
+struct TProgramState;
+}
+
+namespace tabulon::cli {
+
+class CliPictures {
+public:
+    explicit CliPictures(TProgramState& state);
+    ~CliPictures();
+    CliPictures(const CliPictures&) = delete;
+    CliPictures& operator=(const CliPictures&) = delete;
+
+private:
+    void Report(int32_t code, const std::string& path);
+
+    TImageLibraryLink& link_;
+    QtImageLibrary library_;
+    std::set<std::string> reported_;
+    PictureJob job_;
+};
+
+} // namespace tabulon::cli

@@ -1,0 +1,97 @@
+// tabulon export LAYOUT.LOF -o OUT.txt: the records of a layout's database as Tab-separated
+// text, one line a record, read from the sibling ".LBG" and ".LDB" files without changing them.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/cli/cli.h"
+#include "core/base/file_system.h"
+#include "core/base/same_file.h"
+#include "core/database/read_only_database.h"
+#include "core/database/text_export.h"
+#include "core/drawing/layout_settings.h"
+#include "core/drawing/work_files.h"
+#include "core/ui/scripted_ui.h"
+
+namespace tabulon::cli {
+
+namespace {
+
+class ExportUi : public ScriptedUi {
+public:
+    void ConsoleLine(std::string_view line) override
+    {
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    }
+};
+
+int Refused(const std::string& message)
+{
+    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
+    return 1;
+}
+
+constexpr const char* kUsage = "usage: tabulon export LAYOUT.LOF -o OUT.txt";
+
+} // namespace
+
+int RunExport(const Args& args)
+{
+    std::optional<std::string> layoutPath;
+    std::optional<std::string> out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError("-o needs a file");
+            out = args[++i];
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            return UsageError("export: unknown argument \"" + args[i] + "\"");
+        } else if (layoutPath || args[i].empty()) {
+            return UsageError(kUsage);
+        } else {
+            layoutPath = args[i];
+        }
+    }
+    if (!layoutPath || !out) return UsageError(kUsage);
+
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*layoutPath, ec)) {
+        return Refused(*layoutPath + ": no such layout file");
+    }
+    const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
+    const std::string& layoutName = *layoutPath;
+    for (const std::string* own : {&layoutName, &names.FieldLayout, &names.Record}) {
+        if (IsSameFile(*out, *own)) {
+            return Refused(*out + ": this is one of the database's own files; the export needs another name.");
+        }
+    }
+
+    ExportUi ui;
+    TDbLayout layout;
+    switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
+    case FieldLayoutRead::Loaded:
+    case FieldLayoutRead::Missing:
+        break;
+    case FieldLayoutRead::Refused:
+        return 1;
+    case FieldLayoutRead::Unreadable:
+        return Refused(names.FieldLayout + ": the file cannot be read.");
+    }
+    if (layout.FieldCount == 0) return Refused("Needs to open a database first");
+
+    switch (ExportToText(DiskFileSystem(), names.Record, *out, layout)) {
+    case TextExportResult::Written:
+        return 0;
+    case TextExportResult::CannotReadRecords:
+        return Refused(names.Record + ": the file cannot be read.");
+    case TextExportResult::WouldReplaceRecords:
+        return Refused(*out + ": this is one of the database's own files; the export needs another name.");
+    case TextExportResult::CannotWrite:
+        break;
+    }
+    return Refused(*out + ": the file cannot be written.");
+}
+
+} // namespace tabulon::cli

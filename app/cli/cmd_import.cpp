@@ -1,0 +1,128 @@
+// tabulon import DATAFILE [--delimiter D] [--skip N]: the database window's import without
+// its dialogs. The data file becomes BASE.LDB, BASE.LBG and BASE.LOF beside it; the summary
+// is answered with OK and printed on stdout, one line a line; console lines go to stderr.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/cli/cli.h"
+#include "core/base/cp1252.h"
+#include "core/base/fixed_text.h"
+#include "core/database/data_library_import.h"
+#include "core/database/import_data_file.h"
+#include "core/database/text_import_options.h"
+#include "core/design/view_mapping.h"
+#include "core/drawing/text_object_forms.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "qt/datafile/xlsx_reader.h"
+
+namespace tabulon::cli {
+
+namespace {
+
+// Answers every question with its first button. The summary (the one question with OK and
+// Cancel) is printed from the result; every other message box is a refusal for stderr.
+class ImportUi : public ScriptedUi {
+public:
+    MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
+                        MbIcon icon) override
+    {
+        if (buttons != MbButtons::OkCancel) {
+            // The boxes break lines with LF CR; a terminal wants LF alone.
+            std::string shown;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '\r' && i > 0 && text[i - 1] == '\n') continue;
+                shown += text[i];
+            }
+            std::fprintf(stderr, "tabulon: %.*s: %s\n", int(caption.size()), caption.data(),
+                         shown.c_str());
+        }
+        return ScriptedUi::MessageBox(text, caption, buttons, icon);
+    }
+    void ConsoleLine(std::string_view line) override
+    {
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    }
+};
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The named delimiters, or any one character that Windows-1252 holds.
+std::optional<uint8_t> ParseDelimiter(const std::string& arg)
+{
+    const std::string word = Lower(arg);
+    if (word == "tab") return '\t';
+    if (word == "comma") return ',';
+    if (word == "semicolon") return ';';
+    if (word == "space") return ' ';
+    if (word == "period") return '.';
+    size_t replaced = 0;
+    const std::string c = Utf8ToCp1252(arg, &replaced);
+    if (c.size() != 1 || replaced != 0 || c[0] == '\0') return std::nullopt;
+    return static_cast<uint8_t>(c[0]);
+}
+
+constexpr const char* kUsage =
+    "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]";
+
+} // namespace
+
+int RunImport(const Args& args)
+{
+    std::optional<std::string> path;
+    std::optional<uint8_t> delimiter;
+    std::optional<uint32_t> skip;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--delimiter" || a == "--skip") {
+            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--delimiter") {
+                delimiter = ParseDelimiter(value);
+                if (!delimiter) {
+                    return UsageError("--delimiter takes tab, comma, semicolon, space, period or one character");
+                }
+            } else {
+                if (!IsWholeNumberInRange(value, 0, kMaxSkipLines)) {
+                    return UsageError("--skip takes a whole number from 0 to 100");
+                }
+                skip = static_cast<uint32_t>(ParseIntText(value));
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            return UsageError("import: unknown argument \"" + a + "\"");
+        } else if (path) {
+            return UsageError(kUsage);
+        } else {
+            path = a;
+        }
+    }
+    if (!path || path->empty()) return UsageError(kUsage);
+
+    TImportRequest request;
+    request.Path = *path;
+    request.DataLibrary = UsesDataLibrary(*path);
+    if (request.DataLibrary && (delimiter || skip)) {
+        return UsageError("--delimiter and --skip are for delimited text files only");
+    }
+    request.Delimiter = delimiter.value_or('\t');
+    request.Skip = skip.value_or(0);
+
+    ImportUi ui;
+    TProgramState state(ui);
+    state.DataFileFormats = AllDataFileFormats();
+    // The new objects are placed as in a design window at 100 %.
+    ResetPageView(state.Document, state.PageWidth, state.PageHeight);
+    const TImportResult result = tabulon::RunImport(state, request);
+    for (const auto& line : result.Summary) std::printf("%s\n", line.c_str());
+    return result.Outcome == ImportOutcome::Imported ? 0 : 1;
+}
+
+} // namespace tabulon::cli

@@ -1,0 +1,134 @@
+#include "app/cli/page_job.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/cli/stock_source.h"
+#include "core/base/cp1252.h"
+#include "core/database/locate_fields.h"
+#include "core/database/read_only_database.h"
+#include "core/design/view_mapping.h"
+#include "core/drawing/layout_file.h"
+#include "core/drawing/work_files.h"
+#include "core/print/page_cells.h"
+
+namespace tabulon::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Refused(const std::string& message)
+{
+    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
+    return 1;
+}
+
+// Whether writing to output would replace one of the job's own files.
+bool SameFile(const std::string& output, const std::string& input)
+{
+    std::error_code ec;
+    return fs::equivalent(output, input, ec) && !ec;
+}
+
+// The field is a field name (exactly, as the find dialog lists them) or a 1-based number.
+int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state)
+{
+    TLabelDocument& doc = state.Document;
+    const std::vector<std::string> names = DbFieldNames(doc.DbLayout);
+    const std::string field = Utf8ToCp1252(filter.field);
+    int32_t number = 0;
+    for (size_t k = 0; k < names.size() && number == 0; ++k) {
+        if (names[k] == field) number = static_cast<int32_t>(k) + 1;
+    }
+    if (number == 0) {
+        const bool digits = !field.empty() && field.size() < 6 &&
+                            field.find_first_not_of("0123456789") == std::string::npos;
+        const int32_t n = digits ? std::stoi(field) : 0;
+        if (n < 1 || n > static_cast<int32_t>(names.size())) {
+            return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
+        }
+        number = n;
+    }
+    state.LocateCriteria.LocateField = number;
+    state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
+    state.LocateCriteria.LocateText = Utf8ToCp1252(filter.text);
+    doc.FilterOn = 1;
+    return 0;
+}
+
+} // namespace
+
+int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
+{
+    TProgramState& state = job.state;
+    TLabelDocument& doc = state.Document;
+    std::error_code ec;
+    if (!fs::is_regular_file(options.layout, ec)) {
+        return Refused(options.layout + ": no such layout file");
+    }
+    if (!LoadLayout(state, options.layout)) return 1;
+
+    // The printer's paper gives the page; the layout is placed on it at its real size.
+    state.PageWidth = options.paper.width;
+    state.PageHeight = options.paper.height;
+    ResetPageView(doc, state.PageWidth, state.PageHeight);
+
+    const TWorkNames names = DeriveSiblingNames(options.layout, state.Settings);
+    for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
+        if (SameFile(options.output, own)) {
+            return UsageError("-o " + options.output + " would overwrite " + own);
+        }
+    }
+    if (!withRecords) return 0;
+
+    const auto stocks = LoadStockSource(options.stocksFile);
+    if (!stocks) return 1;
+    if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
+        return UsageError("--stock " + std::to_string(options.stock) + ": the stock list has " +
+                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
+                          std::to_string(stocks->stocks.size() - 1));
+    }
+    state.StockList = stocks->stocks;
+    state.StockIndex = options.stock;
+    state.ActiveStock = state.StockList[size_t(options.stock)];
+
+    switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
+    case FieldLayoutRead::Loaded:
+    case FieldLayoutRead::Missing:
+        break;
+    case FieldLayoutRead::Refused:
+        return 1;
+    case FieldLayoutRead::Unreadable:
+        return Refused(names.FieldLayout + ": cannot be read");
+    }
+    doc.RecordCount = doc.DbLayout.RecordCount;
+    job.records = std::make_unique<TRecordFileSource>(doc.DbLayout);
+    if (!job.records->Open(names.Record)) return Refused(names.Record + ": cannot be read");
+
+    // The first label position is kept as a 16-bit number.
+    const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
+    if (options.startLabel > cells) {
+        return UsageError("--start-label " + std::to_string(options.startLabel) +
+                          ": the sheet has labels 1 to " + std::to_string(cells));
+    }
+    state.StartLabel = static_cast<int16_t>(options.startLabel);
+    if (options.filter) {
+        const int status = ApplyFilter(*options.filter, state);
+        if (status != 0) return status;
+    }
+    if (options.duplicate) {
+        if (*options.duplicate >= doc.RecordCount) {
+            return UsageError("--duplicate " + std::to_string(*options.duplicate) +
+                              ": the layout has " + std::to_string(doc.RecordCount) +
+                              " records, numbered from 0");
+        }
+        doc.DuplicateMode = 1;
+        doc.CurrentRecord = *options.duplicate;
+    }
+    return 0;
+}
+
+} // namespace tabulon::cli

@@ -1,0 +1,25 @@
+#pragma once
+// What print and render share: the layout loaded, its records opened without writing
+// anything, the stock and paper chosen and the options checked against them.
+#include <memory>
+#include <optional>
+
+#include "app/cli/page_job_options.h"
+#include "app/cli/stderr_ui.h"
+#include "core/print/record_file_source.h"
+#include "core/program/program_state.h"
+
+namespace tabulon::cli {
+
+struct PageJob {
+    StderrUi ui;
+    TProgramState state{ui};
+    std::unique_ptr<TRecordFileSource> records;
+};
+
+// Sets up job from options; 0 when it is ready, else the exit status (1 for input that was
+// refused, 2 for options that do not fit it), the reason reported on stderr. Without
+// records, only the layout and the paper: the stocks and the database are not looked at.
+int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords = true);
+
+} // namespace tabulon::cli

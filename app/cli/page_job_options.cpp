@@ -1,0 +1,176 @@
+#include "app/cli/page_job_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "core/base/fixed_text.h"
+
+namespace tabulon::cli {
+
+namespace {
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+template <typename T>
+bool ParseWhole(std::string_view text, T& value)
+{
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end && !text.empty();
+}
+
+bool ParseInches(std::string_view text, double& value)
+{
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end && !text.empty();
+}
+
+// Reads an integer option value within min..max into value.
+bool TakeInt(const std::string& option, const std::string& text, int32_t min, int32_t max,
+             int32_t& value)
+{
+    int64_t v = 0;
+    if (!ParseWhole(text, v) || v < min || v > max) {
+        UsageError(option + " needs a whole number from " + std::to_string(min) + " to " +
+                   std::to_string(max) + ", not \"" + text + "\"");
+        return false;
+    }
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+} // namespace
+
+std::optional<PageSizeInches> ParsePaper(const std::string& text)
+{
+    const std::string name = Lower(text);
+    const struct {
+        const char* name;
+        int16_t code;
+    } named[] = {{"letter", 1}, {"legal", 5}, {"a4", 9}, {"a5", 11}};
+    for (const auto& n : named) {
+        if (name == n.name) return PaperSizeFromCode(n.code);
+    }
+    const size_t x = name.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    PageSizeInches size;
+    if (!ParseInches(std::string_view(name).substr(0, x), size.width) ||
+        !ParseInches(std::string_view(name).substr(x + 1), size.height)) {
+        return std::nullopt;
+    }
+    for (double side : {size.width, size.height}) {
+        if (!(side >= kMinPaperInches && side <= kMaxPaperInches)) return std::nullopt;
+    }
+    return size;
+}
+
+std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand command)
+{
+    PageJobOptions o;
+    const bool render = command == PageCommand::Render;
+    const std::string name = render ? "render" : "print";
+    std::vector<std::string> positional;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.empty() || a[0] != '-' || a == "-") {
+            positional.push_back(a);
+            continue;
+        }
+        if (render && a == "--layout") {
+            o.layoutOnly = true;
+            continue;
+        }
+        if (a == "--filter") {
+            if (i + 3 >= args.size()) {
+                UsageError("--filter needs a field, an operator (= < > !=) and a text");
+                return std::nullopt;
+            }
+            PageJobOptions::Filter f{args[i + 1], args[i + 2], args[i + 3]};
+            if (f.op != "=" && f.op != "<" && f.op != ">" && f.op != "!=") {
+                UsageError("--filter: the operator is one of = < > !=, not \"" + f.op + "\"");
+                return std::nullopt;
+            }
+            o.filter = f;
+            i += 3;
+            continue;
+        }
+        const bool takesValue = a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" ||
+                                a == "--start-label" || a == "--duplicate" || a == "--paper" ||
+                                (!render && (a == "--from" || a == "--to" || a == "--copies")) ||
+                                (render && (a == "--page" || a == "--dpi"));
+        if (!takesValue) {
+            UsageError(name + ": unknown option \"" + a + "\"");
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            UsageError(a + " needs a value");
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        int32_t n = 0;
+        if (a == "-o" || a == "--output") {
+            o.output = v;
+        } else if (a == "--stocks") {
+            o.stocksFile = v;
+        } else if (a == "--stock") {
+            ok = TakeInt(a, v, 0, kMaxInt, o.stock);
+        } else if (a == "--start-label") {
+            ok = TakeInt(a, v, 1, kMaxInt, o.startLabel);
+        } else if (a == "--duplicate") {
+            ok = TakeInt(a, v, 0, kMaxInt, n);
+            o.duplicate = n;
+        } else if (a == "--paper") {
+            const auto paper = ParsePaper(v);
+            if (!paper) {
+                UsageError("--paper takes letter, legal, a4, a5 or WxH in inches (each side " +
+                           std::string("0.5 to 27), not \"") + v + "\"");
+                return std::nullopt;
+            }
+            o.paper = *paper;
+        } else if (a == "--from") {
+            ok = TakeInt(a, v, 1, kMaxInt, n);
+            o.fromPage = n;
+        } else if (a == "--to") {
+            ok = TakeInt(a, v, 1, kMaxInt, n);
+            o.toPage = n;
+        } else if (a == "--copies") {
+            ok = TakeInt(a, v, 1, 9999, o.copies);
+        } else if (a == "--page") {
+            ok = TakeInt(a, v, 1, kMaxInt, o.page);
+        } else if (a == "--dpi") {
+            ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
+            if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");
+        }
+        if (!ok) return std::nullopt;
+    }
+
+    const std::string usage = render ? "usage: tabulon render LAYOUT.LOF -o OUT.png [options]"
+                                     : "usage: tabulon print LAYOUT.LOF -o OUT.pdf [options]";
+    if (positional.size() != 1 || o.output.empty()) {
+        UsageError(usage);
+        return std::nullopt;
+    }
+    o.layout = positional[0];
+    if (o.fromPage && o.toPage && *o.fromPage > *o.toPage) {
+        UsageError("--from " + std::to_string(*o.fromPage) + " comes after --to " +
+                   std::to_string(*o.toPage));
+        return std::nullopt;
+    }
+    return o;
+}
+
+} // namespace tabulon::cli

@@ -1,0 +1,87 @@
+#pragma once
+// The spreadsheet and database reader the import works through: one call for each step of the
+// cell-by-cell protocol (initialise, open, used size, cursor, attributes, the value in each of
+// its forms, close, exit). Every call answers nonzero for success and zero for failure, so the
+// import can treat a damaged file like a missing one.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tabulon {
+
+// Cell types as the import sees them; any other type reads as an empty text.
+enum DataCellType : int16_t {
+    kCellEmpty = 1,   // a cell without a value
+    kCellShort = 2,   // 16-bit integer
+    kCellDouble = 3,  // 64-bit floating-point number, shown by its format flags
+    kCellText = 4,
+};
+
+// Format flags of a type-3 cell.
+enum DataFormatFlag : uint32_t {
+    kFormatFixed = 1,
+    kFormatScientific = 2,
+    kFormatCurrency = 4,     // "$" in front
+    kFormatPercent = 8,      // value × 100, "%" behind
+    kFormatDateMdy = 0x40,
+    kFormatDateMd = 0x80,
+    kFormatDateMy = 0x100,
+    kFormatDateTime = 0x200,
+    kFormatTime = 0x400,
+};
+
+struct DataCellAttributes {
+    int16_t type = kCellEmpty;
+    // Characters: the column's width in the spreadsheet, a database field's length. A text
+    // may be longer; the import makes a field the larger of this and its longest text + 1.
+    uint16_t width = 0;
+    int16_t decimals = 0;
+    uint32_t flags = 0;
+};
+
+struct DataDate {
+    int16_t day = 0;
+    int16_t month = 0;
+    int16_t year = 0;  // in full
+};
+
+struct DataTime {
+    int16_t seconds = 0;
+    int16_t minutes = 0;
+    int16_t hours = 0;
+};
+
+class DataFileReader {
+public:
+    virtual ~DataFileReader() = default;
+
+    virtual int DsysInit() = 0;
+    // Reads the whole file into memory and opens it from there.
+    int DFileOpenRead(const std::string& path);
+    // The same from bytes already in memory (the fuzz targets and tests use it).
+    virtual int DFileOpenBytes(std::span<const uint8_t> bytes) = 0;
+    // Rows and columns that hold data: one past the last row and column with a value.
+    virtual int DFileGetActiveSize(uint32_t& rows, uint32_t& columns) = 0;
+    // Makes (row, column) the current cell of the calls below; 0 outside the used size.
+    virtual int DFileSetCursor(uint32_t row, uint32_t column) = 0;
+    virtual int DFileCellGetAttributes(DataCellAttributes& attributes) = 0;
+    // Text of a type-4 cell, Windows-1252.
+    virtual int DFileCellGetAlpha(std::string& text) = 0;
+    virtual int DfileCellGetDouble(double& value) = 0;
+    virtual int DfileCellGetShort(int16_t& value) = 0;
+    // The current number as a calendar date and as a time of day, on the file's date base.
+    virtual int DFileCellGetDate(DataDate& date) = 0;
+    virtual int DFileCellGetTime(DataTime& time) = 0;
+    virtual int DFileClose() = 0;
+    virtual int DSysExit() = 0;
+
+    // How many characters of the open file's texts Windows-1252 could not hold; each became
+    // "?". The import reports the count on the console.
+    virtual size_t DFileReplacedCharacters() const = 0;
+
+    // A file larger than this is refused rather than read into memory.
+    static constexpr size_t kMaxFileBytes = size_t(512) << 20;
+};
+
+} // namespace tabulon

@@ -1,0 +1,169 @@
+#include "core/database/sort_database_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/base/byte_reader.h"
+#include "core/database/atomic_file.h"
+#include "core/database/field_access.h"
+#include "core/database/record_buffer.h"
+#include "core/database/record_delete.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kReadBlockBytes = size_t{1} << 16;
+
+struct TKeySpan {
+    size_t Offset = 0;  // from the start of the record
+    size_t Length = 0;
+};
+
+// The spans of the chosen keys inside a record of itemLength bytes.
+std::vector<TKeySpan> KeySpans(const TDbLayout& layout, const TSortKeys& keys, size_t itemLength)
+{
+    std::vector<TKeySpan> spans;
+    for (const int32_t field : keys.Fields) {
+        if (field < 1) continue;
+        const TFieldSpan span = FieldSpan(layout, field - 1);
+        const size_t offset = kRecordNumberSize + span.Offset;
+        if (span.Length == 0 || offset >= itemLength) continue;
+        spans.push_back({offset, std::min<size_t>(span.Length, itemLength - offset)});
+    }
+    return spans;
+}
+
+SortLess RecordLess(std::vector<TKeySpan> spans, bool ascending)
+{
+    return [spans = std::move(spans), ascending](const uint8_t* a, const uint8_t* b) {
+        for (const TKeySpan& s : spans) {
+            // memcmp compares as unsigned bytes; the first differing byte decides.
+            const int c = std::memcmp(a + s.Offset, b + s.Offset, s.Length);
+            if (c != 0) return ascending ? c < 0 : c > 0;
+        }
+        return false;
+    };
+}
+
+} // namespace
+
+TSortOptions DatabaseSortOptions()
+{
+    TSortOptions options;
+    options.MemoryBudget = kDatabaseSortMemoryBudget;
+    return options;
+}
+
+std::string SortResultText(SortResult result)
+{
+    switch (result) {
+    case SortResult::Sorted: return {};
+    case SortResult::NoMemory: return "Error:  not enough memory to sort";
+    case SortResult::IllegalItemLength: return "Error:  illegal item length.";
+    case SortResult::TooManyItems: return "Error:  can only sort " + std::to_string(32767) + " records.";
+    case SortResult::WriteError: return "Error:  disk full or disk write error.";
+    case SortResult::ReadError: return "Error:  disk error during read.";
+    case SortResult::CreateError: return "Error:  directory full or invalid path name";
+    }
+    return {};
+}
+
+TDatabaseSortOutcome RunDatabaseSort(UiServices& ui, const std::string& recordName,
+                                     const TDbLayout& layout, const TSortKeys& keys,
+                                     const TSortOptions& options)
+{
+    TDatabaseSortOutcome outcome;
+    const std::string work = RecordWorkFileName(recordName);
+    // A record file of the work file's own name would be emptied by creating the work file.
+    if (fs::path(recordName).filename() == fs::path(work).filename()) return outcome;
+    std::FILE* in = std::fopen(recordName.c_str(), "rb");
+    if (!in) return outcome;
+
+    const size_t length = layout.RecordLength;
+    bool readFailed = false;
+    bool createFailed = false;
+    bool writeFailed = false;
+    std::FILE* out = nullptr;
+
+    const auto input = [&](TSortEngine& engine) {
+        const size_t perBlock = std::max<size_t>(1, kReadBlockBytes / length);
+        std::vector<uint8_t> block(perBlock * length);
+        for (;;) {
+            const size_t got = std::fread(block.data(), 1, block.size(), in);
+            const size_t whole = got / length;
+            for (size_t i = 0; i < whole; ++i) engine.SortRelease(block.data() + i * length);
+            if (got == block.size() && engine.Result() == SortResult::Sorted) continue;
+            if (std::ferror(in)) {
+                readFailed = true;
+                return;
+            }
+            // A short last record is kept, filled up with zeros to the full length.
+            if (const size_t rest = got % length) {
+                std::fill(block.begin() + static_cast<std::ptrdiff_t>(whole * length + rest),
+                          block.begin() + static_cast<std::ptrdiff_t>((whole + 1) * length),
+                          uint8_t{0});
+                engine.SortRelease(block.data() + whole * length);
+            }
+            return;
+        }
+    };
+
+    const auto output = [&](TSortEngine& engine) {
+        if (readFailed) return;
+        out = std::fopen(work.c_str(), "wb");
+        if (!out) {
+            createFailed = true;
+            return;
+        }
+        // Room for the number even in a record shorter than it.
+        std::vector<uint8_t> record(std::max(length, kRecordNumberSize));
+        uint32_t number = 0;
+        while (!engine.SortEOS()) {
+            engine.SortReturn(record.data());
+            if (engine.Result() != SortResult::Sorted) return;
+            if (PeekI32(record.data()) == kDeletedRecordNumber) continue;
+            PokeU32(record.data(), ++number);
+            if (std::fwrite(record.data(), 1, length, out) != length) {
+                writeFailed = true;
+                return;
+            }
+        }
+    };
+
+    outcome.Result = RunExternalSort(length, input, RecordLess(KeySpans(layout, keys, length),
+                                                               keys.Ascending),
+                                     output, options);
+    std::fclose(in);
+    const bool workMade = out != nullptr;
+    if (workMade && std::fclose(out) != 0) writeFailed = true;
+
+    if (outcome.Result != SortResult::Sorted) {
+        ui.ConsoleLine(SortResultText(outcome.Result));
+    } else if (readFailed) {
+        ui.ConsoleLine(SortResultText(SortResult::ReadError));
+    } else if (createFailed) {
+        ui.ConsoleLine(SortResultText(SortResult::CreateError));
+    } else if (writeFailed) {
+        ui.ConsoleLine(SortResultText(SortResult::WriteError));
+    }
+
+    if (workMade) {
+        if (outcome.Result == SortResult::Sorted && !writeFailed) {
+            outcome.Replaced = ReplaceFileWith(work, recordName);
+        } else {
+            std::error_code ec;
+            fs::remove(work, ec);
+        }
+    }
+    return outcome;
+}
+
+} // namespace tabulon

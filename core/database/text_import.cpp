@@ -1,0 +1,120 @@
+#include "core/database/text_import.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/base/byte_reader.h"
+#include "core/base/chunked_file_writer.h"
+#include "core/base/file_system.h"
+#include "core/database/atomic_file.h"
+#include "core/database/record_buffer.h"
+#include "core/database/text_line_reader.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+void ReportLosses(UiServices& ui, const TTextLineReader& reader)
+{
+    if (reader.ReplacedCharacters() > 0) {
+        ui.ConsoleLine(std::to_string(reader.ReplacedCharacters()) +
+                       " characters could not be stored and were replaced by ?");
+    }
+    if (reader.LongFields() > 0) {
+        ui.ConsoleLine(std::to_string(reader.LongFields()) +
+                       " fields longer than 255 characters were imported empty");
+    }
+}
+
+} // namespace
+
+bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
+                  TDbLayout& layout)
+{
+    layout = TDbLayout();
+    TTextLineReader reader(ui, path, 0, delimiter);
+    if (!reader.IsOpen()) return false;
+    reader.SkipLines(skip);
+
+    // One pass counts the rows, finds the widest line and measures the first 20 fields of
+    // every line; a line without some of them leaves their lengths as they were.
+    uint64_t rows = 0;
+    size_t widest = 0;
+    std::array<size_t, kMaxImportColumns> longest{};
+    std::string text;
+    for (;;) {
+        // A line cut at the length limit still counts: its parts are rows of their own.
+        if (!reader.ReadLine() && reader.AtEnd()) break;
+        ++rows;
+        widest = std::max(widest, reader.FieldCount());
+        const size_t fields = std::min<size_t>(reader.FieldCount(), kMaxImportColumns);
+        for (size_t col = 0; col < fields; ++col) {
+            reader.GetField(col + 1, text);
+            longest[col] = std::max(longest[col], text.size());
+        }
+    }
+    const int columns = static_cast<int>(std::min<size_t>(widest, kMaxImportColumns));
+    if (rows == 0 || columns == 0) return false;
+
+    uint32_t recordLength = kRecordNumberSize;
+    for (int col = 0; col < columns; ++col) {
+        TDbFieldDef& f = layout.Fields[col];
+        f.Length = static_cast<uint16_t>(longest[col] + 1);
+        f.CellType = 4;
+        f.Format = 4;
+        recordLength += f.Length;
+    }
+    const uint64_t maxRows = uint64_t(std::numeric_limits<int32_t>::max()) / recordLength;
+    if (rows > maxRows) {
+        ui.ConsoleLine(path + ": " + std::to_string(rows) + " rows do not fit one database (at most " +
+                       std::to_string(maxRows) + " of " + std::to_string(recordLength) + " bytes)");
+        layout = TDbLayout();
+        return false;
+    }
+    layout.RecordLength = static_cast<uint16_t>(recordLength);
+    layout.FieldCount = columns;
+    layout.RecordCount = static_cast<int32_t>(rows);
+    layout.FileBytes = static_cast<int32_t>(rows * recordLength);
+    return true;
+}
+
+bool ImportTextFile(UiServices& ui, FileSystem& files, const std::string& path,
+                    const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
+                    uint32_t skip)
+{
+    const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
+    const std::string work = AtomicWorkName(recordName);
+    auto out = files.Create(work);
+    if (!out) return false;
+
+    bool ok = true;
+    TTextLineReader reader(ui, path, 0, delimiter);
+    if (!reader.IsOpen()) ok = false;
+    reader.SkipLines(skip);
+    ChunkedFileWriter records(*out);
+    std::string text;
+    for (int32_t row = 0; ok && row < layout.RecordCount; ++row) {
+        uint8_t number[kRecordNumberSize];
+        PokeU32(number, static_cast<uint32_t>(row));
+        ok = records.Write(number, sizeof number);
+        reader.ReadLine();
+        for (int col = 0; ok && col < columns; ++col) {
+            reader.GetField(col + 1, text);
+            const size_t length = layout.Fields[col].Length;
+            const size_t kept = std::min(text.size(), length);
+            ok = records.Write(reinterpret_cast<const uint8_t*>(text.data()), kept) &&
+                 records.Zeros(length - kept);
+        }
+    }
+    ok = records.Close() && ok;
+    if (!ok || !files.Replace(work, recordName)) {
+        files.Remove(work);
+        return false;
+    }
+    ReportLosses(ui, reader);
+    return true;
+}
+
+} // namespace tabulon

@@ -1,0 +1,18 @@
+#pragma once
+// The frame's image-error message (umImageError): a code of the image library, or 255 for
+// a metafile that could not be played, shown as a stop box with its fixed text.
+#include <cstdint>
+#include <string_view>
+
+namespace tabulon {
+
+class UiServices;
+
+constexpr std::string_view kImageErrorCaption = "Image File Error Status";
+
+// The text of an image error code; "Failed to import image file" for a code without one.
+std::string_view ImageErrorText(int32_t code);
+
+void ShowImageError(UiServices& ui, int32_t code);
+
+} // namespace tabulon

@@ -1,0 +1,70 @@
+#include "qt/picture/picture_decoding.h"
+
+#include "core/picture/eps_file.h"
+#include "core/picture/gem_img_decoder.h"
+#include "core/picture/pcx_decoder.h"
+#include "core/picture/picture_format.h"
+#include "core/picture/tga_decoder.h"
+#include "qt/picture/pdf_page_picture.h"
+#include "qt/picture/qt_reader_decoding.h"
+#include "qt/picture/svg_picture.h"
+#include "qt/picture/wpg_svg.h"
+
+namespace tabulon {
+namespace {
+
+PictureDecodeResult Failure(int32_t code) { return {code, nullptr}; }
+
+PictureDecodeResult FromRaster(DecodeResult decoded)
+{
+    if (!decoded.Ok()) return Failure(decoded.error);
+    return {0, std::make_shared<const RasterPicture>(std::move(decoded.image))};
+}
+
+PictureDecodeResult FromSvg(const QByteArray& svg)
+{
+    auto picture = SvgPicture::FromSvg(svg);
+    if (!picture) return Failure(kImageCorruptedFile);
+    return {0, std::move(picture)};
+}
+
+PictureDecodeResult FromEps(std::span<const uint8_t> bytes, const GhostscriptOptions& options)
+{
+    const auto postscript = EpsPostScript(bytes);
+    if (!postscript) return Failure(kImageCorruptedFile);
+    const PdfConversion converted = PostScriptToPdf(*postscript, options);
+    if (converted.error != 0) return Failure(converted.error);
+    auto picture = PdfPagePicture::FromPdf(converted.pdf);
+    if (!picture) return Failure(kImageNoBitmapFound);
+    return {0, std::move(picture)};
+}
+
+} // namespace
+
+PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options)
+{
+    const PictureFormat format = RecognisePictureFormat(bytes);
+    switch (format) {
+    case PictureFormat::Bmp:
+    case PictureFormat::Gif:
+    case PictureFormat::Jpeg:
+    case PictureFormat::Png:
+    case PictureFormat::Tiff: return FromRaster(DecodeWithQtReader(bytes, format));
+    case PictureFormat::Pcx: return FromRaster(DecodePcx(bytes));
+    case PictureFormat::GemImg: return FromRaster(DecodeGemImg(bytes));
+    case PictureFormat::Tga: return FromRaster(DecodeTga(bytes));
+    case PictureFormat::Svg:
+        return FromSvg(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                               qsizetype(bytes.size())));
+    case PictureFormat::Wpg: {
+        const SvgConversion converted = WpgToSvg(bytes);
+        if (converted.error != 0) return Failure(converted.error);
+        return FromSvg(converted.svg);
+    }
+    case PictureFormat::Eps: return FromEps(bytes, options.ghostscript);
+    case PictureFormat::Unknown: break;
+    }
+    return Failure(kImageCorruptedFile);
+}
+
+} // namespace tabulon

@@ -1,0 +1,81 @@
+#include "qt/picture/qt_picture.h"
+
+#include <algorithm>
+
+#include <QImage>
+#include <QPainter>
+
+#include "qt/picture/raster_conversion.h"
+#include "qt/surface/qt_rect.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon {
+namespace {
+
+IntRect Ordered(const IntRect& r)
+{
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
+}
+
+} // namespace
+
+RasterPicture::RasterPicture(TRasterImage image) : image_(std::move(image))
+{
+    if (image_.width > 0 && image_.height > 0 &&
+        image_.argb.size() >= size_t(image_.width) * size_t(image_.height)) {
+        view_ = QImage(reinterpret_cast<const uchar*>(image_.argb.data()), image_.width, image_.height,
+                       qsizetype(image_.width) * 4, QImage::Format_ARGB32);
+    }
+}
+
+void RasterPicture::Draw(Surface& surface, const IntRect& dest) const
+{
+    auto* qt = dynamic_cast<QtSurface*>(&surface);
+    if (qt == nullptr) {
+        surface.DrawRaster(image_, dest);
+        return;
+    }
+    const IntRect d = Ordered(dest);
+    if (view_.isNull() || d.Width() == 0 || d.Height() == 0) return;
+    QPainter& painter = qt->Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(QRectF(QRectFromIntRect(d)), view_);
+    painter.restore();
+}
+
+void VectorPicture::Draw(Surface& surface, const IntRect& dest) const
+{
+    const IntRect d = Ordered(dest);
+    if (d.Width() == 0 || d.Height() == 0) return;
+    if (auto* qt = dynamic_cast<QtSurface*>(&surface)) {
+        QPainter& painter = qt->Painter();
+        const QRectF target(QRectFromIntRect(d));
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        // A picture may draw beyond its own frame; the box is all it gets.
+        painter.setClipRect(target, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        Paint(painter, target);
+        painter.restore();
+        return;
+    }
+    if (uint64_t(d.Width()) * uint64_t(d.Height()) > kMaxPicturePixels) return;
+    QImage image(d.Width(), d.Height(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        Paint(painter, QRectF(0, 0, d.Width(), d.Height()));
+    }
+    surface.DrawRaster(RasterFromQImage(image), d);
+}
+
+} // namespace tabulon

@@ -1,0 +1,12 @@
+#pragma once
+// Decoded pictures between the core's TRasterImage and Qt's QImage; both keep 32-bit ARGB
+// with straight alpha, rows top to bottom.
+#include <QImage>
+
+#include "core/picture/raster_image.h"
+
+namespace tabulon {
+
+TRasterImage RasterFromQImage(const QImage& image);
+
+} // namespace tabulon

@@ -1,0 +1,32 @@
+#pragma once
+// An SVG drawing, painted by Qt's SVG renderer: its view box stretched into the target.
+#include <memory>
+
+#include <QByteArray>
+
+#include "qt/picture/qt_picture.h"
+
+class QSvgRenderer;
+
+namespace tabulon {
+
+class SvgPicture final : public VectorPicture {
+public:
+    // Nothing when the text is not an SVG drawing the renderer can read.
+    static std::shared_ptr<const SvgPicture> FromSvg(const QByteArray& svg);
+    ~SvgPicture() override;
+
+    // The drawing's width and height at 96 pixels per inch; a drawing without them is as
+    // large as its view box.
+    TBitmapHeader NaturalSize() const override;
+
+protected:
+    void Paint(QPainter& painter, const QRectF& target) const override;
+
+private:
+    SvgPicture(std::unique_ptr<QSvgRenderer> renderer, TBitmapHeader natural);
+    std::unique_ptr<QSvgRenderer> renderer_;
+    TBitmapHeader natural_;
+};
+
+} // namespace tabulon

@@ -1,0 +1,118 @@
+#include "qt/print/pdf_printer.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace tabulon {
+
+namespace {
+
+QPageLayout PageLayoutOf(double widthInches, double heightInches)
+{
+    const QPageSize size(QSizeF(widthInches, heightInches), QPageSize::Inch, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+PdfPrinter::PdfPrinter(std::string path, double widthInches, double heightInches)
+    : path_(std::move(path)), layout_(PageLayoutOf(widthInches, heightInches))
+{
+}
+
+PdfPrinter::~PdfPrinter() { AbortJob(); }
+
+PrinterDeviceMetrics PdfPrinter::Metrics() const
+{
+    // Paper has no unprintable margin: the printable area is the whole page, which a PDF
+    // holds in whole points.
+    const QRect page = layout_.fullRectPixels(kDpi);
+    return {page.width(), page.height(), kDpi, kDpi};
+}
+
+bool PdfPrinter::Fail(const std::string& why)
+{
+    error_ = why;
+    return false;
+}
+
+std::string PdfPrinter::FileError() const
+{
+    const std::string reason = file_ ? file_->errorString().toStdString() : std::string();
+    return path_ + ": the file cannot be written" + (reason.empty() ? "." : " (" + reason + ").");
+}
+
+bool PdfPrinter::BeginJob(std::string_view documentName)
+{
+    AbortJob();
+    error_.clear();
+    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
+    if (!file_->open(QIODevice::WriteOnly)) return Fail(FileError());
+
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(kDpi);
+    writer_->setTitle(QString::fromUtf8(documentName.data(), qsizetype(documentName.size())));
+    writer_->setCreator(QStringLiteral("Tabulon"));
+    writer_->setPageLayout(layout_);
+    return true;
+}
+
+Surface* PdfPrinter::BeginPage()
+{
+    if (!writer_) return nullptr;
+    if (!painter_) {
+        // Beginning the painter starts the first page.
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(writer_.get())) {
+            Fail(FileError());
+            return nullptr;
+        }
+        surface_ = std::make_unique<QtSurface>(*painter_);
+    } else if (!writer_->newPage()) {
+        Fail(FileError());
+        return nullptr;
+    }
+    pageStarted_ = true;
+    return surface_.get();
+}
+
+bool PdfPrinter::EndPage()
+{
+    if (!pageStarted_) return Fail(path_ + ": no page was begun.");
+    pageStarted_ = false;
+    if (file_->error() != QFileDevice::NoError) return Fail(FileError());
+    return true;
+}
+
+bool PdfPrinter::EndJob()
+{
+    if (!writer_) return Fail(path_ + ": no print job was begun.");
+    surface_.reset();
+    // A job without pages still makes a PDF, of one empty page.
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        painter_->begin(writer_.get());
+    }
+    if (painter_->isActive()) painter_->end();
+    painter_.reset();
+    writer_.reset();
+    const bool written = file_->error() == QFileDevice::NoError && file_->commit();
+    if (!written) error_ = FileError();
+    file_.reset();
+    return written;
+}
+
+void PdfPrinter::AbortJob()
+{
+    surface_.reset();
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    writer_.reset();
+    if (file_) file_->cancelWriting();
+    file_.reset();
+    pageStarted_ = false;
+}
+
+} // namespace tabulon

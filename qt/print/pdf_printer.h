@@ -1,0 +1,49 @@
+#pragma once
+// A printer that writes a PDF file: the paper's size, 1200 device pixels an inch, one PDF
+// page per page printed, shapes and text kept as vectors and text. Pages go to the file as
+// they are finished, so memory does not grow with the page count. The file appears under
+// its name only when the job ends well; until then it is a temporary file beside it.
+#include <memory>
+#include <string>
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "core/print/printer.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon {
+
+class PdfPrinter : public Printer {
+public:
+    static constexpr int kDpi = 1200;
+
+    // The page is widthInches x heightInches.
+    PdfPrinter(std::string path, double widthInches, double heightInches);
+    ~PdfPrinter() override;
+
+    PrinterDeviceMetrics Metrics() const override;
+    bool BeginJob(std::string_view documentName) override;
+    Surface* BeginPage() override;
+    bool EndPage() override;
+    bool EndJob() override;
+    void AbortJob() override;
+    std::string ErrorText() const override { return error_; }
+
+private:
+    bool Fail(const std::string& why);
+    std::string FileError() const;
+
+    std::string path_;
+    QPageLayout layout_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QtSurface> surface_;
+    bool pageStarted_ = false;
+    std::string error_;
+};
+
+} // namespace tabulon

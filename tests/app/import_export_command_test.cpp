@@ -1,0 +1,189 @@
+// tabulon import and tabulon export over the real executable: a CSV file with quotes becomes
+// a database whose records and export show the same texts, and an export imported again gives
+// the same records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace tabulon {
+namespace {
+
+using namespace fixtures;
+using Json = nlohmann::json;
+
+RunResult Tabulon(const std::vector<std::string>& args) { return RunProgram(TABULON_EXE, args); }
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::string ReadText(const std::string& path)
+{
+    const auto bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The records' field texts as the records command shows them.
+std::vector<std::vector<std::string>> RecordTexts(const std::string& layout)
+{
+    const RunResult r = Tabulon({"records", layout});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::vector<std::string>> rows;
+    const Json json = Json::parse(r.out);
+    for (const auto& record : json["records"]) rows.push_back(record["fields"]);
+    return rows;
+}
+
+// UTF-8 text with quotes, a quoted comma, a doubled quote and a line break inside quotes.
+const char* kCsv =
+    "Name,Street,City\r\n"
+    "\"Smith, Jr.\",12 Elm St,Boston\r\n"
+    "Zo\xC3\xAB,\"The \"\"Old\"\" Mill\",Montr\xC3\xA9" "al\n"
+    "\"Two\r\nLines\",,NY";
+
+const std::vector<std::vector<std::string>> kRows = {
+    {"Name", "Street", "City"},
+    {"Smith, Jr.", "12 Elm St", "Boston"},
+    {"Zo\xC3\xAB", "The \"Old\" Mill", "Montr\xC3\xA9" "al"},
+    {"Two\r\nLines", "", "NY"},
+};
+
+TEST(ImportExportCommands, ACsvFileBecomesADatabaseThatExportsTheSameTexts)
+{
+    TempDir dir;
+    const std::string csv = dir.File("addr.csv");
+    WriteText(csv, kCsv);
+    const RunResult r = Tabulon({"import", csv, "--delimiter", "comma"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Record Size: 4 + "Smith, Jr." + 1 + "The "Old" Mill" + 1 + "Montréal" (8 stored bytes) + 1
+    EXPECT_EQ(r.out, "Columns = 3\nRows    = 4\nRecord Size  = 39\n"
+                     "Data Form header " + dir.File("addr.lbg") + "\n"
+                     "Label object     " + dir.File("addr.lof") + "\n"
+                     "Label database   " + dir.File("addr.ldb") + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(RecordTexts(dir.File("addr.lof")), kRows);
+
+    const std::string txt = dir.File("out.txt");
+    const RunResult e = Tabulon({"export", dir.File("addr.lof"), "-o", txt});
+    ASSERT_EQ(e.status, 0) << e.err;
+    // The stored bytes, Windows-1252: ë is EB and é is E9.
+    EXPECT_EQ(ReadText(txt), "Name\tStreet\tCity\r\n"
+                             "Smith, Jr.\t12 Elm St\tBoston\r\n"
+                             "Zo\xEB\t\"The \"\"Old\"\" Mill\"\tMontr\xE9" "al\r\n"
+                             "\"Two\r\nLines\"\t\tNY\r\n");
+
+    // The export imported again with the Tab delimiter gives the same records.
+    const std::string again = dir.File("again.txt");
+    std::filesystem::copy_file(txt, again);
+    const RunResult back = Tabulon({"import", again});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(RecordTexts(dir.File("again.lof")), kRows);
+}
+
+TEST(ImportExportCommands, SkipsRowsAndTakesACustomDelimiter)
+{
+    TempDir dir;
+    const std::string data = dir.File("DATA.TXT");
+    WriteText(data, "header|line\r\na|b\r\nc|d\r\n");
+    const RunResult r = Tabulon({"import", data, "--delimiter", "|", "--skip", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("DATA.LDB")));
+    EXPECT_EQ(RecordTexts(dir.File("DATA.LOF")), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}}));
+}
+
+TEST(ImportExportCommands, ConsoleLinesGoToStandardError)
+{
+    TempDir dir;
+    const std::string data = dir.File("kanji.txt");
+    WriteText(data, "\xE6\x97\xA5\xE6\x9C\xAC\tok\r\n");
+    const RunResult r = Tabulon({"import", data});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "2 characters could not be stored and were replaced by ?\n");
+    EXPECT_EQ(r.out.substr(0, 12), "Columns = 2\n");
+}
+
+TEST(ImportExportCommands, ImportsSpreadsheetsOfEveryFormatTheProgramReads)
+{
+    // The fixtures' second row, as their source cells.fods holds it: a text with a comma, a
+    // currency with 2 decimals, a percent with 1, a date of 3 March 1994.
+    struct Case {
+        const char* fixture;
+        const char* importedAs;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"cells.xlsx", "cells.xlsx", "cells.lof"},
+        {"cells.xls", "cells.xls", "cells.lof"},
+        {"cells5.xls", "CELLS5.XLS", "CELLS5.LOF"},  // Excel 5, named in capitals
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.importedAs);
+        TempDir dir;
+        const std::string path = dir.File(c.importedAs);
+        std::filesystem::copy_file(std::string(TABULON_FIXTURES_DIR) + "/datafile/" + c.fixture, path);
+        const RunResult r = Tabulon({"import", path});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, 24), "Columns = 13\nRows    = 4");
+        EXPECT_EQ(r.err, "1 characters could not be stored and were replaced by ?\n");
+        const auto rows = RecordTexts(dir.File(c.layout));
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
+                  (std::vector<std::string>{"Smith, Jr.", "$1234.50", "12.5%", "1.23E+04", "3.142", "3/3/1994"}));
+    }
+}
+
+TEST(ImportExportCommands, RefusalsAndUsageErrors)
+{
+    TempDir dir;
+    const std::string empty = dir.File("empty.csv");
+    WriteText(empty, "");
+    const std::string sheet = dir.File("sheet.xls");
+    WriteText(sheet, "x");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errorHas;
+    };
+    const Case cases[] = {
+        {{"import"}, 2, "usage: tabulon import DATAFILE"},
+        {{"import", empty, "--skip", "101"}, 2, "--skip takes a whole number from 0 to 100"},
+        {{"import", empty, "--skip"}, 2, "--skip needs a value"},
+        {{"import", empty, "--delimiter", "ab"}, 2, "--delimiter takes"},
+        {{"import", empty, "--bogus"}, 2, "unknown argument"},
+        {{"import", sheet, "--skip", "1"}, 2, "for delimited text files only"},
+        {{"import", empty}, 1, "tabulon: File Error: " + empty},
+        {{"import", dir.File("missing.csv")}, 1, "File Error"},
+        {{"export", dir.File("none.lof"), "-o", dir.File("o.txt")}, 1, "no such layout file"},
+        {{"export", empty}, 2, "usage: tabulon export LAYOUT.LOF -o OUT.txt"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Tabulon(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.args.back();
+    }
+}
+
+TEST(ImportExportCommands, ExportNeverWritesOverTheDatabase)
+{
+    TempDir dir;
+    const std::string csv = dir.File("addr.csv");
+    WriteText(csv, "a,b\r\n");
+    ASSERT_EQ(Tabulon({"import", csv, "--delimiter", ","}).status, 0);
+    const auto records = ReadBytes(dir.File("addr.ldb"));
+    const RunResult r = Tabulon({"export", dir.File("addr.lof"), "-o", dir.File("addr.ldb")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("one of the database's own files"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("addr.ldb")), records);
+}
+
+} // namespace
+} // namespace tabulon
