@@ -28,7 +28,8 @@ bool HatchCovers(HatchPattern pattern, int x, int y)
 QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
                       std::optional<QColor> background)
 {
-    QImage tile(kHatchCell, kHatchCell, QImage::Format_ARGB32_Premultiplied);
+    // An opaque tile is copied, a transparent one blended, which takes many times longer.
+    QImage tile(kHatchCell, kHatchCell, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     const QRgb line = lineColor.rgb();
     const QRgb gap = background ? background->rgb() : qRgba(0, 0, 0, 0);
     for (int y = 0; y < kHatchCell; ++y) {

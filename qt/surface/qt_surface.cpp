@@ -11,6 +11,7 @@
 
 #include "qt/surface/hatch_brush.h"
 #include "qt/surface/pixel_line.h"
+#include "qt/surface/pixel_runs.h"
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_rect.h"
 #include "qt/surface/raster_ops.h"
@@ -52,6 +53,7 @@ void QtSurface::Init()
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
+    fonts_.SetDeviceDpi(dpi_);
     systemFont_ = SystemQFont(dpi_);
     systemCell_ = CellMetricsOf(systemFont_);
     state_.font = systemFont_;
@@ -150,6 +152,7 @@ QPainterPath QtSurface::OnDevice(const QPainterPath& area) const
 void QtSurface::PaintFillRect(const QRectF& rect, const Brush& brush, bool withRop)
 {
     if (brush.kind == BrushKind::Hollow || rect.isEmpty()) return;
+    if (FillRectDirectly(rect, brush)) return;
     if (brush.kind == BrushKind::Solid && !raster_) {
         FillVectorRect(rect, FillColour(brush.color, withRop));
     } else if (brush.kind == BrushKind::Solid) {
@@ -229,6 +232,16 @@ void QtSurface::LineTo(int32_t x, int32_t y)
 
 void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
+    if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
+        painter_->deviceTransform().isIdentity()) {
+        // A straight run, the end left out; clipped to the device, however long it is.
+        const QRect run = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                                QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+                              .adjusted(to.x < from.x, to.y < from.y, -(to.x > from.x), -(to.y > from.y)) &
+                          DrawableArea();
+        if (!run.isEmpty()) FillRuns(std::span(&run, 1), {BrushKind::Solid, state_.pen.color});
+        return;
+    }
     // Lines far longer than any device (a picture's damaged coordinates) are left to Qt,
     // which clips them before it draws, rather than stepped pixel by pixel.
     constexpr int64_t kLongestStepped = 1 << 16;
@@ -237,6 +250,13 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
     if (raster_ && PenWidth() == 1 && stepped) {
         painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
         painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
+        return;
+    }
+    if (raster_ && painter_->deviceTransform().isIdentity()) {
+        // Wide pens draw solid, with round ends.
+        runs_.clear();
+        WideLineRuns(from, to, PenWidth(), DrawableArea(), runs_);
+        FillRuns(runs_, {BrushKind::Solid, state_.pen.color});
         return;
     }
     // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
@@ -289,6 +309,11 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const int pw = PenWidth();
     const Brush penColour{BrushKind::Solid, state_.pen.color};
 
+    if (kind != Outline::Rectangle && raster_ && painter_->deviceTransform().isIdentity() &&
+        DrawRoundedRuns(kind == Outline::Ellipse, whole, rx, ry)) {
+        EndRop();
+        return;
+    }
     if (state_.pen.style == PenStyle::Null) {
         if (kind == Outline::Rectangle) PaintFillRect(whole, state_.brush, true);
         else PaintFill(ShapePath(kind, whole, rx, ry), state_.brush, true);

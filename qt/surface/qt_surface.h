@@ -12,6 +12,7 @@
 // sizes scale with the mapping.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QBrush>
@@ -20,8 +21,12 @@
 
 #include "core/drawing/surface.h"
 #include "core/drawing/window_mapping.h"
+#include "qt/surface/font_cache.h"
 #include "qt/surface/qt_font.h"
+#include "qt/surface/text_image_cache.h"
+#include "qt/surface/text_layout_cache.h"
 
+class QImage;
 class QPaintDevice;
 class QPainterPath;
 class QRectF;
@@ -105,6 +110,7 @@ private:
         WindowMapping fontMapping;
         QFont font;
         CellMetrics cell;
+        uint32_t fontId = 0;  // the font cache's, 0 for the system font
         std::optional<IntRect> clip;  // device pixels
         IntPoint position;            // device pixels
     };
@@ -142,6 +148,16 @@ private:
     QPen MakeQPen(bool forLines) const;
     void DrawSegment(IntPoint from, IntPoint to);
     int PenWidth() const;
+    // Raster images only: shapes and wide lines as runs of pixels a row.
+    QRect DrawableArea() const;  // the device's pixels within the clip rectangle
+    // The image, when runs may be painted straight into its pixels.
+    QImage* RunImage() const;
+    void FillRuns(std::span<const QRect> runs, const Brush& brush);
+    // False when the rectangle is left to the painter.
+    bool FillRectDirectly(const QRectF& rect, const Brush& brush);
+    // An ellipse or rounded rectangle in rect with corners of radii rx, ry; false when it is
+    // left to Qt's stroking.
+    bool DrawRoundedRuns(bool ellipse, const QRectF& rect, double rx, double ry);
     enum class Outline { Rectangle, Ellipse, RoundRect };
     static QPainterPath ShapePath(Outline kind, const QRectF& rect, double rx, double ry);
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
@@ -159,25 +175,14 @@ private:
     std::vector<IntPoint> mappedPoints_;
     QFont systemFont_;
     CellMetrics systemCell_;
-    // The fonts made last, the latest first, and the last hatch brush: objects are drawn
-    // one after another with the same few styles (a label's lines alternate bold and
-    // regular, say) more often than not.
-    struct MadeFont {
-        LogFont record;
-        QFont font;
-        CellMetrics cell;
-    };
-    static constexpr size_t kMadeFonts = 8;
-    std::vector<MadeFont> madeFonts_;
-    // The width of the text measured last in the current font: drawing a text measures it
-    // first and then again as it lays it out.
-    struct Measured {
-        QFont font;
-        QString text;
-        double width = 0;
-    };
-    std::optional<Measured> lastMeasured_;
-    double MeasureText(const QString& text);
+    std::vector<QRect> runs_, rightRuns_, insideRuns_;
+    // The fonts made lately, for the mapped font records (a label's lines alternate bold
+    // and regular, say), and the lines of the texts broken lately.
+    FontCache fonts_;
+    TextLayoutCache layouts_;
+    TextImageCache textImages_;
+    // The last hatch brush made: objects are drawn one after another with the same style
+    // more often than not.
     struct MadeHatch {
         HatchPattern pattern;
         QRgb line;

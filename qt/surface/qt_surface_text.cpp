@@ -42,31 +42,16 @@ void QtSurface::RealiseFont()
     if (!state_.logFont) {
         state_.font = systemFont_;
         state_.cell = systemCell_;
+        state_.fontId = 0;
         return;
     }
     LogFont font = *state_.logFont;
     font.Height = ScaledFontSize(font.Height, state_.mapping.ScaleY(font.Height));
     font.Width = ScaledFontSize(font.Width, state_.mapping.ScaleX(font.Width));
-    auto made = std::find_if(madeFonts_.begin(), madeFonts_.end(),
-                             [&](const MadeFont& m) { return m.record == font; });
-    if (made == madeFonts_.end()) {
-        if (madeFonts_.size() == kMadeFonts) madeFonts_.pop_back();
-        QFont qfont = QFontFromLogFont(font, dpi_);
-        madeFonts_.insert(madeFonts_.begin(), MadeFont{font, qfont, CellMetricsOf(qfont)});
-    } else if (made != madeFonts_.begin()) {
-        std::rotate(madeFonts_.begin(), made, made + 1);
-    }
-    state_.font = madeFonts_.front().font;
-    state_.cell = madeFonts_.front().cell;
-}
-
-double QtSurface::MeasureText(const QString& text)
-{
-    if (!lastMeasured_ || lastMeasured_->text != text || lastMeasured_->font != state_.font) {
-        const double width = QFontMetricsF(state_.font).horizontalAdvance(text);
-        lastMeasured_ = Measured{state_.font, text, width};
-    }
-    return lastMeasured_->width;
+    const MadeFont& made = fonts_.Find(font);
+    state_.font = made.font;
+    state_.cell = made.cell;
+    state_.fontId = made.id;
 }
 
 void QtSurface::EnsureFont()
@@ -85,6 +70,15 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
         painter_->fillRect(QRectF(left, baseline - state_.cell.ascent, right - left, state_.cell.height()),
                            QColorFromColorRef(state_.bkColor));
     }
+    // Untransformed raster images take a picture of the line; turned text (the painter
+    // rotated) and characters placed one by one are drawn by Qt.
+    if (raster_ && offsets.empty() && painter_->deviceTransform().isIdentity()) {
+        const QRgb colour = QColorFromColorRef(state_.textColor).rgb();
+        if (textImages_.Draw(*painter_, state_.fontId, state_.font, text, colour, x, baseline) !=
+            TextImageCache::Outcome::NotKept) {
+            return;
+        }
+    }
     painter_->setFont(state_.font);
     painter_->setPen(QColorFromColorRef(state_.textColor));
     if (offsets.empty()) {
@@ -98,7 +92,7 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
 
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
-    const double width = offsets.empty() ? MeasureText(text) : offsets.back();
+    const double width = offsets.empty() ? QFontMetricsF(state_.font).horizontalAdvance(text) : offsets.back();
     double left = 0;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = -width / 2; break;
@@ -166,8 +160,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine> lines = BreakTextLines(
-        QStringFromCp1252(text), [this](const QString& t) { return MeasureText(t); }, breaking);
+    const std::vector<TextLine>& lines = layouts_.Lines(state_.fontId, state_.font, text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();

@@ -1,0 +1,76 @@
+#include "qt/surface/text_layout_cache.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QFontMetricsF>
+
+#include "qt/text/qt_text.h"
+
+namespace tabulon {
+
+namespace {
+
+// Word breaking keeps a line as it is when it has no blanks at its end, or nothing else.
+bool KeptByWordBreaking(const QString& line)
+{
+    if (line.isEmpty() || line.back() != u' ') return true;
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' '; });
+}
+
+} // namespace
+
+TextLayoutCache::Entry* TextLayoutCache::Find(uint32_t fontId, size_t hash, std::string_view text,
+                                              const Breaking& breaking)
+{
+    for (Entry& e : entries_) {
+        if (e.hash == hash && e.fontId == fontId && e.breaking == breaking && e.text == text) {
+            e.lastUse = clock_;
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+TextLayoutCache::Entry& TextLayoutCache::Slot()
+{
+    if (entries_.size() < kCapacity) return entries_.emplace_back();
+    return *std::min_element(entries_.begin(), entries_.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+}
+
+const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font, std::string_view text,
+                                                    const LineBreaking& breaking)
+{
+    ++clock_;
+    Breaking key;
+    key.singleLine = breaking.singleLine;
+    if (!breaking.singleLine && breaking.wordBreak && breaking.maxWidth > 0) key.wordBreakWidth = breaking.maxWidth;
+    const size_t hash = std::hash<std::string_view>{}(text);
+    if (Entry* hit = Find(fontId, hash, text, key)) return hit->lines;
+
+    // A text drawn into the box it was measured in: when its unbroken lines fit the width and
+    // word breaking would drop no blanks, they are the broken lines too.
+    std::vector<TextLine> lines;
+    bool reused = false;
+    if (key.wordBreakWidth > 0) {
+        if (const Entry* unbroken = Find(fontId, hash, text, Breaking{})) {
+            reused = std::all_of(unbroken->lines.begin(), unbroken->lines.end(), [&](const TextLine& line) {
+                return line.width <= key.wordBreakWidth && KeptByWordBreaking(line.text);
+            });
+            if (reused) lines = unbroken->lines;
+        }
+    }
+    if (!reused) lines = BreakTextLines(QStringFromCp1252(text), QFontMetricsF(font), breaking);
+
+    Entry& slot = Slot();
+    slot.fontId = fontId;
+    slot.hash = hash;
+    slot.text.assign(text);
+    slot.breaking = key;
+    slot.lines = std::move(lines);
+    slot.lastUse = clock_;
+    return slot.lines;
+}
+
+} // namespace tabulon

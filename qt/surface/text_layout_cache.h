@@ -1,0 +1,46 @@
+#pragma once
+// The lines of the texts broken lately. A text is measured, then drawn into the box measured,
+// and the next label draws the same texts again: each is broken and shaped once. Texts are
+// kept as their Windows-1252 bytes, so a text seen before is not converted again either.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QFont>
+
+#include "qt/surface/text_lines.h"
+
+namespace tabulon {
+
+class TextLayoutCache {
+public:
+    // The lines of text in the font that fontId names. Valid until the next call.
+    const std::vector<TextLine>& Lines(uint32_t fontId, const QFont& font, std::string_view text,
+                                       const LineBreaking& breaking);
+
+private:
+    static constexpr size_t kCapacity = 64;
+    // The breaking that decides the lines: a width only where words are broken at it.
+    struct Breaking {
+        bool singleLine = false;
+        double wordBreakWidth = 0;  // 0: no word breaking
+        bool operator==(const Breaking&) const = default;
+    };
+    struct Entry {
+        uint32_t fontId = 0;
+        size_t hash = 0;
+        std::string text;
+        Breaking breaking;
+        std::vector<TextLine> lines;
+        uint64_t lastUse = 0;
+    };
+
+    Entry* Find(uint32_t fontId, size_t hash, std::string_view text, const Breaking& breaking);
+    Entry& Slot();
+
+    uint64_t clock_ = 0;
+    std::vector<Entry> entries_;
+};
+
+} // namespace tabulon
