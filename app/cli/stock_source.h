@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon::cli {
 

@@ -5,7 +5,7 @@
 
 #include "core/drawing/label_document.h"
 #include "core/drawing/surface.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

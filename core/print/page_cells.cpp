@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/rounding.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

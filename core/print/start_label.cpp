@@ -4,7 +4,7 @@
 
 #include "core/base/fixed_text.h"
 #include "core/base/rounding.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

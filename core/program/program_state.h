@@ -21,7 +21,7 @@
 #include "core/drawing/layout_settings.h"
 #include "core/drawing/object_params.h"
 #include "core/print/start_label.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 #include "core/stock/stock_fields.h"
 
 namespace tabulon {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

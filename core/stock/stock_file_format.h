@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

@@ -22,7 +22,7 @@
 #include "core/print/page_composition.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
 #include "support/recording_surface.h"
 

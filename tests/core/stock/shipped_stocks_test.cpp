@@ -9,7 +9,7 @@
 
 #include "core/base/rounding.h"
 #include "core/stock/stock_file.h"
-#include "label_spec_print.h"
+#include "label_stock_print.h"
 
 namespace tabulon {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "label_spec_print.h"
+#include "label_stock_print.h"
 #include "temp_dir.h"
 
 namespace tabulon {

@@ -4,7 +4,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "label_spec_print.h"
+#include "label_stock_print.h"
 
 namespace tabulon {
 namespace {

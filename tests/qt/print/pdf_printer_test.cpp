@@ -21,7 +21,7 @@
 #include "core/print/print_job.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
 #include "qt/support/image_probe.h"
 #include "qt/support/run_tool.h"

@@ -1,4 +1,4 @@
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 #include <iomanip>
 #include <ostream>
 
-#include "core/stock/label_spec.h"
+#include "core/stock/label_stock.h"
 
 namespace tabulon {
 
