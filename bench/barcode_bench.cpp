@@ -6,37 +6,15 @@
 #include "core/barcode/symbology.h"
 #include "core/design/view_mapping.h"
 #include "core/drawing/style_drawing.h"
+#include "null_surface.h"
 
 namespace tabulon {
 namespace {
 
-class CountingSurface : public Surface {
+class CountingSurface : public bench_support::NullSurface {
 public:
     long rectangles = 0;
-    void SetPen(const Pen&) override {}
-    void SetBrush(const Brush&) override {}
-    void SetBkColor(TColorRef) override {}
-    void SetBkMode(BackgroundMode) override {}
-    void SetRop2(RasterOp) override {}
-    void SetTextColor(TColorRef) override {}
-    void SetTextAlign(uint32_t) override {}
-    void SetFont(const LogFont&) override {}
-    void SetSystemFont() override {}
-    void MoveTo(int32_t, int32_t) override {}
-    void LineTo(int32_t, int32_t) override {}
     void Rectangle(int32_t, int32_t, int32_t, int32_t) override { ++rectangles; }
-    void RoundRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
-    void Polygon(std::span<const IntPoint>) override {}
-    void SetPixel(int32_t, int32_t, TColorRef) override {}
-    void FillRect(const IntRect&, const Brush&) override {}
-    void InvertRect(const IntRect&) override {}
-    void TextOut(int32_t, int32_t, std::string_view) override {}
-    int32_t DrawText(std::string_view, IntRect& box, uint32_t) override { return box.Height(); }
-    void SetClipRect(const IntRect&) override {}
-    void ClearClip() override {}
-    void Save() override {}
-    void Restore() override {}
 };
 
 void DrawOne(benchmark::State& state, TSymbology symbology, const char* data)
