@@ -21,6 +21,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # locale definitions (a decimal-comma locale for the tests)
+  locales
   # the print benchmark's peak-memory measure
   time
   # fixture tools for the picture tests
@@ -28,3 +30,13 @@ packages=(
 )
 
 bash "$(dirname "$0")/install-packages.sh" bootstrap "${packages[@]}"
+
+# A locale whose decimal separator is a comma, so the tests can show that number texts are
+# read and written the same whatever the user's locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
+  fi
+fi
