@@ -1,7 +1,7 @@
 #include "core/database/datafile/cell_to_text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 namespace tabulon {
@@ -18,11 +18,19 @@ std::string RightAligned(std::string digits, uint16_t width)
     return digits;
 }
 
-std::string Formatted(const char* form, int decimals, double x)
+// Numbers in fixed-point or scientific notation ("1.23E+04"), always with a point: the
+// user's locale (which the Qt layer puts in force) plays no part.
+std::string Formatted(std::chars_format form, int decimals, double x)
 {
     char buffer[kNumberBuffer];
-    std::snprintf(buffer, sizeof buffer, form, std::clamp(decimals, 0, kMaxDecimals), x);
-    return buffer;
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, form,
+                                 std::clamp(decimals, 0, kMaxDecimals));
+    if (r.ec != std::errc()) return {};
+    std::string text(buffer, r.ptr);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
 }
 
 std::string DateText(const DataDate& d)
@@ -44,9 +52,9 @@ bool NumberText(DataFileReader& reader, int16_t decimals, uint32_t flags, std::s
     DataDate date;
     DataTime time;
     if (flags & kFormatScientific) {
-        text = Formatted("%.*E", decimals, x);
+        text = Formatted(std::chars_format::scientific, decimals, x);
     } else if (flags & kFormatFixed) {
-        text = Formatted("%.*f", decimals, x);
+        text = Formatted(std::chars_format::fixed, decimals, x);
     } else if (flags & kFormatDateTime) {
         if (!reader.DFileCellGetDate(date) || !reader.DFileCellGetTime(time)) return false;
         text = DateText(date) + "  " + TimeText(time);
@@ -59,7 +67,7 @@ bool NumberText(DataFileReader& reader, int16_t decimals, uint32_t flags, std::s
         else if (flags & kFormatDateMd) text = std::to_string(date.month) + "/" + std::to_string(date.day);
         else text = std::to_string(date.month) + "/" + std::to_string(date.year);
     } else {
-        text = Formatted("%.*f", decimals, x);
+        text = Formatted(std::chars_format::fixed, decimals, x);
     }
     if (flags & kFormatCurrency) text.insert(0, "$");
     if (flags & kFormatPercent) text += '%';

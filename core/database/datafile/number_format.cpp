@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -220,7 +221,9 @@ void NumberCellFormat(const NumberFormat& format, double value, uint32_t& flags,
     decimals = 0;
     if (!std::isfinite(value) || value == 0) return;
     char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
+    // Not snprintf: the user's locale could make the point a comma.
+    const auto r = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::general, 15);
+    *r.ptr = 0;
     const char* point = std::strchr(text, '.');
     const char* exponent = std::strpbrk(text, "eE");
     if (exponent) flags = 2;
