@@ -1,6 +1,7 @@
 #include "core/database/atomic_file.h"
 
-#include <cstdio>
+#include "core/base/file_system.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,17 +11,18 @@ namespace fs = std::filesystem;
 
 std::string AtomicWorkName(const std::string& path) { return path + ".~tmp"; }
 
+// Through the disk's file system, so the record files are replaced the way layouts are:
+// the old file's permissions kept, a file the user may not write left alone.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes)
 {
+    FileSystem& disk = DiskFileSystem();
     const std::string work = AtomicWorkName(path);
-    std::FILE* f = std::fopen(work.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    auto writer = disk.Create(work);
+    if (!writer) return false;
+    bool ok = writer->Write(bytes.data(), bytes.size());
+    ok = writer->Close() && ok;
     if (!ok) {
-        std::error_code ec;
-        fs::remove(work, ec);
+        disk.Remove(work);
         return false;
     }
     return ReplaceFileWith(work, path);
@@ -28,10 +30,9 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 
 bool ReplaceFileWith(const std::string& work, const std::string& target)
 {
-    std::error_code ec;
-    fs::rename(work, target, ec);
-    if (!ec) return true;
-    fs::remove(work, ec);
+    FileSystem& disk = DiskFileSystem();
+    if (disk.Replace(work, target)) return true;
+    disk.Remove(work);
     return false;
 }
 
