@@ -1,9 +1,9 @@
 #include "core/database/atomic_file.h"
 
-#include "core/base/file_system.h"
-
 #include <filesystem>
 #include <system_error>
+
+#include "core/base/file_system.h"
 
 namespace tabulon {
 
