@@ -24,21 +24,6 @@ namespace {
 
 using namespace testing_db;
 
-std::vector<std::vector<std::string>> FieldTexts(const std::string& ldb, const TDbLayout& layout)
-{
-    std::vector<std::vector<std::string>> rows;
-    TRecordFileReader reader;
-    EXPECT_TRUE(reader.Open(ldb));
-    TRecordBuffer buffer{};
-    for (int32_t i = 0; i < layout.RecordCount; ++i) {
-        int32_t index = i;
-        reader.Read(buffer, layout, index, 0, false, {});
-        std::vector<std::string> row;
-        for (int k = 0; k < layout.FieldCount; ++k) row.push_back(GetFieldText(buffer, k, layout));
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 class DataLibraryImport : public ::testing::Test {
 protected:

@@ -14,6 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/database/field_access.h"
+#include "core/database/record_file.h"
+
 namespace tabulon::testing_db {
 
 namespace fs = std::filesystem;
@@ -161,6 +164,23 @@ inline Bytes RecordFileBytes(const std::vector<FieldSpec>& fields,
         all.insert(all.end(), one.begin(), one.end());
     }
     return all;
+}
+
+// Every record's field texts, read the way the database window reads them.
+inline std::vector<std::vector<std::string>> FieldTexts(const std::string& ldb, const TDbLayout& layout)
+{
+    std::vector<std::vector<std::string>> rows;
+    TRecordFileReader reader;
+    EXPECT_TRUE(reader.Open(ldb));
+    TRecordBuffer buffer{};
+    for (int32_t i = 0; i < layout.RecordCount; ++i) {
+        int32_t index = i;
+        reader.Read(buffer, layout, index, 0, false, {});
+        std::vector<std::string> row;
+        for (int k = 0; k < layout.FieldCount; ++k) row.push_back(GetFieldText(buffer, k, layout));
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace tabulon::testing_db
