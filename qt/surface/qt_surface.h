@@ -128,6 +128,7 @@ private:
     // are the device positions of each character from the first and the end, or empty for
     // the font's own advances.
     void PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets);
+    // A line with its pen at (x, baseline); glyphs, when given, are its shaping.
     enum class ArcKind { Open, Pie, Chord };
     void DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b, IntPoint start, IntPoint end);
     void DrawPolygons(std::span<const IntPoint> points, std::span<const int32_t> counts);
@@ -163,7 +164,7 @@ private:
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width,
-                      const std::vector<double>& offsets);
+                      const std::vector<double>& offsets, const QList<QGlyphRun>* glyphs);
     void ApplyClip();
 
     std::unique_ptr<QPainter> ownPainter_;

@@ -7,6 +7,7 @@
 
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_rect.h"
+#include "qt/surface/shaped_text.h"
 #include "qt/surface/text_lines.h"
 #include "qt/text/qt_text.h"
 
@@ -63,7 +64,7 @@ void QtSurface::EnsureFont()
 }
 
 void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width,
-                             const std::vector<double>& offsets)
+                             const std::vector<double>& offsets, const QList<QGlyphRun>* glyphs)
 {
     if (state_.bkMode == BackgroundMode::Opaque && width > 0) {
         const double left = std::floor(x), right = std::ceil(x + width);
@@ -79,8 +80,12 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
             return;
         }
     }
-    painter_->setFont(state_.font);
     painter_->setPen(QColorFromColorRef(state_.textColor));
+    if (glyphs) {
+        for (const QGlyphRun& run : *glyphs) painter_->drawGlyphRun(QPointF(x, baseline), run);
+        return;
+    }
+    painter_->setFont(state_.font);
     if (offsets.empty()) {
         painter_->drawText(QPointF(x, baseline), text);
         return;
@@ -92,7 +97,11 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
 
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
-    const double width = offsets.empty() ? QFontMetricsF(state_.font).horizontalAdvance(text) : offsets.back();
+    // Measured and drawn from one shaping.
+    ShapedText shaped;
+    if (offsets.empty()) shaped = ShapeText(text, state_.font, painter_->device());
+    const QList<QGlyphRun>* glyphs = offsets.empty() ? &shaped.glyphs : nullptr;
+    const double width = offsets.empty() ? shaped.width : offsets.back();
     double left = 0;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = -width / 2; break;
@@ -107,7 +116,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     }
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
-        DrawTextLine(x + left, y + baseline, text, width, offsets);
+        DrawTextLine(x + left, y + baseline, text, width, offsets, glyphs);
         return;
     }
     // The line turns about the reference point; the device's y axis points down, so a
@@ -115,7 +124,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     painter_->save();
     painter_->translate(x, y);
     painter_->rotate(-escapement / 10.0);
-    DrawTextLine(left, baseline, text, width, offsets);
+    DrawTextLine(left, baseline, text, width, offsets, glyphs);
     painter_->restore();
 }
 
@@ -160,7 +169,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine>& lines = layouts_.Lines(state_.fontId, state_.font, text, breaking);
+    const std::vector<TextLine>& lines =
+        layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();
@@ -186,7 +196,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         double left = box.left;
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
-        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width, {});
+        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width, {},
+                     &line.glyphs);
     }
     if (clipped) painter_->restore();
     return logicalHeight;

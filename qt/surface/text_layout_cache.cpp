@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include "qt/surface/shaped_text.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon {
@@ -39,7 +40,8 @@ TextLayoutCache::Entry& TextLayoutCache::Slot()
                              [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
 }
 
-const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font, std::string_view text,
+const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font,
+                                                    const QPaintDevice* device, std::string_view text,
                                                     const LineBreaking& breaking)
 {
     ++clock_;
@@ -61,7 +63,26 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
             if (reused) lines = unbroken->lines;
         }
     }
-    if (!reused) lines = BreakTextLines(QStringFromCp1252(text), QFontMetricsF(font), breaking);
+    if (!reused) {
+        // Every piece measured is shaped for good; the lines are pieces measured already.
+        std::vector<std::pair<QString, ShapedText>> shaped;
+        const auto find = [&shaped](const QString& piece) -> const ShapedText* {
+            for (auto it = shaped.rbegin(); it != shaped.rend(); ++it) {
+                if (it->first == piece) return &it->second;
+            }
+            return nullptr;
+        };
+        const auto advance = [&](const QString& piece) {
+            if (const ShapedText* known = find(piece)) return known->width;
+            shaped.emplace_back(piece, ShapeText(piece, font, device));
+            return shaped.back().second.width;
+        };
+        lines = BreakTextLines(QStringFromCp1252(text), advance, breaking);
+        for (TextLine& line : lines) {
+            const ShapedText* known = find(line.text);
+            line.glyphs = known ? known->glyphs : ShapeText(line.text, font, device).glyphs;
+        }
+    }
 
     Entry& slot = Slot();
     slot.fontId = fontId;

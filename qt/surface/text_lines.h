@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 
 namespace tabulon {
@@ -13,6 +15,7 @@ namespace tabulon {
 struct TextLine {
     QString text;
     double width = 0;
+    QList<QGlyphRun> glyphs;  // the shaping that measured it, when it was kept for drawing
 };
 
 struct LineBreaking {
