@@ -272,6 +272,31 @@ void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
     DrawShape(Outline::Rectangle, a.x, a.y, c.x, c.y, 0, 0);
 }
 
+void QtSurface::Rectangles(std::span<const IntRect> rects)
+{
+    // Solid rectangles whose outline is the colour of their inside are filled areas; on a
+    // vector device all of them go into one fill, which is written once with one colour.
+    const bool oneFill = !raster_ && IsActive() && state_.rop == RasterOp::CopyPen &&
+                         state_.pen.style == PenStyle::Solid && state_.brush.kind == BrushKind::Solid &&
+                         state_.pen.color == state_.brush.color;
+    if (!oneFill) {
+        Surface::Rectangles(rects);
+        return;
+    }
+    rects_.clear();
+    for (const IntRect& r : rects) {
+        const IntPoint a = Dev(r.left, r.top), c = Dev(r.right, r.bottom);
+        const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(c.x, c.y)).normalized();
+        if (!area.isEmpty()) rects_.push_back(area);
+    }
+    if (rects_.empty()) return;
+    painter_->setPen(Qt::NoPen);
+    const QColor colour = FillColour(state_.brush.color, true);
+    const QBrush& current = painter_->brush();
+    if (current.style() != Qt::SolidPattern || current.color() != colour) painter_->setBrush(colour);
+    painter_->drawRects(rects_.data(), int(rects_.size()));
+}
+
 void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
 {
     const IntPoint a = Dev(l, t), c = Dev(r, b);

@@ -70,6 +70,7 @@ public:
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void Rectangles(std::span<const IntRect> rects) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -174,6 +175,7 @@ private:
     State state_;
     std::vector<State> saved_;
     std::vector<IntPoint> mappedPoints_;
+    std::vector<QRectF> rects_;
     QFont systemFont_;
     CellMetrics systemCell_;
     std::vector<QRect> runs_, rightRuns_, insideRuns_;
