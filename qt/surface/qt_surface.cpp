@@ -232,6 +232,8 @@ void QtSurface::LineTo(int32_t x, int32_t y)
 
 void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
+    const IntPoint ends[] = {from, to};
+    ReachPoints(ends, PenWidth());
     if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
         painter_->deviceTransform().isIdentity()) {
         // A straight run, the end left out; clipped to the device, however long it is.
@@ -290,6 +292,9 @@ void QtSurface::Rectangles(std::span<const IntRect> rects)
         if (!area.isEmpty()) rects_.push_back(area);
     }
     if (rects_.empty()) return;
+    QRectF extent = rects_.front();
+    for (const QRectF& r : rects_) extent |= r;
+    Reach(extent);
     painter_->setPen(Qt::NoPen);
     const QColor colour = FillColour(state_.brush.color, true);
     const QBrush& current = painter_->brush();
@@ -329,6 +334,7 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const double width = double(r) - l, height = double(b) - t;
     if (width <= 0 || height <= 0) return;
     if (!BeginRop()) return;
+    Reach(QRectF(l, t, width, height));
     const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
     const QRectF whole(l, t, width, height);
     const int pw = PenWidth();
@@ -388,6 +394,7 @@ void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 {
     if (!IsActive()) return;
     const IntPoint p = Dev(x, y);
+    Reach(QRectF(p.x, p.y, 1, 1));
     painter_->fillRect(QRect(p.x, p.y, 1, 1), QColorFromColorRef(color));
 }
 
@@ -395,6 +402,7 @@ void QtSurface::FillRect(const IntRect& logical, const Brush& brush)
 {
     const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    Reach(QRectF(QRectFromIntRect(rect)));
     PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
 }
 
@@ -402,6 +410,7 @@ void QtSurface::InvertRect(const IntRect& logical)
 {
     const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    Reach(QRectF(QRectFromIntRect(rect)));
     if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
     // On paper, the inverse of white.
     painter_->fillRect(QRectFromIntRect(rect), QColor(0, 0, 0));
@@ -411,8 +420,43 @@ void QtSurface::InvertRect(const IntRect& logical)
 void QtSurface::ApplyClip()
 {
     if (!IsActive()) return;
-    if (state_.clip) painter_->setClipRect(QRectFromIntRect(*state_.clip), Qt::ReplaceClip);
-    else painter_->setClipping(false);
+    // A clip of the painter's that is not the surface's comes off; the surface's own goes on
+    // again when a drawing needs it.
+    if (painter_->hasClipping() && painterClip_ != state_.clip) {
+        painter_->setClipping(false);
+        painterClip_.reset();
+    }
+}
+
+void QtSurface::Reach(const QRectF& extent)
+{
+    if (!state_.clip || painterClip_ == state_.clip || !IsActive()) return;
+    const IntRect& c = *state_.clip;
+    if (extent.left() >= c.left && extent.top() >= c.top && extent.right() <= c.right && extent.bottom() <= c.bottom) {
+        return;
+    }
+    painter_->setClipRect(QRectFromIntRect(c), Qt::ReplaceClip);
+    painterClip_ = c;
+}
+
+void QtSurface::ReachAll()
+{
+    if (!state_.clip) return;
+    const IntRect& c = *state_.clip;
+    Reach(QRectF(c.left - 1.0, c.top - 1.0, double(c.right) - c.left + 2, double(c.bottom) - c.top + 2));
+}
+
+void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
+{
+    if (!state_.clip || painterClip_ == state_.clip || points.empty()) return;
+    int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
+    for (const IntPoint& p : points) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    Reach(QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1));
 }
 
 void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest)
@@ -423,6 +467,7 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest
     if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
     if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
     // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
+    Reach(QRectF(QRectFromIntRect(d)));
     const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
                       qsizetype(image.width) * 4, QImage::Format_ARGB32);
     painter_->save();

@@ -50,7 +50,11 @@ public:
 
     const QFont& CurrentFont() const { return state_.font; }
     // The painter, for pictures that draw themselves as vectors; it carries the clip.
-    QPainter& Painter() { return *painter_; }
+    QPainter& Painter()
+    {
+        ReachAll();
+        return *painter_;
+    }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -115,6 +119,8 @@ private:
         std::optional<IntRect> clip;  // device pixels
         IntPoint position;            // device pixels
     };
+    // The clip rectangle the painter holds for the surface; none while it is left off.
+    std::optional<IntRect> painterClip_;
 
     void Init();
     // Logical to device pixels. A rectangle is put in order once mapped, unless the mapping
@@ -166,7 +172,17 @@ private:
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width,
                       const std::vector<double>& offsets, const QList<QGlyphRun>* glyphs);
+    // The painter takes the clip rectangle only for a drawing that reaches past it: a label
+    // drawn within its cell costs no clip. ApplyClip follows a change of the clip rectangle;
+    // Reach comes before drawing within extent (device pixels), ReachAll before drawing
+    // anywhere.
     void ApplyClip();
+    void Reach(const QRectF& extent);
+    void ReachAll();
+    void ReachPoints(std::span<const IntPoint> points, double margin);
+    // Where a line of text drawn upright with its pen at (x, baseline) may put ink: its cell
+    // and room for glyphs that reach past their advances.
+    QRectF TextExtent(double x, double baseline, double width) const;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;

@@ -95,6 +95,14 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
     }
 }
 
+QRectF QtSurface::TextExtent(double x, double baseline, double width) const
+{
+    const double em = std::max(state_.font.pixelSize(), state_.cell.height()) * std::max(state_.font.stretch(), 100) / 100.0;
+    const double margin = em / 2;
+    return QRectF(x - margin, baseline - state_.cell.ascent - margin, std::max(0.0, width) + 2 * margin,
+                  state_.cell.height() + 2 * margin);
+}
+
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
     // Measured and drawn from one shaping.
@@ -116,9 +124,11 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     }
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
+        Reach(TextExtent(x + left, y + baseline, width));
         DrawTextLine(x + left, y + baseline, text, width, offsets, glyphs);
         return;
     }
+    ReachAll();
     // The line turns about the reference point; the device's y axis points down, so a
     // counter-clockwise turn is a negative angle to Qt.
     painter_->save();
@@ -187,6 +197,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     if (!IsActive()) return logicalHeight;
 
     const bool clipped = (flags & kDtNoClip) == 0;
+    // Lines clipped to the box lie within the box.
+    if (clipped) Reach(QRectF(QRectFromIntRect(box)));
     if (clipped) {
         painter_->save();
         painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
@@ -196,8 +208,9 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         double left = box.left;
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
-        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width, {},
-                     &line.glyphs);
+        const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
+        if (!clipped) Reach(TextExtent(left, baseline, line.width));
+        DrawTextLine(left, baseline, line.text, line.width, {}, &line.glyphs);
     }
     if (clipped) painter_->restore();
     return logicalHeight;
