@@ -1,5 +1,7 @@
 // Tabulon: the command line's commands run headless; without one the desktop program
 // starts.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,6 +43,11 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 
 int main(int argc, char** argv)
 {
+    // Each page of a print job takes its buffers again as the page before gave them back:
+    // memory is kept rather than returned to the system and faulted in anew for every page.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
     // Headless commands need no display: with none and no platform chosen, use Qt's
     // offscreen platform (fonts and painting work the same there).

@@ -135,7 +135,7 @@ private:
     // are the device positions of each character from the first and the end, or empty for
     // the font's own advances.
     void PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets);
-    // A line with its pen at (x, baseline); glyphs, when given, are its shaping.
+    // A line with its pen at (x, baseline); shaped, when given, is its shaping.
     enum class ArcKind { Open, Pie, Chord };
     void DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b, IntPoint start, IntPoint end);
     void DrawPolygons(std::span<const IntPoint> points, std::span<const int32_t> counts);
@@ -171,7 +171,7 @@ private:
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width,
-                      const std::vector<double>& offsets, const QList<QGlyphRun>* glyphs);
+                      const std::vector<double>& offsets, const ShapedText* shaped);
     // The painter takes the clip rectangle only for a drawing that reaches past it: a label
     // drawn within its cell costs no clip. ApplyClip follows a change of the clip rectangle;
     // Reach comes before drawing within extent (device pixels), ReachAll before drawing

@@ -64,7 +64,7 @@ void QtSurface::EnsureFont()
 }
 
 void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width,
-                             const std::vector<double>& offsets, const QList<QGlyphRun>* glyphs)
+                             const std::vector<double>& offsets, const ShapedText* shaped)
 {
     if (state_.bkMode == BackgroundMode::Opaque && width > 0) {
         const double left = std::floor(x), right = std::ceil(x + width);
@@ -81,8 +81,8 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
         }
     }
     painter_->setPen(QColorFromColorRef(state_.textColor));
-    if (glyphs) {
-        for (const QGlyphRun& run : *glyphs) painter_->drawGlyphRun(QPointF(x, baseline), run);
+    if (shaped) {
+        shaped->Draw(*painter_, QPointF(x, baseline));
         return;
     }
     painter_->setFont(state_.font);
@@ -106,10 +106,10 @@ QRectF QtSurface::TextExtent(double x, double baseline, double width) const
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
     // Measured and drawn from one shaping.
-    ShapedText shaped;
-    if (offsets.empty()) shaped = ShapeText(text, state_.font, painter_->device());
-    const QList<QGlyphRun>* glyphs = offsets.empty() ? &shaped.glyphs : nullptr;
-    const double width = offsets.empty() ? shaped.width : offsets.back();
+    ShapedText shaping;
+    if (offsets.empty()) shaping = ShapedText(text, state_.font, painter_->device());
+    const ShapedText* shaped = offsets.empty() ? &shaping : nullptr;
+    const double width = offsets.empty() ? shaping.Width() : offsets.back();
     double left = 0;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = -width / 2; break;
@@ -125,7 +125,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
         Reach(TextExtent(x + left, y + baseline, width));
-        DrawTextLine(x + left, y + baseline, text, width, offsets, glyphs);
+        DrawTextLine(x + left, y + baseline, text, width, offsets, shaped);
         return;
     }
     ReachAll();
@@ -134,7 +134,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     painter_->save();
     painter_->translate(x, y);
     painter_->rotate(-escapement / 10.0);
-    DrawTextLine(left, baseline, text, width, offsets, glyphs);
+    DrawTextLine(left, baseline, text, width, offsets, shaped);
     painter_->restore();
 }
 
@@ -210,7 +210,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         else if (flags & kDtRight) left = box.right - line.width;
         const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
         if (!clipped) Reach(TextExtent(left, baseline, line.width));
-        DrawTextLine(left, baseline, line.text, line.width, {}, &line.glyphs);
+        DrawTextLine(left, baseline, line.text, line.width, {}, &line.shaped);
     }
     if (clipped) painter_->restore();
     return logicalHeight;

@@ -8,35 +8,28 @@
 
 namespace tabulon {
 
-ShapedText ShapeText(const QString& text, const QFont& font, const QPaintDevice* device)
+ShapedText::ShapedText(const QString& text, const QFont& font, const QPaintDevice* device)
 {
-    ShapedText shaped;
-    if (text.isEmpty()) return shaped;
+    if (text.isEmpty()) return;
     // The paint device's own font resolution, so the glyphs stand where drawText puts them.
-    QTextLayout layout(text, font, device);
+    auto layout = std::make_shared<QTextLayout>(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return shaped;
-    shaped.width = line.horizontalAdvance();
-    shaped.glyphs = line.glyphRuns();
-    // The layout puts the baseline at the line's ascent; the pen stands on it at 0.
-    const double ascent = line.ascent();
-    for (QGlyphRun& run : shaped.glyphs) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& p : positions) p.ry() -= ascent;
-        run.setPositions(positions);
-    }
-    return shaped;
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    const QTextLine line = layout->createLine();
+    layout->endLayout();
+    if (!line.isValid()) return;
+    width_ = line.horizontalAdvance();
+    ascent_ = line.ascent();
+    layout_ = std::move(layout);
 }
 
-void DrawShaped(QPainter& painter, const ShapedText& shaped, QPointF pen)
+void ShapedText::Draw(QPainter& painter, QPointF pen) const
 {
-    for (const QGlyphRun& run : shaped.glyphs) painter.drawGlyphRun(pen, run);
+    // The layout's line stands with its top at the origin and its baseline an ascent below.
+    if (layout_) layout_->draw(&painter, QPointF(pen.x(), pen.y() - ascent_));
 }
 
 } // namespace tabulon

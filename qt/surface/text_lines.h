@@ -6,16 +6,16 @@
 #include <vector>
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QList>
 #include <QString>
+
+#include "qt/surface/shaped_text.h"
 
 namespace tabulon {
 
 struct TextLine {
     QString text;
     double width = 0;
-    QList<QGlyphRun> glyphs;  // the shaping that measured it, when it was kept for drawing
+    ShapedText shaped;  // the shaping that measured it, when it was kept for drawing
 };
 
 struct LineBreaking {
