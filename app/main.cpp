@@ -55,6 +55,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     previousHandler = qInstallMessageHandler(FilterQtMessages);
+    // Commands that show and draw nothing start without the GUI platform, most of the
+    // start-up's time.
+    if (!tabulon::cli::Draws(args)) return tabulon::cli::Run(args);
     QGuiApplication app(argc, argv);
     return tabulon::cli::Run(args);
 }

@@ -11,6 +11,7 @@ struct Command {
     std::string_view name;
     int (*run)(const Args&);
     std::string_view usage;
+    bool draws = false;
 };
 
 constexpr Command kCommands[] = {
@@ -18,11 +19,13 @@ constexpr Command kCommands[] = {
     {"render", RunRender,
      "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--layout] [--stock N] [--stocks FILE]\n"
      "                [--start-label K] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
-     "                [--filter FIELD OP TEXT]"},
+     "                [--filter FIELD OP TEXT]",
+     true},
     {"print", RunPrint,
      "print LAYOUT.LOF -o OUT.pdf [--stock N] [--stocks FILE] [--start-label K] [--from P]\n"
      "                [--to Q] [--copies N] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
-     "                [--filter FIELD OP TEXT]"},
+     "                [--filter FIELD OP TEXT]",
+     true},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
     {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
@@ -41,6 +44,15 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "tabulon: %s\n", message.c_str());
     return 2;
+}
+
+bool Draws(const Args& args)
+{
+    if (args.empty()) return false;
+    for (const auto& c : kCommands) {
+        if (args[0] == c.name) return c.draws;
+    }
+    return false;
 }
 
 int Run(const Args& args)
