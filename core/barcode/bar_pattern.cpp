@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/design/view_mapping.h"
+#include "core/model/view_mapping.h"
 
 namespace tabulon {
 
