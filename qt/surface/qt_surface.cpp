@@ -1,6 +1,7 @@
 #include "qt/surface/qt_surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -286,15 +287,25 @@ void QtSurface::Rectangles(std::span<const IntRect> rects)
         return;
     }
     rects_.clear();
+    const bool identity = state_.mapping.IsIdentity();
+    int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (const IntRect& r : rects) {
-        const IntPoint a = Dev(r.left, r.top), c = Dev(r.right, r.bottom);
-        const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(c.x, c.y)).normalized();
-        if (!area.isEmpty()) rects_.push_back(area);
+        IntPoint a{r.left, r.top}, c{r.right, r.bottom};
+        if (!identity) {
+            a = Dev(a.x, a.y);
+            c = Dev(c.x, c.y);
+        }
+        if (a.x > c.x) std::swap(a.x, c.x);
+        if (a.y > c.y) std::swap(a.y, c.y);
+        if (a.x == c.x || a.y == c.y) continue;
+        rects_.emplace_back(a.x, a.y, double(c.x) - a.x, double(c.y) - a.y);
+        left = std::min(left, a.x);
+        top = std::min(top, a.y);
+        right = std::max(right, c.x);
+        bottom = std::max(bottom, c.y);
     }
     if (rects_.empty()) return;
-    QRectF extent = rects_.front();
-    for (const QRectF& r : rects_) extent |= r;
-    Reach(extent);
+    Reach(QRectF(left, top, double(right) - left, double(bottom) - top));
     painter_->setPen(Qt::NoPen);
     const QColor colour = FillColour(state_.brush.color, true);
     const QBrush& current = painter_->brush();
