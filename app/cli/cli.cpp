@@ -17,9 +17,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"dump", RunDump, "dump LAYOUT.LOF"},
     {"render", RunRender,
-     "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--layout] [--stock N] [--stocks FILE]\n"
-     "                [--start-label K] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
-     "                [--filter FIELD OP TEXT]",
+     "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--colours colour|grey|mono] [--layout]\n"
+     "                [--stock N] [--stocks FILE] [--start-label K] [--duplicate RECORD]\n"
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]",
      true},
     {"print", RunPrint,
      "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
