@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
     {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
+    {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
 };
 
 void PrintUsage(std::FILE* to)
