@@ -1,45 +1,12 @@
 // Tabulon: the command line's commands run headless; without one the desktop program
-// starts.
+// starts. The commands that need Qt run in its module; the others start without it.
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-#include <QtGlobal>
-
 #include "app/cli/cli.h"
-
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The picture decoders' own complaints about a damaged file: the picture is reported once,
-// in the program's words, by whoever drew it.
-bool IsPictureDecoderNotice(const QMessageLogContext& context, const QString& message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    return category.startsWith(QLatin1String("qt.svg")) ||
-           category.startsWith(QLatin1String("qt.gui.imageio")) ||
-           message.startsWith(QLatin1String("libpng "));
-}
-
-// Qt tells about its runtime directory on every start when the environment names none; that
-// is no news to a user of the command line, so it is kept off stderr.
-void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
-    if (type != QtCriticalMsg && type != QtFatalMsg && IsPictureDecoderNotice(context, message)) return;
-    if (previousHandler) {
-        previousHandler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
-} // namespace
+#include "app/qt_module.h"
 
 int main(int argc, char** argv)
 {
@@ -48,16 +15,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    // Headless commands need no display: with none and no platform chosen, use Qt's
-    // offscreen platform (fonts and painting work the same there).
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    previousHandler = qInstallMessageHandler(FilterQtMessages);
-    // Commands that show and draw nothing start without the GUI platform, most of the
-    // start-up's time.
-    if (!tabulon::cli::Draws(args)) return tabulon::cli::Run(args);
-    QGuiApplication app(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (tabulon::cli::NeedsQt(args)) return tabulon::RunInQtModule(argc, argv);
     return tabulon::cli::Run(args);
 }
