@@ -1,26 +1,85 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under AddressSanitizer and runs each for a while.
-#   bash scripts/fuzz.sh [SECONDS_EACH] [TARGET...]     (default 60 seconds, every target)
-# Not part of the test run.
+# Builds the libFuzzer targets with clang under AddressSanitizer and UBSan (build-fuzz/) and
+# runs them, each on its seed corpus (fuzz/corpus/NAME/) and the corpus it grew before
+# (build-fuzz/corpus/NAME_fuzz/). Not part of the test run.
+#
+#   bash scripts/fuzz.sh NAME SECONDS             one target (NAME or NAME_fuzz) for SECONDS
+#   bash scripts/fuzz.sh all SECONDS [JOBS]       every target, JOBS of them at a time (1)
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]    the given targets (default every one), one
+#                                                 after the other, SECONDS each (default 60)
+#
+# A finding (a crash, a sanitizer report, a leak, an input slower than TABULON_FUZZ_TIMEOUT
+# seconds, default 20) stops that target, leaves the input under build-fuzz/findings/NAME/
+# and makes the script fail once every target has run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/bootstrap.sh
-seconds=${1:-60}
-shift || true
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTABULON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
-targets=("$@")
+
+jobs=1
+if [ $# -ge 1 ] && ! [[ $1 =~ ^[0-9]+$ ]]; then
+  [ $# -ge 2 ] && [[ $2 =~ ^[0-9]+$ ]] || { echo "usage: $0 NAME SECONDS | all SECONDS [JOBS] | [SECONDS] [TARGET...]" >&2; exit 2; }
+  seconds=$2
+  if [ "$1" = all ]; then
+    targets=()
+    jobs=${3:-1}
+  else
+    targets=("$1")
+  fi
+else
+  seconds=${1:-60}
+  shift || true
+  targets=("$@")
+fi
+
+if [ -z "${TABULON_FUZZ_NO_BUILD:-}" ]; then
+  bash scripts/bootstrap.sh
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTABULON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j"${TABULON_BUILD_JOBS:-$(nproc)}"
+fi
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name '*_fuzz' -printf '%f\n' | sort)
 fi
-for t in "${targets[@]}"; do
-  corpus="build-fuzz/corpus/$t"
-  mkdir -p "$corpus"
-  seeds="fuzz/corpus/${t%_fuzz}"
+
+# Stop at the first report of either sanitizer; Qt's and the font library's own leaks are
+# not ours (scripts/lsan.supp says which and why).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
+export QT_QPA_PLATFORM=offscreen
+
+run_one() {
+  local t=${1%_fuzz}_fuzz
+  local exe="build-fuzz/fuzz/$t"
+  [ -x "$exe" ] || { echo "== $t: no such fuzz target" >&2; return 2; }
+  local corpus="build-fuzz/corpus/$t" findings="build-fuzz/findings/${t%_fuzz}" seeds="fuzz/corpus/${t%_fuzz}"
+  mkdir -p "$corpus" "$findings"
+  local dirs=("$corpus")
+  [ -d "$seeds" ] && dirs+=("$seeds")
+  local log="build-fuzz/findings/${t%_fuzz}.log"
   echo "== $t (${seconds}s)"
-  if [ -d "$seeds" ]; then
-    "build-fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=0 "$corpus" "$seeds"
+  if "$exe" -max_total_time="$seconds" -timeout="${TABULON_FUZZ_TIMEOUT:-20}" -print_final_stats=1 \
+       -artifact_prefix="$findings/" "${dirs[@]}" >"$log" 2>&1; then
+    echo "== $t: clean, $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs"
   else
-    "build-fuzz/fuzz/$t" -max_total_time="$seconds" -print_final_stats=0 "$corpus"
+    echo "== $t: FINDING (log: $log, input: $findings/)"
+    grep -E 'ERROR: |runtime error:|SUMMARY:|Test unit written' "$log" | head -20
+    return 1
   fi
-done
+}
+
+failed=0
+if [ "$jobs" -le 1 ]; then
+  for t in "${targets[@]}"; do
+    run_one "$t" || failed=1
+  done
+else
+  marker=build-fuzz/findings/.failed
+  mkdir -p build-fuzz/findings
+  rm -f "$marker"
+  for t in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    { run_one "$t" || touch "$marker"; } &
+  done
+  wait
+  [ ! -e "$marker" ] || failed=1
+fi
+exit "$failed"
