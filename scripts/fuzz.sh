@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and UBSan (build-fuzz/) and
 # runs them, each on its seed corpus (fuzz/corpus/NAME/) and the corpus it grew before
-# (build-fuzz/corpus/NAME_fuzz/). Not part of the test run.
+# (build-fuzz/corpus/NAME_fuzz/), with the format's tokens (fuzz/dict/NAME.dict) where the
+# reader's own code is not what tells a good mutation (Qt's parsers are not instrumented).
+# Not part of the test run.
 #
 #   bash scripts/fuzz.sh NAME SECONDS             one target (NAME or NAME_fuzz) for SECONDS
 #   bash scripts/fuzz.sh all SECONDS [JOBS]       every target, JOBS of them at a time (1)
@@ -30,13 +32,17 @@ else
   targets=("$@")
 fi
 
-if [ -z "${TABULON_FUZZ_NO_BUILD:-}" ]; then
+# TABULON_FUZZ_BUILD names a build that already holds the targets (the sanitizer suite's
+# build-asan/); it is used as it is.
+build=${TABULON_FUZZ_BUILD:-}
+if [ -z "$build" ]; then
+  build=build-fuzz
   bash scripts/bootstrap.sh
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTABULON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-fuzz -j"${TABULON_BUILD_JOBS:-$(nproc)}"
+  CXX=clang++ cmake -S . -B "$build" -G Ninja -DTABULON_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j"${TABULON_BUILD_JOBS:-$(nproc)}"
 fi
 if [ ${#targets[@]} -eq 0 ]; then
-  mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name '*_fuzz' -printf '%f\n' | sort)
+  mapfile -t targets < <(find "$build/fuzz" -maxdepth 1 -type f -name '*_fuzz' -printf '%f\n' | sort)
 fi
 
 # Stop at the first report of either sanitizer; Qt's and the font library's own leaks are
@@ -48,16 +54,17 @@ export QT_QPA_PLATFORM=offscreen
 
 run_one() {
   local t=${1%_fuzz}_fuzz
-  local exe="build-fuzz/fuzz/$t"
+  local exe="$build/fuzz/$t"
   [ -x "$exe" ] || { echo "== $t: no such fuzz target" >&2; return 2; }
-  local corpus="build-fuzz/corpus/$t" findings="build-fuzz/findings/${t%_fuzz}" seeds="fuzz/corpus/${t%_fuzz}"
+  local corpus="$build/corpus/$t" findings="$build/findings/${t%_fuzz}" seeds="fuzz/corpus/${t%_fuzz}"
   mkdir -p "$corpus" "$findings"
-  local dirs=("$corpus")
+  local dirs=("$corpus") options=()
   [ -d "$seeds" ] && dirs+=("$seeds")
-  local log="build-fuzz/findings/${t%_fuzz}.log"
+  [ -f "fuzz/dict/${t%_fuzz}.dict" ] && options+=("-dict=fuzz/dict/${t%_fuzz}.dict")
+  local log="$build/findings/${t%_fuzz}.log"
   echo "== $t (${seconds}s)"
   if "$exe" -max_total_time="$seconds" -timeout="${TABULON_FUZZ_TIMEOUT:-20}" -print_final_stats=1 \
-       -artifact_prefix="$findings/" "${dirs[@]}" >"$log" 2>&1; then
+       -artifact_prefix="$findings/" "${options[@]}" "${dirs[@]}" >"$log" 2>&1; then
     echo "== $t: clean, $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs"
   else
     echo "== $t: FINDING (log: $log, input: $findings/)"
@@ -72,8 +79,8 @@ if [ "$jobs" -le 1 ]; then
     run_one "$t" || failed=1
   done
 else
-  marker=build-fuzz/findings/.failed
-  mkdir -p build-fuzz/findings
+  marker=$build/findings/.failed
+  mkdir -p "$build/findings"
   rm -f "$marker"
   for t in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
