@@ -10,13 +10,13 @@
 #include <span>
 #include <string>
 
-#include "core/design/view_mapping.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/layout_picture.h"
-#include "core/drawing/render_context.h"
-#include "core/drawing/renderer.h"
-#include "core/drawing/style_drawing.h"
+#include "core/commands/layout_file.h"
+#include "core/model/view_mapping.h"
+#include "core/print/layout_picture.h"
+#include "core/program/program_render_context.h"
 #include "core/program/program_state.h"
+#include "core/render/renderer.h"
+#include "core/render/style_drawing.h"
 #include "core/ui/scripted_ui.h"
 #include "gui_application.h"
 #include "qt/surface/image_surface.h"

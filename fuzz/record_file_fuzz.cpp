@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/commands/locate_records.h"
 #include "core/database/field_access.h"
 #include "core/database/locate_criteria.h"
-#include "core/database/locate_records.h"
 #include "core/database/read_only_database.h"
 #include "core/database/record_file.h"
 #include "core/print/record_file_source.h"
