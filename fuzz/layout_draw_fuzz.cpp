@@ -1,11 +1,12 @@
 // A layout from arbitrary bytes, loaded, and when the loader accepts it drawn as the command
 // line renders it: onto the tests' recording surface at print resolution and onto a small
-// image through the Qt surface, with a record whose fields hold text, and once more on the
-// canvas with its outlines. A file the loader takes must be one that draws: no memory
+// image through the Qt surface, with a record whose fields hold text, as a page of labels of
+// a few records, and once more on the canvas. A file the loader takes must be one that draws: no memory
 // fault, no unbounded allocation, no endless loop in any object's drawing.
 //
 // Seeds: fuzz/corpus/layout_draw/ (layouts the program wrote, one object of each kind).
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/commands/layout_file.h"
 #include "core/model/view_mapping.h"
 #include "core/print/layout_picture.h"
+#include "core/print/page_composition.h"
+#include "core/print/record_source.h"
 #include "core/program/program_render_context.h"
 #include "core/program/program_state.h"
 #include "core/render/renderer.h"
@@ -38,6 +41,38 @@ public:
     {
         return k < 0 || k > 20 ? std::string() : "Field " + std::to_string(k + 1) + " 12345";
     }
+};
+
+// A few records of three text fields in memory, for a whole page of labels.
+class SampleRecords : public RecordSource {
+public:
+    SampleRecords()
+    {
+        layout_.FieldCount = 3;
+        for (int k = 0; k < 3; ++k) layout_.Fields[size_t(k)].Length = 20;
+        layout_.RecordLength = 4 + 60;
+        layout_.RecordCount = 5;
+        layout_.FileBytes = layout_.RecordCount * layout_.RecordLength;
+    }
+    int32_t RecordCount() const override { return layout_.RecordCount; }
+    const TDbLayout& Layout() const override { return layout_; }
+    bool Read(TRecordBuffer& buffer, int32_t& index, int step, bool filterOn, const RecordFilter& matches) override
+    {
+        for (;;) {
+            buffer.fill(0);
+            if (index < 0 || index >= layout_.RecordCount) return true;
+            buffer[0] = uint8_t(index + 1);
+            for (int k = 0; k < 3; ++k) {
+                const std::string text = "Record " + std::to_string(index) + " field " + std::to_string(k);
+                std::copy(text.begin(), text.end(), buffer.begin() + 4 + 20 * k);
+            }
+            if (!filterOn || !matches || matches(layout_, buffer) || step == 0) return true;
+            index += step;
+        }
+    }
+
+private:
+    TDbLayout layout_;
 };
 
 } // namespace
@@ -68,6 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ImageSurface picture(pictureSize.Width, pictureSize.Height, 20);
     DrawLayoutPicture(picture.surface, state, 20, &record);
     picture.surface.End();
+
+    // A page of labels on the default stock, as print composes it.
+    SampleRecords records;
+    RecordingSurface page;
+    TComposeOptions compose;
+    (void)ComposePage(state, records, page, {0, 0, 850, 1100}, 1, compose);
+    if (page.Calls("Save").size() != page.Calls("Restore").size()) __builtin_trap();
 
     RecordingSurface canvas;
     DrawObjects(canvas, state.Document, kModeCanvas, -1, RenderContextFor(state, nullptr));
