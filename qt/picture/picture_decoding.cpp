@@ -21,9 +21,9 @@ PictureDecodeResult FromRaster(DecodeResult decoded)
     return {0, std::make_shared<const RasterPicture>(std::move(decoded.image))};
 }
 
-PictureDecodeResult FromSvg(const QByteArray& svg)
+PictureDecodeResult FromSvg(const QByteArray& svg, const std::string& directory)
 {
-    auto picture = SvgPicture::FromSvg(svg);
+    auto picture = SvgPicture::FromSvg(svg, directory);
     if (!picture) return Failure(kImageCorruptedFile);
     return {0, std::move(picture)};
 }
@@ -41,7 +41,8 @@ PictureDecodeResult FromEps(std::span<const uint8_t> bytes, const GhostscriptOpt
 
 } // namespace
 
-PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options)
+PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options,
+                                  const std::string& directory)
 {
     const PictureFormat format = RecognisePictureFormat(bytes);
     switch (format) {
@@ -55,11 +56,12 @@ PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureD
     case PictureFormat::Tga: return FromRaster(DecodeTga(bytes));
     case PictureFormat::Svg:
         return FromSvg(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                               qsizetype(bytes.size())));
+                                               qsizetype(bytes.size())),
+                       directory);
     case PictureFormat::Wpg: {
         const SvgConversion converted = WpgToSvg(bytes);
         if (converted.error != 0) return Failure(converted.error);
-        return FromSvg(converted.svg);
+        return FromSvg(converted.svg, {});  // its bitmaps are data: URLs
     }
     case PictureFormat::Eps: return FromEps(bytes, options.ghostscript);
     case PictureFormat::Unknown: break;
