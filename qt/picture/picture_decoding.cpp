@@ -5,6 +5,7 @@
 #include "core/picture/pcx_decoder.h"
 #include "core/picture/picture_format.h"
 #include "core/picture/tga_decoder.h"
+#include "core/picture/wpg_records.h"
 #include "qt/picture/pdf_page_picture.h"
 #include "qt/picture/qt_reader_decoding.h"
 #include "qt/picture/svg_picture.h"
@@ -31,7 +32,7 @@ PictureDecodeResult FromSvg(const QByteArray& svg, const std::string& directory)
 PictureDecodeResult FromEps(std::span<const uint8_t> bytes, const GhostscriptOptions& options)
 {
     const auto postscript = EpsPostScript(bytes);
-    if (!postscript) return Failure(kImageCorruptedFile);
+    if (!postscript || !EpsPostScriptComplete(*postscript)) return Failure(kImageCorruptedFile);
     const PdfConversion converted = PostScriptToPdf(*postscript, options);
     if (converted.error != 0) return Failure(converted.error);
     auto picture = PdfPagePicture::FromPdf(converted.pdf);
@@ -59,6 +60,7 @@ PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureD
                                                qsizetype(bytes.size())),
                        directory);
     case PictureFormat::Wpg: {
+        if (!WpgRecordsComplete(bytes)) return Failure(kImageCorruptedFile);
         const SvgConversion converted = WpgToSvg(bytes);
         if (converted.error != 0) return Failure(converted.error);
         return FromSvg(converted.svg, {});  // its bitmaps are data: URLs

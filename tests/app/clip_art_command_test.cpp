@@ -14,6 +14,7 @@
 #include "core/drawing/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "qt/picture/wpg_files.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -93,6 +94,72 @@ TEST(ClipArtCommand, PicturesInTheirBoxesAndEachUnreadableFileReportedOnce)
     EXPECT_EQ(image.pixel(450, 150), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(650, 350), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(450, 550), qRgb(255, 0, 0));
+}
+
+std::vector<uint8_t> FixturePrefix(const std::string& name, size_t n)
+{
+    std::vector<uint8_t> bytes = ReadBytes(Fixture(name));
+    EXPECT_GT(bytes.size(), n) << name;
+    bytes.resize(std::min(bytes.size(), n));
+    return bytes;
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t n)
+{
+    bytes.resize(std::min(bytes.size(), n));
+    return bytes;
+}
+
+// A file cut short is a corrupted one: nothing of it drawn, and the program's own line the
+// only one on stderr (the decoding libraries say nothing there).
+TEST(ClipArtCommand, APictureCutShortIsACorruptedFileAndDrawsNothing)
+{
+    const WpgFile wpg1 = WpgFile(1).Start1(1200, 1200).Fill1(1).Rectangle1(0, 0, 600, 1200).Rectangle1(600, 0, 600, 1200).End1();
+    const WpgFile wpg2 = WpgFile(2)
+                             .Start2(1200, 1200)
+                             .BrushColour2(0, 0, 0)
+                             .Polygon2({0, 0, 600, 0, 600, 1200, 0, 1200})
+                             .Polygon2({600, 0, 1200, 0, 1200, 1200, 600, 1200})
+                             .End2();
+    const std::vector<uint8_t> eps = ReadBytes(Fixture("halves.eps"));
+    const std::string epsText(eps.begin(), eps.end());
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut.bmp", FixturePrefix("colour24_convert.bmp", 800)},
+        {"cut_mono.bmp", FixturePrefix("mono_1bit_convert.bmp", 200)},
+        {"cut.gif", FixturePrefix("colour_palette_convert.gif", 300)},
+        {"cut.jpg", FixturePrefix("colour24_convert.jpg", 400)},
+        {"cut.tif", FixturePrefix("colour24_lzw_convert.tif", 700)},
+        {"cut.png", FixturePrefix("colour24_convert.png", 600)},
+        {"cut1.wpg", Cut(wpg1.bytes, wpg1.bytes.size() - 12)},
+        {"cut2.wpg", Cut(wpg2.bytes, wpg2.bytes.size() - 20)},
+        {"cut.eps", Cut(eps, epsText.find("0 0 1 setrgbcolor"))},
+        {"cut_dos.eps", FixturePrefix("halves_dos_binary.eps", 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string picture = dir.File(c.name);
+        WriteBytes(picture, c.bytes);
+        ScriptedUi ui;
+        TProgramState s(ui);
+        AddClipArt(s.Document, {1000, 1000, 3000, 2000}, picture);
+        const std::string layout = dir.File("cut.lof");
+        ASSERT_TRUE(SaveLayout(s, layout));
+        const std::string png = dir.File("out.png");
+        const RunResult r = RunProgram(TABULON_EXE, {"render", layout, "-o", png, "--dpi", "100", "--layout"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "tabulon: " + picture + ": Corrupted File\n");
+        QImage image;
+        ASSERT_TRUE(image.load(QString::fromStdString(png)));
+        int inked = 0;
+        for (int y = 100; y < 200; ++y) {
+            for (int x = 100; x < 300; ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        EXPECT_EQ(inked, 0);
+    }
 }
 
 // What a tool printed on stdout.

@@ -53,7 +53,7 @@ private:
 
 std::string EpsFile(const std::string& body)
 {
-    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\n" + body + "\nshowpage\n";
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\n" + body + "\nshowpage\n%%EOF\n";
 }
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
