@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ clang cmake ninja-build pkg-config
+  # the layering check of the test suite
+  python3
   libclang-rt-14-dev
   # GUI and drawing library
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
@@ -23,6 +25,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # the print system, and a queue that prints to PDF files for the end-to-end print test
+  cups printer-driver-cups-pdf
   # locale definitions (a decimal-comma locale for the tests)
   locales
   # the print benchmark's peak-memory measure

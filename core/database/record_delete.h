@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

@@ -230,3 +230,56 @@ TEST_F(PrintJob, AClipArtPictureIsDecodedOncePerJob)
 
 } // namespace
 } // namespace tabulon::testing_print
+
+namespace tabulon::testing_print {
+namespace {
+
+TEST_F(PrintJob, TheOffsetMovesEveryPageAndAKnownMarginPlacesIt)
+{
+    MakeRecords(31);
+    const struct {
+        PrinterDeviceMetrics metrics;
+        double offsetXMm, offsetYMm;
+        IntRect firstClip;
+        const char* why;
+    } cases[] = {
+        // 300 dpi, 0.25 in off each edge: the cell of 0.188 .. 2.813 x 0.5 .. 1.5 in.
+        {{2400, 3150, 300, 300}, 0, 0, {-19, 75, 769, 375}, "equal margins, no offset"},
+        // 25.4 mm is one inch: 300 pixels right, 150 down.
+        {{2400, 3150, 300, 300}, 25.4, 12.7, {281, 225, 1069, 525}, "offset"},
+        {{2400, 3150, 300, 300}, -25.4, 0, {-319, 75, 469, 375}, "offset to the left"},
+        // A device whose printable area starts 30 pixels in and 60 down: its margins are not
+        // taken to be equal.
+        {{2400, 3150, 300, 300, 30, 60}, 0, 0, {26, 90, 814, 390}, "margins the device knows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        RecordingPrinter printer;
+        printer.metrics = c.metrics;
+        TPrintRequest request;
+        request.OffsetXMm = c.offsetXMm;
+        request.OffsetYMm = c.offsetYMm;
+        RunPrintJob(state, *source, printer, request);
+        ASSERT_EQ(printer.pages.size(), 2u);
+        EXPECT_EQ(printer.FirstClip(0), c.firstClip);
+        EXPECT_EQ(printer.FirstClip(1), c.firstClip);
+    }
+}
+
+TEST_F(PrintJob, CancellingEndsTheJobAfterTheLastWholePage)
+{
+    MakeRecords(65);
+    RecordingPrinter printer;
+    TPrintRequest request;
+    int asked = 0;
+    request.Cancelled = [&] { return ++asked > 2; };
+    const TPrintResult r = RunPrintJob(state, *source, printer, request);
+    EXPECT_EQ(r.Outcome, PrintOutcome::Cancelled);
+    EXPECT_EQ(r.PagesPrinted, 2);
+    // The job is ended, not abandoned: the two pages are complete.
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginJob Tabulon", "BeginPage", "EndPage",
+                                                       "BeginPage", "EndPage", "EndJob"}));
+}
+
+} // namespace
+} // namespace tabulon::testing_print
