@@ -35,11 +35,11 @@ std::string Output(const std::string& command)
     return out;
 }
 
-std::string Layout(const TempDir& dir, RealRect box)
+std::string Layout(const TempDir& dir, RealRect box, const std::string& picture = kMetafile)
 {
     ScriptedUi ui;
     TProgramState s(ui);
-    AddBytes(s.Document, okClipArt, box, kMetafile.size() + 1, kMetafile);
+    AddBytes(s.Document, okClipArt, box, picture.size() + 1, picture);
     const std::string layout = dir.File("METAFILE.LOF");
     EXPECT_TRUE(SaveLayout(s, layout));
     return layout;
@@ -63,6 +63,38 @@ TEST(WmfClipArtCommand, RenderedIntoItsBox)
     EXPECT_EQ(image.pixel(115, 115), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(400, 200), qRgb(0, 0, 255));  // (3, 1) cm: the circle's centre
     EXPECT_EQ(image.pixel(400 + 60, 200 + 60), qRgb(255, 255, 255));
+}
+
+TEST(WmfClipArtCommand, RecognisedByItsContentUnderAnyName)
+{
+    const std::vector<uint8_t> placeable = ReadBytes(kMetafile);
+    // The standard metafile alone: its own window still maps it onto the box.
+    const std::vector<uint8_t> standard(placeable.begin() + 22, placeable.end());
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+    } cases[] = {
+        {"drawing.pic", placeable},
+        {"drawing", placeable},
+        {"standard.img", standard},
+        {"standard", standard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string picture = dir.File(c.name);
+        WriteBytes(picture, c.bytes);
+        const std::string png = dir.File("out.png");
+        const RunResult r = RunProgram(TABULON_EXE, {"render", Layout(dir, {1000, 1000, 5000, 4000}, picture), "-o",
+                                                     png, "--dpi", "100", "--layout"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        QImage image;
+        ASSERT_TRUE(image.load(QString::fromStdString(png)));
+        EXPECT_EQ(image.pixel(200, 200), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(400, 200), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(115, 115), qRgb(255, 255, 255));
+    }
 }
 
 TEST(WmfClipArtCommand, PrintedAsVectors)
