@@ -143,6 +143,9 @@ private:
     QColor FillColour(TColorRef color, bool withRop) const;
     // The part of area on the device, give or take a hatch cell.
     QPainterPath OnDevice(const QPainterPath& area) const;
+    // Device pixels a hatch pixel: 1 on images (the screen's and the canvas's 8-pixel grid),
+    // a 300-dpi page's pixel on PDFs and printers.
+    double HatchScale() const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
