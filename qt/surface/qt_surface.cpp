@@ -403,11 +403,13 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest
     const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
                       qsizetype(image.width) * 4, QImage::Format_ARGB32);
     painter_->save();
+    const QImage* shown = raster_ ? &view : rasters_.Find(image);
+    if (shown == nullptr) shown = &view;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Qt's PDF engine would otherwise store every picture as a JPEG.
     painter_->setRenderHint(QPainter::LosslessImageRendering, true);
-    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), *shown);
     painter_->restore();
 }
 

@@ -22,6 +22,7 @@
 #include "core/surface/surface.h"
 #include "core/surface/window_mapping.h"
 #include "qt/surface/font_cache.h"
+#include "qt/surface/raster_image_cache.h"
 #include "qt/surface/qt_font.h"
 #include "qt/surface/text_image_cache.h"
 #include "qt/surface/text_layout_cache.h"
@@ -193,6 +194,9 @@ private:
         QBrush brush;
     };
     std::optional<MadeHatch> lastHatch_;
+    // Rasters drawn on a vector device, by their pixels: a metafile's bitmaps are decoded
+    // anew at every drawing, and the PDF keeps one image per QImage it is given.
+    RasterImageCache rasters_;
 };
 
 } // namespace tabulon
