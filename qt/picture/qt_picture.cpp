@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "qt/picture/raster_conversion.h"
@@ -11,6 +12,13 @@
 
 namespace tabulon {
 namespace {
+
+constexpr QRgb kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+bool BlackAndWhite(const TRasterImage& image)
+{
+    return std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t px) { return px == kBlack || px == kWhite; });
+}
 
 IntRect Ordered(const IntRect& r)
 {
@@ -26,6 +34,10 @@ RasterPicture::RasterPicture(TRasterImage image) : image_(std::move(image))
         image_.argb.size() >= size_t(image_.width) * size_t(image_.height)) {
         view_ = QImage(reinterpret_cast<const uchar*>(image_.argb.data()), image_.width, image_.height,
                        qsizetype(image_.width) * 4, QImage::Format_ARGB32);
+        if (BlackAndWhite(image_)) {
+            // Qt's PDF engine stores a one-bit image of exactly black and white as one.
+            bilevel_ = view_.convertToFormat(QImage::Format_Mono, {kBlack, kWhite}, Qt::ThresholdDither);
+        }
     }
 }
 
@@ -43,7 +55,9 @@ void RasterPicture::Draw(Surface& surface, const IntRect& dest) const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QRectF(QRectFromIntRect(d)), view_);
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool vector = engine != nullptr && engine->type() != QPaintEngine::Raster;
+    painter.drawImage(QRectF(QRectFromIntRect(d)), vector && !bilevel_.isNull() ? bilevel_ : view_);
     painter.restore();
 }
 

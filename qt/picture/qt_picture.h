@@ -33,7 +33,8 @@ struct PictureDecodeResult {
 };
 
 // On a Qt surface drawn as one and the same QImage every time, so a PDF holds the picture
-// once however many labels show it; on any other surface through DrawRaster.
+// once however many labels show it, as a one-bit image when it is black and white alone; on
+// any other surface through DrawRaster.
 class RasterPicture final : public QtPicture {
 public:
     explicit RasterPicture(TRasterImage image);
@@ -43,6 +44,8 @@ public:
 private:
     TRasterImage image_;
     QImage view_;  // image_'s pixels, not a copy
+    // A picture of black and white alone at one bit a pixel, for PDFs and printers.
+    QImage bilevel_;
 };
 
 // Vectors: on a Qt surface painted with its painter at the device's resolution, on any other

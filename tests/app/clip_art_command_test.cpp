@@ -202,6 +202,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
         row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object;
         EXPECT_EQ(width + "x" + height, "100x24") << rows[i];
         EXPECT_EQ(enc, "image") << rows[i];
+        EXPECT_EQ(type + " " + color + " " + bpc, "image gray 1") << rows[i];  // the black-and-white bitmap at one bit
         objects.insert(object);
     }
     EXPECT_EQ(objects.size(), 1u);
