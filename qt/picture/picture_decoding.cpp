@@ -2,6 +2,7 @@
 
 #include "core/picture/eps_file.h"
 #include "core/picture/gem_img_decoder.h"
+#include "core/picture/jpeg_frame.h"
 #include "core/picture/pcx_decoder.h"
 #include "core/picture/picture_format.h"
 #include "core/picture/tga_decoder.h"
@@ -16,10 +17,21 @@ namespace {
 
 PictureDecodeResult Failure(int32_t code) { return {code, nullptr}; }
 
-PictureDecodeResult FromRaster(DecodeResult decoded)
+PictureDecodeResult FromRaster(DecodeResult decoded, std::vector<uint8_t> jpeg = {})
 {
     if (!decoded.Ok()) return Failure(decoded.error);
-    return {0, std::make_shared<const RasterPicture>(std::move(decoded.image))};
+    return {0, std::make_shared<const RasterPicture>(std::move(decoded.image), std::move(jpeg))};
+}
+
+// A JPEG a PDF can hold as it is: 8-bit colour (three components, as the PDF's device RGB
+// image takes them) of the size decoded.
+PictureDecodeResult FromJpeg(std::span<const uint8_t> bytes)
+{
+    DecodeResult decoded = DecodeWithQtReader(bytes, PictureFormat::Jpeg);
+    const auto frame = JpegFrameOf(bytes);
+    const bool asItIs = decoded.Ok() && frame && frame->precision == 8 && frame->components == 3 &&
+                        frame->width == decoded.image.width && frame->height == decoded.image.height;
+    return FromRaster(std::move(decoded), asItIs ? std::vector<uint8_t>(bytes.begin(), bytes.end()) : std::vector<uint8_t>{});
 }
 
 PictureDecodeResult FromSvg(const QByteArray& svg, const std::string& directory)
@@ -47,9 +59,9 @@ PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureD
 {
     const PictureFormat format = RecognisePictureFormat(bytes);
     switch (format) {
+    case PictureFormat::Jpeg: return FromJpeg(bytes);
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
-    case PictureFormat::Jpeg:
     case PictureFormat::Png:
     case PictureFormat::Tiff: return FromRaster(DecodeWithQtReader(bytes, format));
     case PictureFormat::Pcx: return FromRaster(DecodePcx(bytes));

@@ -2,6 +2,7 @@
 // cannot be read reported once on stderr while the rest of the label still prints.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -230,6 +231,62 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
     const int labels = int(rows.size()) - 2;
     EXPECT_GT(red, labels * 1000);
     EXPECT_NEAR(red, blue, red / 50);
+}
+
+// The file after its start-of-image marker, comment segments at the front left out.
+std::vector<uint8_t> AfterLeadingComments(const std::vector<uint8_t>& jpeg)
+{
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] == 0xFE) at += 2 + (size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+    return std::vector<uint8_t>(jpeg.begin() + std::ptrdiff_t(std::min(at, jpeg.size())), jpeg.end());
+}
+
+TEST(ClipArtCommand, JpegPicturesGoIntoThePdfAsTheirOwnData)
+{
+    TempDir dir;
+    ScriptedUi ui;
+    TProgramState s(ui);
+    AddClipArt(s.Document, {100, 100, 1000, 700}, Fixture("colour24_convert.jpg"));
+    AddClipArt(s.Document, {1100, 100, 2000, 700}, Fixture("colour_palette_progressive_convert.jpg"));
+    // A JPEG finer than the PDF engine's own encoding of it: stored as its pixels, not
+    // encoded a second time.
+    const std::string fine = dir.File("fine.jpg");
+    ASSERT_TRUE(QImage(QString::fromStdString(Fixture("colour24.ppm"))).save(QString::fromStdString(fine), "JPEG", 100));
+    AddClipArt(s.Document, {2100, 100, 3000, 700}, fine);
+    const std::string layout = dir.File("LABELS.LOF");
+    ASSERT_TRUE(SaveLayout(s, layout));
+    const std::string pdf = dir.File("out.pdf");
+    const RunResult r = RunProgram(TABULON_EXE, {"print", layout, "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // Three stored pictures however many labels show them: the two JPEGs as JPEG, the fine
+    // one as pixels.
+    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    ASSERT_GT(rows.size(), 5u);
+    std::map<std::string, std::string> encodings;  // by object
+    for (size_t i = 2; i < rows.size(); ++i) {
+        std::istringstream row(rows[i]);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object;
+        row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object;
+        encodings[object] = enc;
+    }
+    std::multiset<std::string> kinds;
+    for (const auto& [object, enc] : encodings) kinds.insert(enc);
+    EXPECT_EQ(kinds, (std::multiset<std::string>{"image", "jpeg", "jpeg"}));
+    // Each is its file: the same bytes after a comment that makes room.
+    ToolOutput("pdfimages -f 1 -l 1 -j " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    const struct {
+        const char* stored;
+        const char* file;
+    } cases[] = {{"img-000.jpg", "colour24_convert.jpg"}, {"img-001.jpg", "colour_palette_progressive_convert.jpg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<uint8_t> stored = ReadBytes(dir.File(c.stored));
+        const std::vector<uint8_t> original = ReadBytes(Fixture(c.file));
+        ASSERT_GE(stored.size(), original.size());
+        EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.begin() + 2), (std::vector<uint8_t>{0xFF, 0xD8}));
+        EXPECT_EQ(AfterLeadingComments(stored), std::vector<uint8_t>(original.begin() + 2, original.end()));
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(PictureCompleteness, EveryFileIsCompleteWholeAndIncompleteCutShortOfItsData
         // the trailer after the only picture
         {"GIF", ReadPictureFixture("colour_palette_convert.gif"), GifFirstImageComplete, 1},
         {"JPEG", ReadPictureFixture("colour24_convert.jpg"), JpegComplete, 0},
-        {"progressive JPEG", ReadPictureFixture("colour24_progressive_convert.jpg"), JpegComplete, 0},
+        {"progressive JPEG", ReadPictureFixture("colour_palette_progressive_convert.jpg"), JpegComplete, 0},
         {"WPG 1", wpg1.bytes, WpgRecordsComplete, 0},
         {"WPG 2", wpg2.bytes, WpgRecordsComplete, 0},
         {"WPG 1 with a long record", wpgLong.bytes, WpgRecordsComplete, 0},
