@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "core/picture/picture_format.h"
+
 namespace tabulon {
 namespace {
 
@@ -37,6 +39,42 @@ bool HasImageElements(const QByteArray& svg, bool& parses)
 
 bool IsDataUrl(const QString& reference) { return reference.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive); }
 
+// What a data: URL carries, base64 or percent-encoded; nothing when it is not one.
+std::optional<QByteArray> DataUrlPayload(const QString& reference)
+{
+    const QString url = reference.trimmed();
+    const qsizetype comma = url.indexOf(QLatin1Char(','));
+    if (comma < 0) return std::nullopt;
+    const QString header = url.left(comma);
+    const QByteArray data = url.mid(comma + 1).toLatin1();
+    if (header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)) {
+        const auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) return std::nullopt;
+        return *decoded;
+    }
+    return QByteArray::fromPercentEncoding(data);
+}
+
+// The renderer hands an image's bytes to whichever of Qt's readers takes them, SVG's too,
+// and an SVG read that way opens whatever files it names: only raster pictures pass.
+bool IsRasterPicture(const QByteArray& bytes)
+{
+    switch (RecognisePictureFormat(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())))) {
+    case PictureFormat::Bmp:
+    case PictureFormat::Gif:
+    case PictureFormat::Jpeg:
+    case PictureFormat::Png:
+    case PictureFormat::Tiff: return true;
+    default: return false;
+    }
+}
+
+std::optional<QString> AsDataUrl(const QByteArray& bytes)
+{
+    if (!IsRasterPicture(bytes)) return std::nullopt;
+    return QStringLiteral("data:application/octet-stream;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
 // The file reference names when, all links followed, it lies in directory or below.
 std::optional<fs::path> OwnFile(const QString& reference, const std::string& directory)
 {
@@ -61,8 +99,8 @@ std::optional<fs::path> OwnFile(const QString& reference, const std::string& dir
     return real;
 }
 
-// The file's bytes as a data: URL; nothing when it cannot be read or is too large.
-std::optional<QString> FileAsDataUrl(const fs::path& path)
+// The file's bytes; nothing when it cannot be read or is too large.
+std::optional<QByteArray> FileBytes(const fs::path& path)
 {
     // The last link was followed when the path was checked; one made since is not.
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -79,15 +117,20 @@ std::optional<QString> FileAsDataUrl(const fs::path& path)
         bytes.append(buffer, qsizetype(n));
     }
     close(fd);
-    return QStringLiteral("data:application/octet-stream;base64,") + QString::fromLatin1(bytes.toBase64());
+    return bytes;
 }
 
+// The reference as a data: URL of a raster picture, written the one way the renderer reads.
 std::optional<QString> ImageUrl(const QString& reference, const std::string& directory)
 {
-    if (IsDataUrl(reference)) return reference;
-    const auto file = OwnFile(reference, directory);
-    if (!file) return std::nullopt;
-    return FileAsDataUrl(*file);
+    std::optional<QByteArray> bytes;
+    if (IsDataUrl(reference)) {
+        bytes = DataUrlPayload(reference);
+    } else if (const auto file = OwnFile(reference, directory)) {
+        bytes = FileBytes(*file);
+    }
+    if (!bytes) return std::nullopt;
+    return AsDataUrl(*bytes);
 }
 
 void WriteImageElement(QXmlStreamWriter& writer, const QXmlStreamReader& xml, const QString& url)

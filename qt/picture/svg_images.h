@@ -1,7 +1,8 @@
 #pragma once
 // The pictures an SVG drawing pulls in through its image elements. Qt's renderer would open
 // any file an image names; a drawing may show only pictures it carries itself (data: URLs)
-// and files in its own directory or below it. Those files are read here and handed to the
+// and files in its own directory or below it, and only raster pictures: an SVG shown through
+// an image element would be read without these rules. The pictures are handed to the
 // renderer as data: URLs, so the renderer opens no file at all; every other image element
 // is left out.
 #include <optional>

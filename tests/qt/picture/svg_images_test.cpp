@@ -55,6 +55,10 @@ TEST(SvgImages, OnlyTheDrawingsOwnPicturesAndFilesBelowItsDirectoryAreShown)
     fs::create_symlink(root / "outside.png", art / "link.png");
     fs::create_directory_symlink(root, art / "linkdir");
     const std::string outside = (root / "outside.png").string();
+    // A drawing beside this one that shows the picture from elsewhere, were it read as it is.
+    const std::string nested = Drawing("xlink:href", outside);
+    std::ofstream((art / "nested.svg").string(), std::ios::binary) << nested;
+    const std::string nestedDataUrl = "data:image/svg+xml;base64," + QByteArray::fromStdString(nested).toBase64().toStdString();
 
     const struct {
         const char* what;
@@ -66,6 +70,12 @@ TEST(SvgImages, OnlyTheDrawingsOwnPicturesAndFilesBelowItsDirectoryAreShown)
         {"absolute, inside", "xlink:href", (art / "inside.png").string(), true},
         {"file URL, inside", "xlink:href", "file://" + (art / "inside.png").string(), true},
         {"data URL", "xlink:href", RedPngDataUrl(), true},
+        {"data URL, percent-encoded", "xlink:href",
+         "data:image/png," + QByteArray::fromBase64(QByteArray::fromStdString(RedPngDataUrl().substr(22)))
+                                 .toPercentEncoding().toStdString(), true},
+        {"an SVG beside it", "xlink:href", "nested.svg", false},
+        {"an SVG in a data URL", "xlink:href", nestedDataUrl, false},
+        {"a data URL that does not decode", "xlink:href", "data:image/png;base64,@@@@", false},
         {"absolute, elsewhere", "xlink:href", outside, false},
         {"file URL, elsewhere", "xlink:href", "file://" + outside, false},
         {"up and out", "xlink:href", "../outside.png", false},
