@@ -26,15 +26,23 @@ constexpr qint64 kMaxImageBytes = qint64(64) << 20;
 // The renderer draws both; feImage in case a later renderer does.
 bool IsImageElement(QStringView name) { return name == u"image" || name == u"feImage"; }
 
-bool HasImageElements(const QByteArray& svg, bool& parses)
+// The renderer reads the style sheet an xml-stylesheet instruction names, from any path.
+bool IsStyleSheetLink(const QXmlStreamReader& xml)
+{
+    return xml.isProcessingInstruction() && xml.processingInstructionTarget() == QLatin1String("xml-stylesheet");
+}
+
+// Whether the drawing names anything outside itself.
+bool NamesOtherFiles(const QByteArray& svg, bool& parses)
 {
     QXmlStreamReader xml(svg);
-    bool images = false;
+    bool names = false;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && IsImageElement(xml.name())) images = true;
+        xml.readNext();
+        names |= (xml.isStartElement() && IsImageElement(xml.name())) || IsStyleSheetLink(xml);
     }
     parses = !xml.hasError();
-    return images;
+    return names;
 }
 
 bool IsDataUrl(const QString& reference) { return reference.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive); }
@@ -158,7 +166,7 @@ void WriteImageElement(QXmlStreamWriter& writer, const QXmlStreamReader& xml, co
 std::optional<QByteArray> SvgWithOwnImagesOnly(const QByteArray& svg, const std::string& directory)
 {
     bool parses = true;
-    if (!HasImageElements(svg, parses)) return parses ? std::optional<QByteArray>(svg) : std::nullopt;
+    if (!NamesOtherFiles(svg, parses)) return parses ? std::optional<QByteArray>(svg) : std::nullopt;
     if (!parses) return std::nullopt;
 
     QByteArray out;
@@ -167,6 +175,7 @@ std::optional<QByteArray> SvgWithOwnImagesOnly(const QByteArray& svg, const std:
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.hasError()) return std::nullopt;
+        if (IsStyleSheetLink(xml)) continue;
         if (xml.isStartElement() && IsImageElement(xml.name())) {
             QString reference;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {

@@ -101,5 +101,25 @@ TEST(SvgImages, OnlyTheDrawingsOwnPicturesAndFilesBelowItsDirectoryAreShown)
     }
 }
 
+// The renderer would read a linked style sheet from any path; the link is left out.
+TEST(SvgImages, AStyleSheetFromElsewhereIsNotRead)
+{
+    QTemporaryDir temp;
+    const fs::path root = temp.path().toStdString();
+    fs::create_directory(root / "art");
+    const std::string sheet = (root / "style.css").string();
+    std::ofstream(sheet) << "rect { fill: red; }";
+    const std::string svg = (root / "art" / "drawing.svg").string();
+    std::ofstream(svg) << "<?xml version='1.0'?><?xml-stylesheet type=\"text/css\" href=\"" << sheet << "\"?>"
+                       << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>";
+    QtImageLibrary library;
+    const int32_t handle = library.DecompressBitmap(svg);
+    ASSERT_GE(handle, 0);
+    ImageSurface page(10, 10, 96);
+    library.DisplayBitmap(handle, page.surface, 0, 0, 10, 10);
+    page.surface.End();
+    EXPECT_EQ(RgbAt(page.image, 5, 5), kBlackRgb);  // the rectangle's own fill
+}
+
 } // namespace
 } // namespace tabulon
