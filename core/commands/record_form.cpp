@@ -360,3 +360,46 @@ std::string TRecordForm::MouseMoveStatus() const
 }
 
 } // namespace tabulon
+
+#include "core/program/program_render_context.h"
+#include "core/render/label_outline.h"
+#include "core/render/renderer.h"
+#include "core/surface/surface.h"
+
+namespace tabulon {
+
+void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, const IntRect& client)
+{
+    TLabelDocument& d = state.Document;
+    s.SetPen(kNullPen);
+    s.FillRect(client, Brush{BrushKind::Solid, state.Settings.ScreenColor});
+    {
+        ActualSizeView view(d);
+        for (int k = 3; k >= 0; --k) {
+            DrawLabelOutline(s, d, state.ActiveStock, d.FormOffsetX + k, d.FormOffsetY + k);
+        }
+        d.DeviceOffsetX = static_cast<int16_t>(-d.FormOffsetX);
+        d.DeviceOffsetY = static_cast<int16_t>(-d.FormOffsetY);
+        DrawObjects(s, d, kModeDatabase, -1, RenderContextFor(state, nullptr));
+        d.DeviceOffsetX = 0;
+        d.DeviceOffsetY = 0;
+    }
+    // The record number box with a two-pixel shadow.
+    const IntRect r = form.RecordNumberBox();
+    s.SetPen(kBlackPen);
+    s.SetBrush(kWhiteBrush);
+    s.Rectangle(r.left, r.top, r.right, r.bottom);
+    for (int k = 0; k < 2; ++k) {
+        s.MoveTo(r.left + k, r.bottom + k);
+        s.LineTo(r.right + k, r.bottom + k);
+        s.MoveTo(r.right + k, r.bottom + k);
+        s.LineTo(r.right + k, r.top + k);
+    }
+    s.SetSystemFont();
+    s.SetBkMode(BackgroundMode::Transparent);
+    s.SetTextColor(RGB(0, 0, 0));
+    s.SetTextAlign(kAlignCenter | kAlignBottom);
+    s.TextOut((r.left + r.right) / 2, r.bottom - 1, form.RecordNumberText());
+}
+
+} // namespace tabulon

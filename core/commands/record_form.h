@@ -102,3 +102,14 @@ private:
 };
 
 } // namespace tabulon
+
+namespace tabulon {
+
+class Surface;
+
+// The database window's picture: the screen colour, the label at actual size with a
+// three-pixel shadow, every object but the database fields (their boxes cover them) and the
+// record number box above the label. The design view is put back as it was.
+void PaintRecordForm(Surface& surface, TProgramState& state, const TRecordForm& form, const IntRect& client);
+
+} // namespace tabulon
