@@ -70,6 +70,8 @@ int RunExport(const Args& args)
 
     ExportUi ui;
     TDbLayout layout;
+    // One import's field layout with one import's records, never another's.
+    const auto lock = DiskFileSystem().Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

@@ -13,6 +13,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/stderr_ui.h"
 #include "core/base/byte_reader.h"
+#include "core/base/file_system.h"
 #include "core/base/cp1252.h"
 #include "core/database/field_access.h"
 #include "core/database/read_only_database.h"
@@ -100,6 +101,8 @@ int RunRecords(const Args& args)
     const std::string recordName = SiblingName(layoutPath, ".LDB");
     StderrUi ui;
     TDbLayout layout;
+    // One import's field layout with one import's records, never another's.
+    const auto lock = DiskFileSystem().Lock(fieldLayoutName, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, fieldLayoutName, recordName, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

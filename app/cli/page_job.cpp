@@ -95,6 +95,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
 
+    job.databaseLock = state.Files->Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/database/db_layout.h"
 
 namespace tabulon {
@@ -31,9 +32,11 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 // empty, and the layout is saved back. A file that is refused or cannot be read is left as
 // it is and the load fails with the layout all zero.
 bool LoadDbLayout(UiServices& ui, const std::string& fieldLayoutName, const std::string& recordName,
-                  TDbLayout& layout);
+                  TDbLayout& layout,
+                  FileSystem& files = DiskFileSystem());
 
 // Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step.
-bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout);
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout,
+                  FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

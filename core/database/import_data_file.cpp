@@ -1,5 +1,6 @@
 #include "core/database/import_data_file.h"
 
+#include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/database/data_library_import.h"
 #include "core/database/record_buffer.h"
@@ -149,13 +150,19 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
+    // Readers of the pair wait until both files are the new ones: the records are replaced
+    // first, the field layout they take their lengths from last.
+    const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
+    std::string writeError;
     const bool imported =
         request.DataLibrary
-            ? ImportWithDataLibrary(state, path, names.Record, layout)
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip);
+                             request.Skip, &writeError);
     if (!imported) {
-        ui.MessageBox(kImportFailedText, path);
+        // A full disk is no fault of the data file's columns.
+        if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);
+        else ui.MessageBox(kImportFailedText, path);
         return result;
     }
 
