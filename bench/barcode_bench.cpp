@@ -2,10 +2,10 @@
 // The surface draws nothing, so the numbers are the encoders' and the mapping's own.
 #include <benchmark/benchmark.h>
 
-#include "core/barcode/draw_barcode.h"
+#include "core/render/draw_barcode.h"
 #include "core/barcode/symbology.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/style_drawing.h"
+#include "core/model/view_mapping.h"
+#include "core/render/style_drawing.h"
 #include "null_surface.h"
 
 namespace tabulon {

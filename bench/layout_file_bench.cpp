@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/design/view_mapping.h"
-#include "core/drawing/layout_file.h"
+#include "core/model/view_mapping.h"
+#include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A surface that draws nothing and measures every text as 10 pixels a character, 50 high:
 // what is left of a drawing is the caller's own share of the work.
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 
 namespace tabulon::bench_support {
 

@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/drawing/picture_drawing.h"
+#include "core/render/picture_drawing.h"
 #include "qt/picture/qt_image_library.h"
 #include "qt/surface/image_surface.h"
 

@@ -10,9 +10,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "core/design/view_mapping.h"
-#include "core/drawing/object_params.h"
-#include "core/drawing/renderer.h"
+#include "core/model/view_mapping.h"
+#include "core/model/object_params.h"
+#include "core/program/program_render_context.h"
+#include "core/render/renderer.h"
 #include "core/program/program_state.h"
 #include "null_surface.h"
 #include "core/ui/scripted_ui.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/database/locate_records.h"
+#include "core/commands/locate_records.h"
 #include "core/database/sort_database_run.h"
 #include "core/ui/scripted_ui.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 #include "core/database/field_access.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

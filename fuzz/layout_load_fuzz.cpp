@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/design/view_mapping.h"
-#include "core/drawing/layout_file.h"
+#include "core/model/view_mapping.h"
+#include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 

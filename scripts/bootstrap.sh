@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ clang cmake ninja-build pkg-config
+  # the layering check of the test suite
+  python3
   libclang-rt-14-dev
   # GUI and drawing library
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins

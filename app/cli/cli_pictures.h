@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/drawing/image_library_link.h"
+#include "core/picture/image_library_link.h"
 #include "qt/picture/qt_image_library.h"
 
 namespace tabulon {

@@ -8,8 +8,8 @@
 #include "app/cli/cli.h"
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/object_params.h"
+#include "core/commands/layout_file.h"
+#include "core/model/object_params.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 

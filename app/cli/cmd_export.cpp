@@ -12,8 +12,8 @@
 #include "core/base/same_file.h"
 #include "core/database/read_only_database.h"
 #include "core/database/text_export.h"
-#include "core/drawing/layout_settings.h"
-#include "core/drawing/work_files.h"
+#include "core/model/layout_settings.h"
+#include "core/database/work_files.h"
 #include "core/ui/scripted_ui.h"
 
 namespace tabulon::cli {

@@ -13,7 +13,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
-#include "core/drawing/layout_picture.h"
+#include "core/print/layout_picture.h"
 #include "core/print/page_composition.h"
 #include "qt/surface/image_surface.h"
 

@@ -9,9 +9,9 @@
 #include "core/base/cp1252.h"
 #include "core/database/locate_fields.h"
 #include "core/database/read_only_database.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/work_files.h"
+#include "core/model/view_mapping.h"
+#include "core/commands/layout_file.h"
+#include "core/database/work_files.h"
 #include "core/print/page_cells.h"
 
 namespace tabulon::cli {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/stock/stock_file.h"
+#include "core/commands/stock_file.h"
 #include "core/ui/scripted_ui.h"
 
 namespace tabulon::cli {

@@ -1,6 +1,6 @@
 #include "core/barcode/bar_pattern.h"
 
-#include "core/design/view_mapping.h"
+#include "core/model/view_mapping.h"
 
 namespace tabulon {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/drawing/label_document.h"
-#include "core/drawing/surface.h"
+#include "core/model/label_document.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The three scale texts of a bar code as numbers, with out-of-range values replaced by the
 // defaults. The stored texts stay as typed.
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mod-10 check digit of UPC-A and Interleaved 2 of 5.
 #include "core/barcode/barcode_text.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 // which three are wide, with a gap between characters.
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/barcode_text.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 // spaces, five elements each with two wide; a start and a stop pattern.
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/barcode_text.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 // correction digit that makes the digit sum a multiple of ten. Its sizes are fixed.
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/barcode_text.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 // radio buttons number them, and which of the dialog's settings each one uses.
 #include <cstdint>
 
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -3,7 +3,7 @@
 // and six right of a centre pattern, framed by guard bars that reach past the digit bars.
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/barcode_text.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

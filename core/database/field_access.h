@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/database/db_layout.h"
-#include "core/database/record_buffer.h"
-#include "core/drawing/record_access.h"
+#include "core/model/db_layout.h"
+#include "core/model/record_buffer.h"
+#include "core/model/record_access.h"
 
 namespace tabulon {
 

@@ -7,11 +7,11 @@
 #include "core/base/fixed_text.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
-#include "core/database/record_buffer.h"
+#include "core/model/record_buffer.h"
 #include "core/database/record_file.h"
-#include "core/drawing/label_document.h"
-#include "core/drawing/object_params.h"
-#include "core/ui/ui_services.h"
+#include "core/model/label_document.h"
+#include "core/model/object_params.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
@@ -35,7 +35,7 @@ uint64_t DataBytes(const TDbLayout& layout)
 
 } // namespace
 
-TFieldDefinition DefineFieldsFromLayout(UiServices& ui, TLabelDocument& d)
+TFieldDefinition DefineFieldsFromLayout(UserMessages& ui, TLabelDocument& d)
 {
     TFieldDefinition result;
     if (!LoadDbLayout(ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout)) return result;

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
 class TLabelDocument;
-class UiServices;
 
 // A database-field object that has a field, and so an entry box in the database window.
 struct TFieldBinding {
@@ -35,6 +35,6 @@ struct TFieldDefinition {
 // - a field that would reach past the buffer's 1501 data bytes, and every one after it;
 // - any new field while the record file holds records, which the fields would no longer
 //   describe.
-TFieldDefinition DefineFieldsFromLayout(UiServices& ui, TLabelDocument& document);
+TFieldDefinition DefineFieldsFromLayout(UserMessages& ui, TLabelDocument& document);
 
 } // namespace tabulon

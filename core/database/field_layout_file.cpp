@@ -5,13 +5,13 @@
 
 #include "core/database/atomic_file.h"
 #include "core/database/record_file.h"
-#include "core/ui/ui_services.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
 namespace {
 
-void ReportTooManyFields(UiServices& ui)
+void ReportTooManyFields(UserMessages& ui)
 {
     ui.ConsoleLine("Maximum number of database fields exceeded.");
     char line[64];
@@ -21,7 +21,7 @@ void ReportTooManyFields(UiServices& ui)
 
 } // namespace
 
-FieldLayoutRead ReadFieldLayoutFile(UiServices& ui, const std::string& path, TDbLayout& layout)
+FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout)
 {
     layout = ZeroDbLayout();
     const auto size = RegularFileSize(path);
@@ -62,7 +62,7 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes)
     layout.FileBytes = static_cast<int32_t>(recordFileBytes);
 }
 
-bool LoadDbLayout(UiServices& ui, const std::string& fieldLayoutName, const std::string& recordName,
+bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files)
 {
     switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout)) {

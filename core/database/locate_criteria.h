@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/database/db_layout.h"
-#include "core/drawing/object_params.h"
+#include "core/model/db_layout.h"
+#include "core/model/object_params.h"
 
 namespace tabulon {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

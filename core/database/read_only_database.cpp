@@ -6,7 +6,7 @@
 
 namespace tabulon {
 
-FieldLayoutRead LoadDatabaseReadOnly(UiServices& ui, const std::string& fieldLayoutName,
+FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,
                                      const std::string& recordName, TDbLayout& layout)
 {
     const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout);

@@ -3,19 +3,19 @@
 // layout's sibling files, read without creating, defining anew or emptying anything.
 #include <string>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 #include "core/database/field_layout_file.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
-class UiServices;
 
 // Loads the field layout and brings its counts in step with the record file, in memory
 // only. A missing field-layout or record file means no records (a missing field-layout
 // file also no fields); so does a refused or unreadable field-layout file, which leaves the
 // layout all zero. RecordCount never exceeds the records the file holds, so a stale count
 // cannot make a reader go on past its end.
-FieldLayoutRead LoadDatabaseReadOnly(UiServices& ui, const std::string& fieldLayoutName,
+FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,
                                      const std::string& recordName, TDbLayout& layout);
 
 } // namespace tabulon

@@ -7,7 +7,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
-#include "core/database/record_buffer.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/database/db_layout.h"
-#include "core/database/record_buffer.h"
+#include "core/model/db_layout.h"
+#include "core/model/record_buffer.h"
 #include "core/database/record_filter.h"
 
 namespace tabulon {

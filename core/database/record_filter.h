@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

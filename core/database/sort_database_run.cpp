@@ -12,8 +12,8 @@
 #include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
-#include "core/database/record_buffer.h"
-#include "core/ui/ui_services.h"
+#include "core/base/user_messages.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 
@@ -76,7 +76,7 @@ std::string SortResultText(SortResult result)
     return {};
 }
 
-TDatabaseSortOutcome RunDatabaseSort(UiServices& ui, const std::string& recordName,
+TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& recordName,
                                      const TDbLayout& layout, const TSortKeys& keys,
                                      const TSortOptions& options, FileSystem& files)
 {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/base/file_system.h"
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/sort_engine.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
-class UiServices;
 
 // Marks a record as deleted: find and sort pass it by.
 inline constexpr int32_t kDeletedRecordNumber = 99999999;
@@ -34,7 +34,7 @@ struct TDatabaseSortOutcome {
 // A record file that cannot be opened sorts nothing and says nothing. Any error — of the
 // sort, of reading the record file, of writing the work file — goes to the console and
 // leaves the record file as it was.
-TDatabaseSortOutcome RunDatabaseSort(UiServices& ui, const std::string& recordName,
+TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& recordName,
                                      const TDbLayout& layout, const TSortKeys& keys,
                                      const TSortOptions& options = DatabaseSortOptions(),
                                      FileSystem& files = DiskFileSystem());

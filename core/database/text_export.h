@@ -2,7 +2,7 @@
 // The export: every record of a database as one line of Tab-separated text.
 #include <string>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

@@ -8,15 +8,15 @@
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
 #include "core/database/atomic_file.h"
-#include "core/database/record_buffer.h"
+#include "core/model/record_buffer.h"
 #include "core/database/text_line_reader.h"
-#include "core/ui/ui_services.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
 namespace {
 
-void ReportLosses(UiServices& ui, const TTextLineReader& reader)
+void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 {
     if (reader.ReplacedCharacters() > 0) {
         ui.ConsoleLine(std::to_string(reader.ReplacedCharacters()) +
@@ -30,7 +30,7 @@ void ReportLosses(UiServices& ui, const TTextLineReader& reader)
 
 } // namespace
 
-bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
+bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
                   TDbLayout& layout)
 {
     layout = TDbLayout();
@@ -80,7 +80,7 @@ bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, ui
     return true;
 }
 
-bool ImportTextFile(UiServices& ui, FileSystem& files, const std::string& path,
+bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
                     uint32_t skip, std::string* writeError)
 {

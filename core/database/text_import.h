@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/database/db_layout.h"
+#include "core/model/db_layout.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
 class FileSystem;
-class UiServices;
 
 constexpr int kMaxImportColumns = 20;
 
@@ -18,7 +18,7 @@ constexpr int kMaxImportColumns = 20;
 // column per field of the widest line (at most 20), each column a text field as long as its
 // longest text + 1 (CellType 4, Format 4). False when the file cannot be opened, holds no
 // line or no column, or has more rows than one record file can hold (said on the console).
-bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
+bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
                   TDbLayout& layout);
 
 // Writes the layout's RecordCount records from the file's lines after the first skip: record
@@ -28,7 +28,7 @@ bool ScanTextFile(UiServices& ui, const std::string& path, uint8_t delimiter, ui
 // old record file as it was. The console says how many characters became "?" and how many
 // fields were too long to keep. When the records could not be written, writeError gets the
 // system's words for it (empty when it has none).
-bool ImportTextFile(UiServices& ui, FileSystem& files, const std::string& path,
+bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
                     uint32_t skip, std::string* writeError = nullptr);
 

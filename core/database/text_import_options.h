@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/drawing/object_params.h"
-#include "core/drawing/text_object_forms.h"
+#include "core/model/object_params.h"
+#include "core/model/text_object_forms.h"
 
 namespace tabulon {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/ui/ui_services.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
@@ -25,7 +25,7 @@ bool SeekTo(std::FILE* f, uint64_t offset)
 
 } // namespace
 
-TTextLineReader::TTextLineReader(UiServices& ui, const std::string& path, uint64_t startOffset,
+TTextLineReader::TTextLineReader(UserMessages& ui, const std::string& path, uint64_t startOffset,
                                  uint8_t delimiter)
     : ui_(ui)
 {
@@ -49,7 +49,7 @@ TTextLineReader::TTextLineReader(UiServices& ui, const std::string& path, uint64
     }
 }
 
-TTextLineReader::TTextLineReader(UiServices& ui, std::span<const uint8_t> bytes, uint8_t delimiter)
+TTextLineReader::TTextLineReader(UserMessages& ui, std::span<const uint8_t> bytes, uint8_t delimiter)
     : ui_(ui)
 {
     encoding_ = DetectTextEncoding(bytes);

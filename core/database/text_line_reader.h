@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/database/text_line_reader_encoding.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
-class UiServices;
 
 class TTextLineReader {
 public:
@@ -31,9 +31,9 @@ public:
 
     // A file that cannot be opened, and anything but a plain file (a directory, a device, a
     // pipe), serves no line: the reader is at its end at once.
-    TTextLineReader(UiServices& ui, const std::string& path, uint64_t startOffset, uint8_t delimiter);
+    TTextLineReader(UserMessages& ui, const std::string& path, uint64_t startOffset, uint8_t delimiter);
     // The same over bytes in memory, which must outlive the reader.
-    TTextLineReader(UiServices& ui, std::span<const uint8_t> bytes, uint8_t delimiter);
+    TTextLineReader(UserMessages& ui, std::span<const uint8_t> bytes, uint8_t delimiter);
     ~TTextLineReader();
     TTextLineReader(const TTextLineReader&) = delete;
     TTextLineReader& operator=(const TTextLineReader&) = delete;
@@ -86,7 +86,7 @@ private:
     // The next byte without taking it, or -1 at the end.
     int PeekByte();
 
-    UiServices& ui_;
+    UserMessages& ui_;
     std::FILE* file_ = nullptr;
     bool open_ = false;
     bool atEnd_ = true;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/picture/image_error.h"
-#include "core/picture/raster_image.h"
+#include "core/surface/raster_image.h"
 
 namespace tabulon {
 

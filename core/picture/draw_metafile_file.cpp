@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/drawing/window_mapping.h"
+#include "core/surface/window_mapping.h"
 #include "core/picture/image_error.h"
 #include "core/picture/wmf_header.h"
 #include "core/picture/wmf_player.h"

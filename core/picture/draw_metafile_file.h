@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 #include "core/picture/image_error.h"
 
 namespace tabulon {

@@ -1,7 +1,7 @@
 #include "core/picture/image_error_message.h"
 
 #include "core/picture/image_error.h"
-#include "core/ui/ui_services.h"
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
@@ -26,7 +26,7 @@ std::string_view ImageErrorText(int32_t code)
     }
 }
 
-void ShowImageError(UiServices& ui, int32_t code)
+void ShowImageError(UserMessages& ui, int32_t code)
 {
     ui.MessageBox(ImageErrorText(code), kImageErrorCaption, MbButtons::Ok, MbIcon::Stop);
 }

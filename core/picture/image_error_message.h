@@ -3,16 +3,16 @@
 // a metafile that could not be played, shown as a stop box with its fixed text.
 #include <cstdint>
 #include <string_view>
+#include "core/base/user_messages.h"
 
 namespace tabulon {
 
-class UiServices;
 
 constexpr std::string_view kImageErrorCaption = "Image File Error Status";
 
 // The text of an image error code; "Failed to import image file" for a code without one.
 std::string_view ImageErrorText(int32_t code);
 
-void ShowImageError(UiServices& ui, int32_t code);
+void ShowImageError(UserMessages& ui, int32_t code);
 
 } // namespace tabulon

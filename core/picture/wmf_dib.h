@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/picture/raster_image.h"
+#include "core/surface/raster_image.h"
 
 namespace tabulon {
 

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/drawing/log_font.h"
-#include "core/drawing/surface.h"
+#include "core/model/log_font.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/drawing/surface.h"
-#include "core/drawing/window_mapping.h"
+#include "core/surface/surface.h"
+#include "core/surface/window_mapping.h"
 
 namespace tabulon {
 

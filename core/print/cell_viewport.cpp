@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/drawing/label_document.h"
+#include "core/model/label_document.h"
 
 namespace tabulon {
 

@@ -4,9 +4,10 @@
 
 #include "core/base/rounding.h"
 #include "core/database/field_access.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/render_context.h"
-#include "core/drawing/renderer.h"
+#include "core/model/view_mapping.h"
+#include "core/program/program_render_context.h"
+#include "core/render/render_context.h"
+#include "core/render/renderer.h"
 #include "core/print/cell_viewport.h"
 #include "core/print/page_cells.h"
 #include "core/print/page_count.h"

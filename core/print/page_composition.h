@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/base/rect.h"
-#include "core/drawing/style_drawing.h"
-#include "core/drawing/surface.h"
+#include "core/render/style_drawing.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

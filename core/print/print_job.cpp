@@ -1,6 +1,6 @@
 #include "core/print/print_job.h"
 
-#include "core/drawing/image_library_link.h"
+#include "core/picture/image_library_link.h"
 #include "core/print/page_composition.h"
 #include "core/print/page_count.h"
 #include "core/print/printer.h"

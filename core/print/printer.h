@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 #include "core/print/printer_metrics.h"
 
 namespace tabulon {

@@ -3,8 +3,8 @@
 // for the whole job, the preview reads through the same interface.
 #include <cstdint>
 
-#include "core/database/db_layout.h"
-#include "core/database/record_buffer.h"
+#include "core/model/db_layout.h"
+#include "core/model/record_buffer.h"
 #include "core/database/record_filter.h"
 
 namespace tabulon {

@@ -1,7 +1,7 @@
 #include "core/stock/sheet_preview.h"
 
 #include "core/base/rounding.h"
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

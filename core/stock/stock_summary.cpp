@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 #include "core/stock/stock_number.h"
 
 namespace tabulon {

@@ -9,9 +9,9 @@
 #include "core/database/locate_criteria.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/text_import_options.h"
-#include "core/drawing/log_font.h"
-#include "core/drawing/object_params.h"
-#include "core/drawing/object_style.h"
+#include "core/model/log_font.h"
+#include "core/model/object_params.h"
+#include "core/model/object_style.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {

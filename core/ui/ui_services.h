@@ -11,20 +11,15 @@
 
 #include "core/base/colour.h"
 #include "core/base/rect.h"
+#include "core/base/user_messages.h"
+#include "core/database/locate_criteria.h"
+#include "core/database/sort_database_form.h"
+#include "core/database/text_import_options.h"
+#include "core/model/log_font.h"
+#include "core/model/object_params.h"
+#include "core/model/object_style.h"
 
 namespace tabulon {
-
-struct TTextImportOptions;
-struct LogFont;
-struct TBarCodeParams;
-struct TObjectStyle;
-struct TLocateForm;
-struct TSortForm;
-
-enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class MbIcon { None, Information, Question, Warning, Stop };
-// The answers keep the platform's numbers, which some callers compare against.
-enum class MbResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 struct FileDialogRequest {
     bool save = false;
@@ -42,58 +37,41 @@ struct FileDialogRequest {
     bool hideReadOnly = false;  // no "open as read-only" box
 };
 
-class UiServices {
+// Every front end answers every request: the desktop program with its dialogs, the command
+// line and the tests explicitly, so a forgotten dialog does not compile.
+class UiServices : public UserMessages {
 public:
-    virtual ~UiServices() = default;
-
-    virtual MbResult MessageBox(std::string_view text, std::string_view caption,
-                                MbButtons buttons = MbButtons::Ok, MbIcon icon = MbIcon::None) = 0;
-
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
 
-    // One line of the text console.
-    virtual void ConsoleLine(std::string_view line) = 0;
-
     // "ASCIIIMPORT" ("Text File Options") on the import's transfer record, written only on
-    // OK, after its range check. Without the dialog the answer is Cancel.
-    virtual bool EditTextImportOptions(TTextImportOptions& options) { return false; }
+    // OK, after its range check.
+    virtual bool EditTextImportOptions(TTextImportOptions& options) = 0;
 
-    // --- the object dialogs. Each returns true for OK. A front end without these dialogs
-    // answers Cancel, which leaves every object as it was.
+    // --- the object dialogs. Each returns true for OK; Cancel leaves every object as it was.
 
     // The font dialog on a logical font and its text colour; both are written only on OK.
-    virtual bool ChooseFont(LogFont& font, TColorRef& color) { return false; }
+    virtual bool ChooseFont(LogFont& font, TColorRef& color) = 0;
     // "TEXTEDIT" with its top-left corner at `at`: a text of at most 255 characters,
     // written only on OK.
-    virtual bool EditText(std::string& text, IntPoint at) { return false; }
+    virtual bool EditText(std::string& text, IntPoint at) = 0;
     // "BARCODE" at `at`: the parameter block and the symbology of the chosen radio button
     // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET), written only on OK.
-    virtual bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
-    {
-        return false;
-    }
+    virtual bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) = 0;
     // The colour, pattern and line palette. It edits the style while it is open, so the
     // style keeps what was chosen even when the answer is Cancel.
-    virtual bool EditPalette(TObjectStyle& style) { return false; }
+    virtual bool EditPalette(TObjectStyle& style) = 0;
 
-    // --- the database window's dialogs, written only on OK; without them the answer is
-    // Cancel, which changes nothing.
+    // --- the database window's dialogs, written only on OK; Cancel changes nothing.
 
     // "DBLOCATE": combo 102 lists the field names, combo 103 kLocateOperatorChoices.
-    virtual bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
-    {
-        return false;
-    }
+    virtual bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) = 0;
     // "DBSORT", centred on the screen: the first filledLists key lists hold keyChoices
     // ("Not selected", then the field names), the others stay empty.
     virtual bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
-                          int filledLists)
-    {
-        return false;
-    }
+                          int filledLists) = 0;
     // "DBGOTO": the record number as typed into an edit that starts empty.
-    virtual bool EditGotoRecord(std::string& text) { return false; }
+    virtual bool EditGotoRecord(std::string& text) = 0;
 };
 
 } // namespace tabulon

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/design/view_mapping.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/object_params.h"
+#include "core/model/view_mapping.h"
+#include "core/commands/layout_file.h"
+#include "core/model/object_params.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 

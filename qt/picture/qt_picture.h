@@ -9,7 +9,7 @@
 
 #include "core/base/rect.h"
 #include "core/picture/image_library.h"
-#include "core/picture/raster_image.h"
+#include "core/surface/raster_image.h"
 
 class QPainter;
 

@@ -3,7 +3,7 @@
 // with straight alpha, rows top to bottom.
 #include <QImage>
 
-#include "core/picture/raster_image.h"
+#include "core/surface/raster_image.h"
 
 namespace tabulon {
 

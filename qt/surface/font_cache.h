@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "core/drawing/log_font.h"
+#include "core/model/log_font.h"
 #include "qt/surface/qt_font.h"
 
 namespace tabulon {

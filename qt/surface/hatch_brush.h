@@ -10,7 +10,7 @@
 class QPainter;
 class QPainterPath;
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

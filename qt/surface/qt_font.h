@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QString>
 
-#include "core/drawing/log_font.h"
+#include "core/model/log_font.h"
 
 namespace tabulon {
 

@@ -19,8 +19,8 @@
 #include <QFont>
 #include <QPainter>
 
-#include "core/drawing/surface.h"
-#include "core/drawing/window_mapping.h"
+#include "core/surface/surface.h"
+#include "core/surface/window_mapping.h"
 #include "qt/surface/font_cache.h"
 #include "qt/surface/qt_font.h"
 #include "qt/surface/text_image_cache.h"

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 
 namespace tabulon {
 

@@ -11,7 +11,7 @@
 
 #include <QImage>
 
-#include "core/drawing/layout_file.h"
+#include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"

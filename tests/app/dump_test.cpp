@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/byte_reader.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/object_params.h"
+#include "core/commands/layout_file.h"
+#include "core/model/object_params.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"

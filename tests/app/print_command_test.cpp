@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/database/database_test_files.h"
-#include "core/drawing/layout_file.h"
-#include "core/drawing/object_params.h"
+#include "support/database_test_files.h"
+#include "core/commands/layout_file.h"
+#include "core/model/object_params.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"

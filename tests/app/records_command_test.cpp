@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/database/database_test_files.h"
+#include "support/database_test_files.h"
 
 namespace tabulon {
 namespace {

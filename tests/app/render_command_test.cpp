@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "core/drawing/layout_file.h"
-#include "core/drawing/object_params.h"
+#include "core/commands/layout_file.h"
+#include "core/model/object_params.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"

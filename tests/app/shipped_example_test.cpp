@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/database/database_test_files.h"
+#include "support/database_test_files.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

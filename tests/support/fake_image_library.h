@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing/surface.h"
+#include "core/surface/surface.h"
 #include "core/picture/image_error.h"
 #include "core/picture/image_library.h"
 

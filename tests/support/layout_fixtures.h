@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/drawing/label_document.h"
-#include "core/drawing/object_params.h"
+#include "core/model/label_document.h"
+#include "core/model/object_params.h"
 
 namespace tabulon::fixtures {
 

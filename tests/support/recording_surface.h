@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing/surface.h"
-#include "core/drawing/window_mapping.h"
+#include "core/surface/surface.h"
+#include "core/surface/window_mapping.h"
 
 namespace tabulon {
 

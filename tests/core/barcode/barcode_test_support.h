@@ -6,9 +6,9 @@
 
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/symbology.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/label_document.h"
-#include "core/drawing/object_params.h"
+#include "core/model/view_mapping.h"
+#include "core/model/label_document.h"
+#include "core/model/object_params.h"
 
 namespace tabulon::testing {
 

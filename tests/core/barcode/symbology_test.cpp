@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/barcode/barcode_creation.h"
+#include "core/commands/barcode_creation.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "tests/core/barcode/barcode_test_support.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/drawing/label_document.h"
-#include "core/drawing/object_params.h"
+#include "core/model/label_document.h"
+#include "core/model/object_params.h"
 #include "core/ui/scripted_ui.h"
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 
 namespace tabulon {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/database/locate_fields.h"
-#include "core/database/record_store.h"
+#include "core/commands/record_store.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 
 namespace tabulon {
 namespace {

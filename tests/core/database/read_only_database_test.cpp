@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/scripted_ui.h"
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 
 namespace tabulon {
 namespace {

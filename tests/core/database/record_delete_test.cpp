@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 #include "support/failing_file_system.h"
 
 namespace tabulon {

@@ -13,7 +13,7 @@
 #include "core/database/record_file.h"
 #include "core/database/text_import.h"
 #include "core/ui/scripted_ui.h"
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 #include "support/failing_file_system.h"
 
 namespace tabulon {

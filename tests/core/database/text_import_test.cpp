@@ -10,7 +10,7 @@
 
 #include "core/database/atomic_file.h"
 #include "core/ui/scripted_ui.h"
-#include "database_test_files.h"
+#include "support/database_test_files.h"
 #include "support/failing_file_system.h"
 
 namespace tabulon {

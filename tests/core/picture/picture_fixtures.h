@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/picture/raster_image.h"
+#include "core/surface/raster_image.h"
 
 namespace tabulon {
 

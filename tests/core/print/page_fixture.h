@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/database/database_test_files.h"
+#include "support/database_test_files.h"
 #include "core/database/field_access.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/label_object.h"
-#include "core/drawing/object_kinds.h"
-#include "core/drawing/object_params.h"
-#include "core/drawing/object_style.h"
+#include "core/model/view_mapping.h"
+#include "core/model/label_object.h"
+#include "core/model/object_kinds.h"
+#include "core/model/object_params.h"
+#include "core/model/object_style.h"
 #include "core/print/page_composition.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"

@@ -4,7 +4,7 @@
 
 #include "core/print/paper_size.h"
 #include "core/print/printer_metrics.h"
-#include "core/print/start_label.h"
+#include "core/stock/start_label.h"
 #include "core/program/program_state.h"
 #include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/database/database_test_files.h"
+#include "support/database_test_files.h"
 #include "core/database/field_access.h"
 
 namespace tabulon {

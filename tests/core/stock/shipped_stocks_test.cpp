@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/rounding.h"
-#include "core/stock/stock_file.h"
-#include "label_stock_print.h"
+#include "core/commands/stock_file.h"
+#include "support/label_stock_print.h"
 
 namespace tabulon {
 namespace {

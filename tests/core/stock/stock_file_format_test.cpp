@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "label_stock_print.h"
+#include "support/label_stock_print.h"
 
 namespace tabulon {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "core/barcode/bar_pattern.h"
 #include "core/barcode/code39.h"
-#include "core/barcode/draw_barcode.h"
+#include "core/render/draw_barcode.h"
 #include "core/barcode/interleaved_2of5.h"
 #include "core/barcode/postnet.h"
 #include "core/barcode/upc_a.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/style_drawing.h"
+#include "core/model/view_mapping.h"
+#include "core/render/style_drawing.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon::testing {

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "core/barcode/symbology.h"
-#include "core/drawing/object_params.h"
+#include "core/model/object_params.h"
 
 namespace tabulon::testing {
 

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/database/database_test_files.h"
-#include "core/design/view_mapping.h"
-#include "core/drawing/label_object.h"
-#include "core/drawing/object_kinds.h"
-#include "core/drawing/object_params.h"
-#include "core/drawing/object_style.h"
+#include "support/database_test_files.h"
+#include "core/model/view_mapping.h"
+#include "core/model/label_object.h"
+#include "core/model/object_kinds.h"
+#include "core/model/object_params.h"
+#include "core/model/object_style.h"
 #include "core/print/paper_size.h"
 #include "core/print/print_job.h"
 #include "core/print/record_file_source.h"

@@ -1,0 +1,190 @@
+#include "core/commands/data_library_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "core/base/byte_reader.h"
+#include "core/base/chunked_file_writer.h"
+#include "core/base/file_system.h"
+#include "core/database/atomic_file.h"
+#include "core/database/datafile/cell_to_text.h"
+#include "core/database/datafile/data_file_formats.h"
+#include "core/model/record_buffer.h"
+#include "core/database/text_import.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+// A width past what a record can hold makes the record too long either way; capping it
+// keeps the sum of twenty of them a 16-bit number.
+constexpr uint32_t kMaxMeasuredLength = kRecordDataSize;
+
+std::string UpperExtension(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string extension = path.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return extension;
+}
+
+// One use of the readers' protocol: the reader made, initialised, the file opened and its
+// used size read; DSysExit when it ends, whatever happened.
+class DataFileSession {
+public:
+    DataFileSession(const std::vector<DataFileFormat>& formats, const std::string& path)
+        : reader_(MakeDataFileReader(path, formats))
+    {
+        if (!reader_ || !reader_->DsysInit()) return;
+        if (!reader_->DFileOpenRead(path)) return;
+        if (!reader_->DFileGetActiveSize(rows_, columns_)) return;
+        columns_ = std::min<uint32_t>(columns_, kMaxImportColumns);
+        ok_ = rows_ > 0 && columns_ > 0;
+    }
+    ~DataFileSession()
+    {
+        if (reader_) reader_->DSysExit();
+    }
+    DataFileSession(const DataFileSession&) = delete;
+    DataFileSession& operator=(const DataFileSession&) = delete;
+
+    bool Ok() const { return ok_; }
+    DataFileReader& Reader() { return *reader_; }
+    uint32_t Rows() const { return rows_; }
+    int Columns() const { return static_cast<int>(columns_); }
+
+private:
+    std::unique_ptr<DataFileReader> reader_;
+    uint32_t rows_ = 0;
+    uint32_t columns_ = 0;
+    bool ok_ = false;
+};
+
+// The current cell's attributes and text; false when a reader call fails.
+bool ReadCell(DataFileReader& reader, uint32_t row, int column, DataCellAttributes& a,
+              std::string& text)
+{
+    if (!reader.DFileSetCursor(row, static_cast<uint32_t>(column))) return false;
+    if (!reader.DFileCellGetAttributes(a)) return false;
+    return CellToText(reader, a.type, a.width, a.decimals, a.flags, text);
+}
+
+// The layout over every cell: each column as long as the larger of its widest cell's width
+// + 1 and its longest text + 1, with the widest cell's type, decimals and flags (the first
+// of equal widths). False when a reader call fails or the rows do not fit a record file.
+bool MeasureColumns(DataFileSession& file, TDbLayout& layout)
+{
+    layout = TDbLayout();
+    std::array<uint32_t, kMaxImportColumns> widest{};
+    std::array<uint32_t, kMaxImportColumns> longest{};
+    DataCellAttributes a;
+    std::string text;
+    for (uint32_t row = 0; row < file.Rows(); ++row) {
+        for (int col = 0; col < file.Columns(); ++col) {
+            if (!ReadCell(file.Reader(), row, col, a, text)) return false;
+            const uint32_t width = std::min<uint32_t>(a.width, kMaxMeasuredLength) + 1;
+            if (width > widest[col]) {
+                widest[col] = width;
+                TDbFieldDef& f = layout.Fields[col];
+                f.Decimals = a.decimals;
+                f.CellType = a.type;
+                f.Format = static_cast<int32_t>(a.flags);
+            }
+            longest[col] = std::max<uint32_t>(longest[col], uint32_t(std::min(text.size(), kMaxCellText)) + 1);
+        }
+    }
+    uint32_t recordLength = kRecordNumberSize;
+    for (int col = 0; col < file.Columns(); ++col) {
+        const uint32_t length = std::min(std::max(widest[col], longest[col]), kMaxMeasuredLength);
+        layout.Fields[col].Length = static_cast<uint16_t>(length);
+        recordLength += length;
+    }
+    if (file.Rows() > uint32_t(std::numeric_limits<int32_t>::max()) / recordLength) return false;
+    layout.RecordLength = static_cast<uint16_t>(recordLength);
+    layout.FieldCount = file.Columns();
+    layout.RecordCount = static_cast<int32_t>(file.Rows());
+    layout.FileBytes = static_cast<int32_t>(file.Rows() * recordLength);
+    return true;
+}
+
+bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWriter& out)
+{
+    DataCellAttributes a;
+    std::string text;
+    for (uint32_t row = 0; row < file.Rows(); ++row) {
+        uint8_t number[kRecordNumberSize];
+        PokeU32(number, row);
+        if (!out.Write(number, sizeof number)) return false;
+        for (int col = 0; col < file.Columns(); ++col) {
+            if (!ReadCell(file.Reader(), row, col, a, text)) return false;
+            const size_t length = layout.Fields[col].Length;
+            const size_t kept = std::min(text.size(), length);
+            if (!out.Write(reinterpret_cast<const uint8_t*>(text.data()), kept)) return false;
+            if (!out.Zeros(length - kept)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool UsesDataLibrary(const std::string& path)
+{
+    static constexpr std::array<std::string_view, 4> kExtensions = {".XLS", ".XLSX", ".DBF", ".WKS"};
+    const std::string extension = UpperExtension(path);
+    return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
+}
+
+bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout)
+{
+    layout = TDbLayout();
+    DataFileSession file(state.DataFileFormats, path);
+    if (!file.Ok() || !MeasureColumns(file, layout)) {
+        layout = TDbLayout();
+        return false;
+    }
+    return file.Reader().DFileClose() != 0;
+}
+
+bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
+                           const std::string& recordName, TDbLayout& layout,
+                           std::string* writeError)
+{
+    DataFileSession file(state.DataFileFormats, path);
+    TDbLayout measured;
+    if (!file.Ok() || !MeasureColumns(file, measured)) return false;
+    // The scan saw the same file; one that has grown since may no longer fit a record.
+    if (measured.RecordLength > kLastFieldOffset) return false;
+
+    std::string work;
+    auto writer = state.Files->CreateBeside(recordName, work);
+    if (!writer) return false;
+    ChunkedFileWriter out(*writer);
+    bool ok = WriteRecords(file, measured, out);
+    ok = out.Close() && ok;
+    if (!ok && writeError) *writeError = writer->ErrorText();
+    // Closing lets go of the loaded sheet, and its count with it.
+    const size_t replaced = file.Reader().DFileReplacedCharacters();
+    ok = ok && file.Reader().DFileClose() != 0;
+    if (!ok || !state.Files->Replace(work, recordName)) {
+        state.Files->Remove(work);
+        return false;
+    }
+    layout = measured;
+    if (replaced > 0) {
+        state.Ui.ConsoleLine(std::to_string(replaced) +
+                             " characters could not be stored and were replaced by ?");
+    }
+    return true;
+}
+
+} // namespace tabulon

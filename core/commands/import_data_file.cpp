@@ -1,0 +1,173 @@
+#include "core/commands/import_data_file.h"
+
+#include "core/base/file_system.h"
+#include "core/base/same_file.h"
+#include "core/commands/data_library_import.h"
+#include "core/model/record_buffer.h"
+#include "core/database/text_import.h"
+#include "core/database/text_import_options.h"
+#include "core/commands/layout_file.h"
+#include "core/commands/layout_flows.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr size_t kMaxMessageLength = 255;
+
+constexpr const char* kImportFailedText =
+    "Failed to import data file.\n\rMake sure each column has the \n\rsame format, every row "
+    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.";
+
+FileDialogRequest ImportFileRequest()
+{
+    FileDialogRequest request;
+    request.save = false;
+    request.filter = ImportFileFilter();
+    request.filterIndex = 1;
+    request.fileMustExist = true;
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    return request;
+}
+
+// The import replaces the document, so unsaved work is offered a save first, as Open does.
+bool SaveChangesFirst(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    if (!d.Modified) return true;
+    const MbResult answer = state.Ui.MessageBox("Save changes to file?", "Tabulon",
+                                                MbButtons::YesNoCancel, MbIcon::Question);
+    if (answer == MbResult::Cancel) return false;
+    if (answer == MbResult::Yes) {
+        const bool saved = d.FileName.empty() ? SaveLayoutAs(state, true) : SaveLayout(state, d.FileName);
+        if (!saved) return false;
+        d.Modified = 0;
+    }
+    return true;
+}
+
+// A data file named like one of the files the import writes (a text file "ADDR.LDB") would
+// be replaced by them.
+bool WouldReplaceSource(const std::string& path, const TWorkNames& names)
+{
+    return IsSameFile(path, names.Layout) || IsSameFile(path, names.FieldLayout) ||
+           IsSameFile(path, names.Record);
+}
+
+// Characters, not bytes, of a UTF-8 text: a cut never splits one.
+std::string CutToCharacters(const std::string& text, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80 && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string ImportFileFilter()
+{
+    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|") +
+           "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|" +
+           "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|" +
+           "All files  (*.*)|*.*|";
+}
+
+std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names)
+{
+    return {
+        "Columns = " + std::to_string(layout.FieldCount),
+        "Rows    = " + std::to_string(layout.RecordCount),
+        "Record Size  = " + std::to_string(layout.RecordLength),
+        "Data Form header " + names.FieldLayout,
+        "Label object     " + names.Layout,
+        "Label database   " + names.Record,
+    };
+}
+
+std::string ImportSummaryText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\n\r";
+        text += lines[i];
+    }
+    return CutToCharacters(text, kMaxMessageLength);
+}
+
+bool ImportDataFile(TProgramState& state)
+{
+    if (!SaveChangesFirst(state)) return false;
+    const auto path = state.Ui.ChooseFile(ImportFileRequest());
+    if (!path) return false;
+
+    TImportRequest request;
+    request.Path = *path;
+    request.DataLibrary = UsesDataLibrary(*path);
+    if (!request.DataLibrary) {
+        if (!state.Ui.EditTextImportOptions(state.TextImportForm)) return false;
+        request.Delimiter = ImportDelimiter(state.TextImportForm);
+        request.Skip = ImportSkipLines(state.TextImportForm);
+    }
+    return RunImport(state, request).Outcome == ImportOutcome::Imported;
+}
+
+TImportResult RunImport(TProgramState& state, const TImportRequest& request)
+{
+    UiServices& ui = state.Ui;
+    const std::string& path = request.Path;
+    TImportResult result;
+    result.Outcome = ImportOutcome::Failed;
+
+    const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (WouldReplaceSource(path, names)) {
+        ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
+                      "Database Import Error");
+        return result;
+    }
+
+    TDbLayout layout;
+    const bool scanned = request.DataLibrary
+                             ? ScanWithDataLibrary(state, path, layout)
+                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout);
+    if (!scanned) {
+        ui.MessageBox(path, "File Error");
+        return result;
+    }
+    if (layout.RecordLength > kLastFieldOffset) {
+        ui.MessageBox("Max database record size(1024 bytes) exceeded.", "Database Import Error");
+        return result;
+    }
+
+    result.Summary = ImportSummaryLines(layout, names);
+    if (ui.MessageBox(ImportSummaryText(result.Summary), path, MbButtons::OkCancel) != MbResult::Ok) {
+        result.Outcome = ImportOutcome::Cancelled;
+        return result;
+    }
+
+    // Readers of the pair wait until both files are the new ones: the records are replaced
+    // first, the field layout they take their lengths from last.
+    const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
+    std::string writeError;
+    const bool imported =
+        request.DataLibrary
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError)
+            : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
+                             request.Skip, &writeError);
+    if (!imported) {
+        // A full disk is no fault of the data file's columns.
+        if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);
+        else ui.MessageBox(kImportFailedText, path);
+        return result;
+    }
+
+    if (StartImportedDocument(state, layout, names)) result.Outcome = ImportOutcome::Imported;
+    return result;
+}
+
+} // namespace tabulon

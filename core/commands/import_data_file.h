@@ -1,0 +1,63 @@
+#pragma once
+// "&Import Data File..." of the database window (command 1593): a spreadsheet, database or
+// delimited text file becomes a new label database beside it (".LDB" and ".LBG") with a
+// starter layout (".LOF") holding one database-field object per column.
+//
+// Nothing of the document changes until the records are written: a failed or cancelled
+// import leaves its objects, field layout and work names as they were, and the new record
+// file replaces an old one only once it is complete.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/db_layout.h"
+#include "core/database/work_files.h"
+
+namespace tabulon {
+
+struct TProgramState;
+
+// What to import and how: the chosen file and, for delimited text, the options.
+struct TImportRequest {
+    std::string Path;
+    bool DataLibrary = false;  // read cell by cell (spreadsheets, databases), else as text
+    uint8_t Delimiter = '\t';
+    uint32_t Skip = 0;
+};
+
+enum class ImportOutcome {
+    Imported,
+    Cancelled,  // the summary was not answered with OK
+    Failed,     // refused or failed; a message box said why
+};
+
+struct TImportResult {
+    ImportOutcome Outcome = ImportOutcome::Cancelled;
+    // The summary's six lines, uncut, once the scan has succeeded.
+    std::vector<std::string> Summary;
+};
+
+// The open-file dialog's filter.
+std::string ImportFileFilter();
+
+// The command: offers to save a modified layout first (the import replaces it), asks for the
+// file and, for a text file, the "Text File Options", then RunImport. True when imported.
+bool ImportDataFile(TProgramState& state);
+
+// Everything after the dialogs: the scan, the record-size check, the summary (a message box
+// with OK and Cancel), the import, the new document with its three files, and the rebuild of
+// the database window.
+TImportResult RunImport(TProgramState& state, const TImportRequest& request);
+
+// "Columns = ", "Rows    = ", "Record Size  = " and the three file names.
+std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names);
+// The lines separated by LF CR, cut to 255 characters.
+std::string ImportSummaryText(const std::vector<std::string>& lines);
+
+// Replaces the document by the imported layout: the field names "Field 1", "Field 2", ...,
+// one database-field object per column, the two file-name objects; then saves the field
+// layout and the layout. False when one of the files could not be written (a message said
+// so); the document is the imported one either way.
+bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names);
+
+} // namespace tabulon

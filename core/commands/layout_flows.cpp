@@ -1,0 +1,162 @@
+#include "core/commands/layout_flows.h"
+
+#include "core/commands/layout_file.h"
+#include "core/database/work_files.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr const char* kProgramName = "Tabulon";
+
+MbResult AskSaveChanges(UiServices& ui)
+{
+    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+                         MbIcon::Question);
+}
+
+// Saves before the document is replaced: under FileName when it has one, else through the
+// dialog. False when nothing was saved.
+bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
+{
+    TLabelDocument& d = state.Document;
+    const bool saved = underFileName && !d.FileName.empty() ? SaveLayout(state, d.FileName)
+                                                            : SaveLayoutAs(state, true);
+    if (!saved) return false;
+    d.FileName.clear();
+    d.Modified = 0;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
+{
+    FileDialogRequest request;
+    request.save = false;
+    request.filter = "Obj Files (*.lof)|*.lof|";
+    request.filterIndex = 1;
+    request.defaultExtension = "LOF";
+    request.initialName.clear();
+    request.fileMustExist = true;
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    return ui.ChooseFile(request);
+}
+
+bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
+{
+    TLabelDocument& d = state.Document;
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|";
+    request.filterIndex = 1;
+    request.defaultExtension = "LOF";
+    request.initialName = d.FileName;
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    request.pathMustExist = true;
+    request.fileMustExist = true;
+    request.createPrompt = true;
+    const auto path = state.Ui.ChooseFile(request);
+    if (!path) return false;
+    if (!SaveLayout(state, *path)) return false;
+
+    if (offerDatabaseReset) {
+        const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+        d.WorkLayoutName = names.Layout;
+        d.WorkFieldLayoutName = names.FieldLayout;
+        d.WorkRecordName = names.Record;
+        const MbResult answer = state.Ui.MessageBox("Reset database file: " + names.Record,
+                                                    "Warning", MbButtons::YesNo, MbIcon::Question);
+        if (answer == MbResult::Yes) {
+            ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
+            TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
+            TProgramHooks::Call(state.Hooks.BringDesignWindowToTop);
+        }
+    }
+    d.FileName = *path;
+    return true;
+}
+
+bool OpenLayoutCommand(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    if (d.Modified) {
+        const MbResult answer = AskSaveChanges(state.Ui);
+        if (answer == MbResult::Cancel) return false;
+        if (answer == MbResult::Yes && !SaveBeforeReplacing(state, true)) return false;
+    }
+    const auto path = ChooseLayoutToOpen(state.Ui);
+    if (!path || !LoadLayout(state, *path)) return false;
+
+    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+    d.WorkLayoutName = names.Layout;
+    d.WorkFieldLayoutName = names.FieldLayout;
+    d.WorkRecordName = names.Record;
+    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.FileName = *path;
+    TProgramHooks::Call(state.Hooks.ShowDesignWindow);
+    TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
+    return true;
+}
+
+bool SaveLayoutCommand(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    if (d.FileName.empty()) return SaveLayoutAs(state, true);
+    if (!SaveLayout(state, d.FileName)) return false;
+    if (d.DbFieldsChanged) {
+        d.DbFieldsChanged = 0;
+        TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
+        TProgramHooks::Call(state.Hooks.BringDesignWindowToTop);
+    }
+    return true;
+}
+
+bool SaveLayoutAsCommand(TProgramState& state) { return SaveLayoutAs(state, true); }
+
+bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
+{
+    TLabelDocument& d = state.Document;
+    if (designWindowExists && d.Modified) {
+        const MbResult answer = AskSaveChanges(state.Ui);
+        if (answer == MbResult::Cancel) return false;
+        if (answer == MbResult::Yes && !SaveBeforeReplacing(state, false)) return false;
+    }
+    DisposeDocumentContent(d);
+    InitDocument(d);
+    return true;
+}
+
+bool CloseDesignWindowCommand(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    if (!d.Modified) return true;
+    const MbResult answer = state.Ui.MessageBox("Close the Label Design window?", kProgramName,
+                                                MbButtons::YesNoCancel, MbIcon::Question);
+    if (answer == MbResult::Cancel) return false;
+    if (answer == MbResult::Yes) {
+        if (!SaveLayoutAs(state, false)) return false;
+        d.FileName.clear();
+    }
+    return true;
+}
+
+bool DesignWindowCanClose(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    if (!d.Modified) return true;
+    const MbResult answer = AskSaveChanges(state.Ui);
+    if (answer == MbResult::Cancel) return false;
+    if (answer == MbResult::Yes) {
+        if (!SaveLayoutAs(state, false)) return false;
+        d.FileName.clear();
+    }
+    d.Modified = 0;
+    return true;
+}
+
+} // namespace tabulon

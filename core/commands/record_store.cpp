@@ -1,0 +1,73 @@
+#include "core/commands/record_store.h"
+
+#include "core/base/file_system.h"
+#include "core/database/field_layout_file.h"
+#include "core/database/record_delete.h"
+#include "core/database/record_file.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+static_assert(TProgramState::kRecordBufferSize == kRecordBufferSize);
+
+bool TLabelDatabase::LoadDbLayout()
+{
+    auto& d = state_.Document;
+    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
+    return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout);
+}
+
+bool TLabelDatabase::SaveDbLayout()
+{
+    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout);
+}
+
+bool TLabelDatabase::CreateEmptyRecordFile()
+{
+    return tabulon::CreateEmptyRecordFile(state_.Document.WorkRecordName);
+}
+
+TFieldDefinition TLabelDatabase::DefineFieldsFromLayout()
+{
+    return tabulon::DefineFieldsFromLayout(state_.Ui, state_.Document);
+}
+
+bool TLabelDatabase::ReadRecord(int32_t& index, int step)
+{
+    auto& d = state_.Document;
+    // Not while an import or a sort is putting a new pair of files in place.
+    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
+    return tabulon::ReadRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, step,
+                               d.FilterOn != 0, state_.MatchesLocate);
+}
+
+bool TLabelDatabase::UpdateRecord(int32_t index)
+{
+    auto& d = state_.Document;
+    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index);
+}
+
+bool TLabelDatabase::AppendRecord()
+{
+    auto& d = state_.Document;
+    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout);
+}
+
+bool TLabelDatabase::DeleteRecord(int32_t& index)
+{
+    auto& d = state_.Document;
+    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files);
+}
+
+TFieldSpan TLabelDatabase::FieldSpan(int k) const
+{
+    return tabulon::FieldSpan(state_.Document.DbLayout, k);
+}
+
+std::string TLabelDatabase::GetFieldText(int k) const
+{
+    return tabulon::GetFieldText(state_.RecordBuffer, k, state_.Document.DbLayout);
+}
+
+} // namespace tabulon

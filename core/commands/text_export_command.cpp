@@ -1,0 +1,77 @@
+#include "core/commands/text_export_command.h"
+
+#include <string>
+
+#include "core/base/same_file.h"
+#include "core/database/text_export.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+FileDialogRequest ExportFileRequest()
+{
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Export Files (*.txt)|*.TXT|All files (*.*)|*.*|";
+    request.filterIndex = 1;
+    request.defaultExtension = "TXT";
+    request.hideReadOnly = true;
+    request.overwritePrompt = true;
+    request.fileMustExist = true;
+    request.createPrompt = true;
+    return request;
+}
+
+bool IsOwnFile(const TLabelDocument& d, const std::string& path)
+{
+    for (const std::string* name :
+         {&d.WorkLayoutName, &d.WorkFieldLayoutName, &d.WorkRecordName, &d.FileName}) {
+        if (!name->empty() && IsSameFile(path, *name)) return true;
+    }
+    return false;
+}
+
+void RefuseOwnFile(UiServices& ui, const std::string& path)
+{
+    ui.MessageBox(path + ": this is one of the database's own files; the export needs another name.",
+                  path);
+}
+
+} // namespace
+
+bool ExportDatabase(TProgramState& state)
+{
+    TLabelDocument& d = state.Document;
+    UiServices& ui = state.Ui;
+    if (d.DbLayout.FieldCount == 0) {
+        ui.MessageBox("Needs to open a database first", "Warning");
+        return false;
+    }
+    const auto path = ui.ChooseFile(ExportFileRequest());
+    if (!path) return false;
+    if (IsOwnFile(d, *path)) {
+        RefuseOwnFile(ui, *path);
+        return false;
+    }
+
+    const TDbLayout layout = d.DbLayout;
+    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout)) {
+    case TextExportResult::Written:
+        return true;
+    case TextExportResult::CannotReadRecords:
+        ui.MessageBox(d.WorkRecordName + ": the file cannot be read.", d.WorkRecordName);
+        return false;
+    case TextExportResult::WouldReplaceRecords:
+        RefuseOwnFile(ui, *path);
+        return false;
+    case TextExportResult::CannotWrite:
+        break;
+    }
+    ui.MessageBox(*path + ": the file cannot be written.", *path);
+    return false;
+}
+
+} // namespace tabulon

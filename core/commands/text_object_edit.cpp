@@ -1,0 +1,134 @@
+#include "core/commands/text_object_edit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/fixed_text.h"
+#include "core/program/program_state.h"
+#include "core/ui/ui_services.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr size_t kMaxText = kTextBlockSize - 1;
+
+bool TakesFont(uint8_t kind) { return kind == okText || kind == okSerialText || kind == okDBField; }
+
+// CurrentStyle := the object's style (kept as it is when the index is not in the list).
+void TakeStyleOf(TLabelDocument& d, const TLabelObject& o)
+{
+    const int32_t i = o.Rec.StyleIndex;
+    if (i >= 0 && size_t(i) < d.StyleList.size()) d.CurrentStyle = d.StyleList[size_t(i)];
+}
+
+// FindOrAddStyle, and the object takes the entry. True when its index changed.
+bool GiveCurrentStyle(TLabelDocument& d, TLabelObject& o)
+{
+    FindOrAddStyle(d);
+    if (o.Rec.StyleIndex == d.CurrentStyleIndex) return false;
+    o.Rec.StyleIndex = d.CurrentStyleIndex;
+    return true;
+}
+
+// The font dialog on CurrentStyle; on OK the object takes the edited style.
+bool EditFontOf(TLabelDocument& d, UiServices& ui, TLabelObject& o)
+{
+    TColorRef color = d.CurrentStyle.TextColor;
+    if (!ui.ChooseFont(d.CurrentStyle.Font, color)) return false;
+    d.CurrentStyle.TextColor = color;
+    return GiveCurrentStyle(d, o);
+}
+
+void GiveBlock(TLabelObject& o, const uint8_t* bytes, size_t size)
+{
+    o.Data.assign(bytes, bytes + size);
+    o.Rec.DataSize = static_cast<uint16_t>(size);
+    o.Rec.Count = static_cast<uint16_t>(size);
+}
+
+// The text the "TEXTEDIT" dialog is offered: a text block up to its terminator; a file name
+// is its Count characters, which hold no terminator (but once edited they do).
+std::string EditableText(const TLabelObject& o)
+{
+    size_t n = o.Data.size();
+    if (o.Kind() != okText) n = std::min<size_t>(n, o.Count());
+    return ReadFixedText(o.Data.data(), std::min(n, kMaxText));
+}
+
+bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
+{
+    TLabelDocument& d = state.Document;
+    std::string text = EditableText(o);
+    WriteFixedText(state.TextForm.data(), state.TextForm.size(), text);
+    if (!state.Ui.EditText(text, cursor)) return false;
+    WriteFixedText(state.TextForm.data(), state.TextForm.size(), text.substr(0, kMaxText));
+    GiveBlock(o, state.TextForm.data(), state.TextForm.size());
+    EditFontOf(d, state.Ui, o);
+    return true;
+}
+
+bool EditBarCodeObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
+{
+    state.BarCodeForm = ReadBarCodeParams(o.Data);
+    uint8_t symbology = o.Rec.Symbology;
+    if (state.Ui.EditBarCode(state.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
+        const auto block = WriteBarCodeParams(state.BarCodeForm);
+        GiveBlock(o, block.data(), block.size());
+        o.Rec.Symbology = symbology;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ApplyFontToSelection(TLabelDocument& d, UiServices& ui)
+{
+    for (auto& o : d.Objects) {
+        if (IsSelected(d, *o) && TakesFont(o->Kind())) TakeStyleOf(d, *o);
+    }
+    TColorRef color = d.CurrentStyle.TextColor;
+    if (!ui.ChooseFont(d.CurrentStyle.Font, color)) return false;
+    d.CurrentStyle.TextColor = color;
+
+    bool changed = false;
+    for (auto& o : d.Objects) {
+        if (IsSelected(d, *o) && TakesFont(o->Kind())) changed |= GiveCurrentStyle(d, *o);
+    }
+    return changed;
+}
+
+bool EditSelectedObjects(TProgramState& state, IntPoint cursor)
+{
+    TLabelDocument& d = state.Document;
+    bool changed = false;
+    for (auto& item : d.Objects) {
+        TLabelObject& o = *item;
+        if (!IsSelected(d, o)) continue;
+        switch (o.Kind()) {
+        case okClipArt: break;
+        case okText:
+        case okFieldLayoutName:
+        case okRecordFileName:
+            TakeStyleOf(d, o);
+            changed |= EditTextObject(state, o, cursor);
+            break;
+        case okBarCode:
+            TakeStyleOf(d, o);
+            changed |= EditBarCodeObject(state, o, cursor);
+            break;
+        case okSerialText:
+        case okDBField:
+            TakeStyleOf(d, o);
+            changed |= EditFontOf(d, state.Ui, o);
+            break;
+        default:
+            // The palette edits CurrentStyle as it stands, not the object's style.
+            if (state.Ui.EditPalette(d.CurrentStyle)) changed |= GiveCurrentStyle(d, o);
+            break;
+        }
+    }
+    return changed;
+}
+
+} // namespace tabulon

@@ -1,0 +1,90 @@
+#pragma once
+// One drawing object: the 40-byte object record and the data block it owns.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/base/byte_reader.h"
+#include "core/base/byte_writer.h"
+#include "core/base/real48.h"
+#include "core/base/rect.h"
+#include "core/model/object_kinds.h"
+#include "core/base/user_messages.h"
+
+namespace tabulon {
+
+
+struct TRealRect48 {
+    Real48 x1, y1, x2, y2;
+    RealRect Value() const { return {x1, y1, x2, y2}; }
+    void Assign(const RealRect& r) { x1 = r.x1; y1 = r.y1; x2 = r.x2; y2 = r.y2; }
+};
+
+// The object record: the unit stored in layout files, copied for undo and the clipboard.
+struct TObjectRecord {
+    static constexpr size_t kSize = 40;
+
+    uint16_t DataSize = 0;  // bytes in the data block; 0 = no block
+    uint16_t Count = 0;     // elements in the data block
+    uint8_t Kind = 0;
+    uint8_t UndoOp = 0;     // 1 was deleted, 2 was added, 4 was modified
+    int32_t UndoIndex = 0;
+    uint8_t Symbology = 0;  // bar codes: 0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET
+    uint8_t Flags = 0;      // bit 0 = selected
+    int32_t StyleIndex = -1;
+    TRealRect48 Bounds;
+};
+
+TObjectRecord ReadObjectRecord(ByteReader& in);
+void WriteObjectRecord(ByteWriter& out, const TObjectRecord& record);
+
+constexpr uint8_t kSelectedFlag = 0x01;
+constexpr uint8_t kUndoDeleted = 1;
+constexpr uint8_t kUndoAdded = 2;
+constexpr uint8_t kUndoModified = 4;
+
+struct TPoint2 {
+    double x = 0, y = 0;
+};
+
+class TLabelObject {
+public:
+    TObjectRecord Rec;
+    std::vector<uint8_t> Data;  // the data block; empty when the object has none
+
+    bool HasData() const { return !Data.empty(); }
+    uint8_t Kind() const { return Rec.Kind; }
+    uint16_t Count() const { return Rec.Count; }
+
+    // Points of a point-list block. A point the block does not hold reads as (0, 0) and is
+    // not written.
+    TPoint2 Point(size_t i) const;
+    void SetPoint(size_t i, double x, double y);
+};
+
+// Makes an object of kind with the given bounds and a zero-filled data block of
+// count x elementSize bytes. A block of 64000 bytes or more is not made: the object then has
+// no data block and callers drop it.
+std::unique_ptr<TLabelObject> NewObject(uint8_t kind, double x1, double y1, double x2, double y2,
+                                        uint32_t count, uint32_t elementSize);
+
+// True when the object has a data block and its kind's block is a list of points.
+bool HasPointList(const TLabelObject& object);
+
+// The points a point-list object holds: Count, as far as its block reaches; 0 for other
+// objects.
+size_t PointCount(const TLabelObject& object);
+
+// Copies record and data block; stores undoIndex into the source first, so the copy
+// carries it too. The copy's block is DataSize bytes, as ReplaceObject makes it.
+std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex);
+
+// Copies the source's record and data over the target's. A source whose size says it has
+// data but which has no block is reported ("obj error") and its data is not copied. The
+// target's block always ends up DataSize bytes long (zero-filled where nothing is copied).
+void ReplaceObject(const TLabelObject& source, TLabelObject& target, UserMessages& ui);
+
+// Exchanges records and data blocks of two objects.
+void SwapObjects(TLabelObject& a, TLabelObject& b);
+
+} // namespace tabulon

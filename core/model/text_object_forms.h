@@ -1,0 +1,30 @@
+#pragma once
+// The range checks of the "DBFIELD" and "STEXT" dialogs: a value outside its control's range
+// is refused and the dialog stays open.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/model/object_params.h"
+
+namespace tabulon {
+
+// The control whose text was refused, with the range it must lie in.
+struct TRangeRefusal {
+    int Control = 0;
+    int32_t Min = 0;
+    int32_t Max = 0;
+    bool operator==(const TRangeRefusal&) const = default;
+};
+
+// True when text is a whole number (blanks around it allowed) from min to max.
+bool IsWholeNumberInRange(std::string_view text, int32_t min, int32_t max);
+
+// Length (edit 106) 1 to 255, height (edit 109) 20 to 72. Nothing when the block is
+// acceptable, otherwise the first control refused, in the dialog's order.
+std::optional<TRangeRefusal> CheckDbFieldForm(const TDbFieldParams& form);
+// Start (edit 101) -200000000 to 200000000, length (edit 120) 1 to 15, increment (edit 121)
+// -10000000 to 10000000.
+std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form);
+
+} // namespace tabulon

@@ -1,0 +1,27 @@
+#pragma once
+// What a drawing pass needs besides the surface and the document: the current record for
+// the database fields, the serial working block, the rounded-rectangle corner and the image
+// library of the clip art.
+#include <cstdint>
+
+#include "core/picture/image_library_link.h"
+#include "core/model/object_params.h"
+#include "core/model/record_access.h"
+
+namespace tabulon {
+
+struct TRenderContext {
+    // The current record; without one, database fields print as empty.
+    const RecordAccess* Records = nullptr;
+    // The "STEXT" dialog's working block: each serial text drawn is copied into it, so the
+    // dialog proposes the values of the one drawn last. Without one a local copy is used.
+    TSerialTextParams* SerialForm = nullptr;
+    // Corner ellipse of rounded rectangles, device pixels, not scaled by zoom or resolution.
+    int16_t RoundCornerX = 20;
+    int16_t RoundCornerY = 20;
+    // Clip art is drawn through this and the library let go at the end of the pass; without
+    // it, clip art draws nothing.
+    TImageLibraryLink* Pictures = nullptr;
+};
+
+} // namespace tabulon

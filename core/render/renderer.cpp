@@ -1,0 +1,182 @@
+#include "core/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "core/render/draw_barcode.h"
+#include "core/model/view_mapping.h"
+#include "core/render/clip_art_drawing.h"
+#include "core/render/curve_drawing.h"
+#include "core/render/db_field_object.h"
+#include "core/model/serial_text.h"
+#include "core/render/text_drawing.h"
+
+namespace tabulon {
+
+namespace {
+
+IntPoint CanvasPoint(const TLabelDocument& d, const TLabelObject& o, size_t i)
+{
+    const TPoint2 p = o.Point(i);
+    return {WorldToCanvasX(d, p.x), WorldToCanvasY(d, p.y)};
+}
+
+// The text of a byte block: up to its terminator, or the whole block when it has none.
+std::string_view BlockText(const TLabelObject& o)
+{
+    const char* p = reinterpret_cast<const char*>(o.Data.data());
+    const auto end = std::find(p, p + o.Data.size(), '\0');
+    return {p, size_t(end - p)};
+}
+
+// An object whose style index is not in the list (a damaged file) is drawn in the start-up
+// style rather than read past the list.
+const TObjectStyle& StyleOf(const TLabelDocument& d, const TLabelObject& o,
+                            std::optional<TObjectStyle>& fallback)
+{
+    const int32_t i = o.Rec.StyleIndex;
+    if (i >= 0 && size_t(i) < d.StyleList.size()) return d.StyleList[size_t(i)];
+    if (!fallback) fallback = StartupStyle();
+    return *fallback;
+}
+
+struct Box {
+    int32_t L, T, R, B;
+};
+
+void DrawPolyline(Surface& s, const TLabelDocument& d, const TLabelObject& o)
+{
+    const size_t n = PointCount(o);
+    if (n == 0) return;
+    const IntPoint first = CanvasPoint(d, o, 0);
+    s.MoveTo(first.x, first.y);
+    for (size_t i = 1; i < n; ++i) {
+        const IntPoint p = CanvasPoint(d, o, i);
+        s.LineTo(p.x, p.y);
+    }
+}
+
+void DrawLineObject(Surface& s, const TLabelDocument& d, const TLabelObject& o)
+{
+    if (PointCount(o) < 2) return;
+    const IntPoint a = CanvasPoint(d, o, 0), b = CanvasPoint(d, o, 1);
+    s.MoveTo(a.x, a.y);
+    s.LineTo(b.x, b.y);
+}
+
+void DrawCurveObject(Surface& s, const TLabelDocument& d, const TLabelObject& o)
+{
+    if (PointCount(o) < 3) return;
+    DrawCurve(s, CanvasPoint(d, o, 0), CanvasPoint(d, o, 1), CanvasPoint(d, o, 2),
+              o.Kind() == okParabola);
+}
+
+void DrawPolygonObject(Surface& s, const TLabelDocument& d, const TLabelObject& o)
+{
+    // The point table holds as many points as the polygon tool makes.
+    std::array<IntPoint, kMaxPolyPoints> table;
+    const size_t n = std::min<size_t>(PointCount(o), table.size());
+    if (n == 0) return;
+    for (size_t i = 0; i < n; ++i) table[i] = CanvasPoint(d, o, i);
+    s.Polygon(std::span<const IntPoint>(table.data(), n));
+}
+
+void DrawTextObject(Surface& s, TLabelDocument& d, TLabelObject& o, const TObjectStyle& style,
+                    const Box& b, std::string_view text, int mode)
+{
+    IntRect drawn;
+    DrawTextAt(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode);
+    UpdateTextBounds(d, o, drawn);
+}
+
+// On the canvas a database field shows its frame and its name; the database window shows
+// nothing of it.
+void DrawDbFieldObject(Surface& s, const TLabelDocument& d, const TLabelObject& o,
+                       const TObjectStyle& style, const Box& b, int fieldNumber, int mode,
+                       const TRenderContext& context)
+{
+    if (mode == kModeCanvas) {
+        s.MoveTo(b.L, b.B);
+        s.LineTo(b.R, b.B);
+        s.LineTo(b.R, b.T);
+        s.LineTo(b.L, b.T);
+        s.LineTo(b.L, b.B);
+        const std::string name = ReadDbFieldParams(o.Data).Name.Text();
+        IntRect drawn;
+        DrawTextAt(s, d, b.L + 5, b.B, name, drawn, style, BackgroundMode::Transparent, mode);
+    } else if (mode == kModePrint) {
+        DrawDbFieldValue(s, d, b.L, b.B, style, fieldNumber, context.Records, mode);
+    }
+}
+
+} // namespace
+
+void UpdateTextBounds(const TLabelDocument& d, TLabelObject& o, const IntRect& box)
+{
+    RealRect r = o.Rec.Bounds.Value();
+    r.x2 = r.x1 + std::fabs(CanvasToWorldX(d, box.right - box.left) - CanvasToWorldX(d, 0));
+    r.y1 = r.y2 - std::fabs(CanvasToWorldY(d, box.bottom - box.top) - CanvasToWorldY(d, 0));
+    o.Rec.Bounds.Assign(r);
+}
+
+void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
+                 const TRenderContext& context)
+{
+    surface.SetRop2(RasterOp::CopyPen);
+    TSerialTextParams localSerialForm;
+    TSerialTextParams& serialForm = context.SerialForm ? *context.SerialForm : localSerialForm;
+    std::optional<TObjectStyle> fallbackStyle;
+    int fieldNumber = -1;
+
+    for (auto& item : d.Objects) {
+        TLabelObject& o = *item;
+        const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
+        const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
+        const RealRect w = o.Rec.Bounds.Value();
+        const Box b{WorldToCanvasX(d, w.x1), WorldToCanvasY(d, w.y1), WorldToCanvasX(d, w.x2),
+                    WorldToCanvasY(d, w.y2)};
+
+        switch (o.Kind()) {
+        case okFreehand: DrawPolyline(surface, d, o); break;
+        case okHVLine:
+        case okLine: DrawLineObject(surface, d, o); break;
+        case okSquare:
+        case okRectangle: surface.Rectangle(b.L, b.T, b.R, b.B); break;
+        case okRoundRect:
+            surface.RoundRect(b.L, b.T, b.R, b.B, context.RoundCornerX, context.RoundCornerY);
+            break;
+        case okClipArt:
+            DrawClipArt(surface, d, o, b.L, b.T, std::abs(b.R - b.L),
+                        std::abs(std::abs(b.B) - std::abs(b.T)), context.Pictures);
+            break;
+        case okCircle:
+        case okEllipse: surface.Ellipse(b.L, b.T, b.R, b.B); break;
+        case okText: DrawTextObject(surface, d, o, style, b, BlockText(o), mode); break;
+        case okBarCode: DrawBarCode(surface, d, o, style, mode); break;
+        case okSerialText: {
+            serialForm = ReadSerialTextParams(o.Data);
+            const std::string text = FormatSerialText(serialForm, serialCounter);
+            DrawTextObject(surface, d, o, style, b, text, mode);
+            break;
+        }
+        case okArc:
+        case okParabola: DrawCurveObject(surface, d, o); break;
+        case okFieldLayoutName:
+        case okRecordFileName: break;
+        case okPolygon: DrawPolygonObject(surface, d, o); break;
+        case okDBField:
+            ++fieldNumber;
+            DrawDbFieldObject(surface, d, o, style, b, fieldNumber, mode, context);
+            break;
+        default: surface.Rectangle(b.L, b.T, b.R, b.B); break;
+        }
+        RestorePenBrush(surface, used);
+    }
+    if (context.Pictures) UnloadImageLibrary(*context.Pictures);
+}
+
+} // namespace tabulon

@@ -1,0 +1,319 @@
+// The import command over text files built here: its dialogs and messages, the new document
+// and its three files, and that nothing changes when the import does not go through.
+#include "core/commands/import_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/base/fixed_text.h"
+#include "core/database/atomic_file.h"
+#include "core/model/view_mapping.h"
+#include "core/commands/layout_file.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "support/database_test_files.h"
+#include "support/failing_file_system.h"
+#include "support/layout_fixtures.h"
+
+namespace tabulon {
+namespace {
+
+using namespace testing_db;
+
+constexpr const char* kFailedText =
+    "Failed to import data file.\n\rMake sure each column has the \n\rsame format, every row "
+    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.";
+
+TTextImportOptions CommaOptions()
+{
+    TTextImportOptions o = StartupTextImportOptions();
+    o.Tab = 0;
+    o.Comma = 1;
+    return o;
+}
+
+// A document with a layout of its own, on a 100 pixels-per-inch screen so that one canvas
+// pixel is ten world units at 100 %.
+class ImportDataFileTest : public ::testing::Test {
+protected:
+    ImportDataFileTest()
+    {
+        TLabelDocument& d = state.Document;
+        d.ScreenPpiX = d.ScreenPpiY = 100.0;
+        ResetPageView(d, 8.5, 11.0);
+        fixtures::AddRectangle(d, 1000, 1000, 2000, 2000);
+        d.FileName = "/old/label.lof";
+        d.WorkLayoutName = "/old/label.lof";
+        d.WorkFieldLayoutName = "/old/label.lbg";
+        d.WorkRecordName = "/old/label.ldb";
+        d.DbLayout.FieldCount = 1;
+        d.DbLayout.RecordLength = 17;
+        d.DbLayout.Fields[0].Length = 13;
+        d.DbLayout.Fields[0].SetName("Name");
+        oldLayout = d.DbLayout;
+        state.Hooks.RebuildDatabaseWindow = [this] { ++rebuilds; };
+    }
+
+    std::string Data(const std::string& text, const std::string& name = "addr.csv")
+    {
+        const std::string path = dir / name;
+        WriteBytes(path, Bytes(text.begin(), text.end()));
+        return path;
+    }
+
+    // Scripts the file dialog and the options; the summary and every box answer OK unless
+    // answers are queued.
+    bool RunCommand(const std::string& path, std::optional<TTextImportOptions> options = CommaOptions())
+    {
+        ui.files.push_back(path);
+        ui.textImportOptions.push_back(options);
+        return ImportDataFile(state);
+    }
+
+    void ExpectDocumentUnchanged()
+    {
+        const TLabelDocument& d = state.Document;
+        EXPECT_EQ(d.Objects.Count(), 1u);
+        EXPECT_EQ(d.Objects.At(0).Kind(), okRectangle);
+        EXPECT_EQ(d.FileName, "/old/label.lof");
+        EXPECT_EQ(d.WorkLayoutName, "/old/label.lof");
+        EXPECT_EQ(d.WorkFieldLayoutName, "/old/label.lbg");
+        EXPECT_EQ(d.WorkRecordName, "/old/label.ldb");
+        EXPECT_EQ(d.DbLayout, oldLayout);
+        EXPECT_EQ(rebuilds, 0);
+    }
+
+    std::vector<std::string> Captions() const
+    {
+        std::vector<std::string> c;
+        for (const auto& m : ui.messages) c.push_back(m.caption);
+        return c;
+    }
+
+    ScratchDir dir;
+    ScriptedUi ui;
+    TProgramState state{ui};
+    TDbLayout oldLayout;
+    int rebuilds = 0;
+};
+
+TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
+{
+    EXPECT_FALSE(ImportDataFile(state));
+    ASSERT_EQ(ui.fileRequests.size(), 1u);
+    const FileDialogRequest& r = ui.fileRequests[0];
+    EXPECT_FALSE(r.save);
+    EXPECT_EQ(r.filter,
+              "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|"
+              "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|Database (*.DBF)|*.DBF|"
+              "Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|All files  (*.*)|*.*|");
+    EXPECT_EQ(r.filterIndex, 1);
+    EXPECT_EQ(r.initialName, "");
+    EXPECT_TRUE(r.fileMustExist);
+    EXPECT_TRUE(r.hideReadOnly);
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(ui.textImportRequests.empty()) << "no file chosen: the command ends";
+    ExpectDocumentUnchanged();
+}
+
+TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
+{
+    const std::string path = Data("a,b\r\nc,d\r\n");
+    ASSERT_TRUE(RunCommand(path));
+
+    ASSERT_EQ(ui.textImportRequests.size(), 1u);
+    EXPECT_EQ(ui.textImportRequests[0], StartupTextImportOptions()) << "opened on the start-up values";
+    EXPECT_EQ(state.TextImportForm, CommaOptions()) << "the confirmed values are kept";
+
+    const std::string lof = dir / "addr.lof", lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Columns = 2\n\rRows    = 2\n\rRecord Size  = 8\n\r"
+                                   "Data Form header " + lbg + "\n\rLabel object     " + lof +
+                                       "\n\rLabel database   " + ldb);
+    EXPECT_EQ(ui.messages[0].caption, path);
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::OkCancel);
+
+    // The record file and the field layout, byte by byte.
+    EXPECT_EQ(ReadBytes(ldb), (Bytes{0, 0, 0, 0, 'a', 0, 'b', 0, 1, 0, 0, 0, 'c', 0, 'd', 0}));
+    EXPECT_EQ(ReadBytes(lbg), LbgBytes({.fields = {{2, "Field 1", 0, 4, 4}, {2, "Field 2", 0, 4, 4}},
+                                        .recordCount = 2,
+                                        .fileBytes = 16}));
+
+    // The new document: a database field per column, 20 pixels apart, then the two names.
+    const TLabelDocument& d = state.Document;
+    EXPECT_EQ(d.FileName, lof);
+    EXPECT_EQ(d.WorkLayoutName, lof);
+    EXPECT_EQ(d.WorkFieldLayoutName, lbg);
+    EXPECT_EQ(d.WorkRecordName, ldb);
+    EXPECT_EQ(d.DbLayout.Fields[1].NameText(), "Field 2");
+    EXPECT_EQ(d.CurrentRecord, 0);
+    EXPECT_EQ(d.DbHasRecords, 1);
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(d.Objects.Count(), 4u);
+    const RealRect fieldBounds[] = {{1000, 30, 1200, 200}, {1000, 230, 1200, 400}};
+    for (size_t j = 0; j < 2; ++j) {
+        const TLabelObject& o = d.Objects.At(j);
+        EXPECT_EQ(o.Kind(), okDBField);
+        EXPECT_EQ(o.Rec.Bounds.Value(), fieldBounds[j]) << j;
+        const TDbFieldParams p = ReadDbFieldParams(o.Data);
+        EXPECT_EQ(p.Name.Text(), "Field " + std::to_string(j + 1));
+        EXPECT_EQ(p.Length.Text(), "2");
+        EXPECT_EQ(p.Height.Text(), "20");
+    }
+    EXPECT_EQ(state.DbFieldForm.Name.Text(), "Field 2") << "the working block keeps the last column";
+    const std::pair<uint8_t, std::string> names[] = {{okFieldLayoutName, lbg}, {okRecordFileName, ldb}};
+    for (size_t i = 0; i < 2; ++i) {
+        const TLabelObject& o = d.Objects.At(2 + i);
+        EXPECT_EQ(o.Kind(), names[i].first);
+        EXPECT_EQ(o.Count(), names[i].second.size());
+        EXPECT_EQ(std::string(o.Data.begin(), o.Data.end()), names[i].second);
+        EXPECT_EQ(o.Rec.Bounds.Value(), (RealRect{0, 0, 0, 0}));
+    }
+
+    // The layout file holds that document.
+    ScriptedUi otherUi;
+    TProgramState other(otherUi);
+    ASSERT_TRUE(LoadLayout(other, lof));
+    EXPECT_EQ(other.Document.Objects.Count(), 4u);
+    EXPECT_EQ(std::string(other.Document.Objects.At(3).Data.begin(), other.Document.Objects.At(3).Data.end()), ldb);
+}
+
+TEST_F(ImportDataFileTest, CancellingTheOptionsOrTheSummaryChangesNothing)
+{
+    const std::string path = Data("a,b\r\n");
+    EXPECT_FALSE(RunCommand(path, std::nullopt));
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.answers.push_back(MbResult::Cancel);
+    EXPECT_FALSE(RunCommand(path));
+    EXPECT_EQ(Captions(), std::vector<std::string>{path}) << "only the summary";
+    ExpectDocumentUnchanged();
+    EXPECT_EQ(dir.Snapshot().size(), 1u) << "no file was written beside the data file";
+}
+
+TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
+{
+    std::string wide;
+    for (int i = 0; i < 6; ++i) wide += (i ? "," : "") + std::string(250, 'w');  // 4 + 6 x 251
+
+    struct FailCase {
+        const char* what;
+        std::string text;
+        bool recordsCannotBeWritten;
+        std::string message;
+        std::string caption;  // "" = the path
+        size_t diskBytes = std::numeric_limits<size_t>::max();
+    };
+    const FailCase cases[] = {
+        {"an empty file", "", false, "", "File Error"},
+        {"records above 1500 bytes", wide + "\r\n", false,
+         "Max database record size(1024 bytes) exceeded.", "Database Import Error"},
+        {"the record file cannot be written", "a,b\r\n", true, kFailedText, ""},
+        {"the disk fills up", "a,b\r\nc,d\r\n", false, dir / "addr.ldb" + ": No space left on device",
+         "", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Data(c.text);
+        const Bytes oldRecords = {'o', 'l', 'd'};
+        WriteBytes(dir / "addr.ldb", oldRecords);
+        FailingFileSystem fs;
+        if (c.recordsCannotBeWritten) fs.cannotCreate.insert(dir / "addr.ldb");
+        fs.bytesLeft = c.diskBytes;
+        state.Files = &fs;
+        ui.messages.clear();
+
+        EXPECT_FALSE(RunCommand(path));
+        ASSERT_FALSE(ui.messages.empty());
+        const auto& last = ui.messages.back();
+        EXPECT_EQ(last.text, c.message.empty() ? path : c.message);
+        EXPECT_EQ(last.caption, c.caption.empty() ? path : c.caption);
+        EXPECT_EQ(last.buttons, MbButtons::Ok);
+        ExpectDocumentUnchanged();
+        EXPECT_EQ(ReadBytes(dir / "addr.ldb"), oldRecords);
+        EXPECT_FALSE(std::filesystem::exists(dir / "addr.lbg"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "addr.lof"));
+        EXPECT_FALSE(fs.WorkFileLeft());
+        state.Files = &DiskFileSystem();
+    }
+}
+
+TEST_F(ImportDataFileTest, ADataFileNamedLikeItsDatabaseIsNotImportedOverItself)
+{
+    const std::string path = Data("a,b\r\n", "addr.ldb");
+    EXPECT_FALSE(RunCommand(path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, path + ": the imported file would be replaced by the new database files.");
+    EXPECT_EQ(ReadBytes(path), (Bytes{'a', ',', 'b', '\r', '\n'}));
+    ExpectDocumentUnchanged();
+}
+
+TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
+{
+    const std::string path = Data("a,b\r\n");
+    state.Document.Modified = 1;
+    ui.answers.push_back(MbResult::Cancel);
+    EXPECT_FALSE(RunCommand(path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Save changes to file?");
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNoCancel);
+    EXPECT_TRUE(ui.fileRequests.empty()) << "Cancel ends the command";
+    ExpectDocumentUnchanged();
+
+    // Yes saves the layout under its name before it is replaced.
+    const std::string saved = dir / "label.lof";
+    state.Document.FileName = saved;
+    ui.answers.push_back(MbResult::Yes);
+    ui.files.clear();
+    ui.textImportOptions.clear();
+    EXPECT_TRUE(RunCommand(path));
+    ScriptedUi otherUi;
+    TProgramState other(otherUi);
+    ASSERT_TRUE(LoadLayout(other, saved));
+    EXPECT_EQ(other.Document.Objects.At(0).Kind(), okRectangle);
+    EXPECT_EQ(state.Document.Objects.Count(), 4u);
+}
+
+TEST_F(ImportDataFileTest, SpreadsheetFilesOfAnyCaseSkipTheTextOptions)
+{
+    for (const char* name : {"sheet.xls", "sheet.Xlsx", "base.DBF", "old.wks"}) {
+        SCOPED_TRACE(name);
+        ui.messages.clear();
+        const std::string path = Data("not really a spreadsheet", name);
+        ui.files.push_back(path);
+        EXPECT_FALSE(ImportDataFile(state));
+        EXPECT_TRUE(ui.textImportRequests.empty());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].caption, "File Error");
+    }
+    ExpectDocumentUnchanged();
+}
+
+TEST_F(ImportDataFileTest, TheSummaryIsCutTo255Characters)
+{
+    TDbLayout layout;
+    layout.FieldCount = 3;
+    layout.RecordCount = 70000;
+    layout.RecordLength = 99;
+    const std::string dirName = "/data/" + std::string(60, 'd') + "/\xC3\xA9t\xC3\xA9";
+    const TWorkNames names{dirName + "/addr.lof", dirName + "/addr.lbg", dirName + "/addr.ldb"};
+    const auto lines = ImportSummaryLines(layout, names);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "Rows    = 70000") << "more rows than a 16-bit counter holds";
+    const std::string text = ImportSummaryText(lines);
+    // The cut falls in the names, whose two-byte characters count once.
+    std::string whole;
+    for (size_t i = 0; i < lines.size(); ++i) whole += (i ? "\n\r" : "") + lines[i];
+    size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    EXPECT_EQ(characters, 255u);
+    EXPECT_EQ(whole.compare(0, text.size(), text), 0) << "a prefix of the whole text";
+    EXPECT_GT(text.size(), 255u) << "cut by characters, not bytes";
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,0 +1,43 @@
+#pragma once
+// A program state over a record file built in the test, for the find, sort and goto
+// commands: the database window's ShowRecord is played by a hook that reads the record as
+// the window would and remembers each step asked for.
+#include <string>
+#include <vector>
+
+#include "core/commands/record_store.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "support/database_test_files.h"
+
+namespace tabulon::testing_db {
+
+struct TDatabaseCommandFixture {
+    ScratchDir dir;
+    ScratchDir startDir;  // the start-up directory, which must stay empty
+    ScriptedUi ui;
+    TProgramState state{ui};
+    std::vector<int> shownSteps;
+    int statusMessages = 0;
+
+    TDatabaseCommandFixture(const std::vector<FieldSpec>& fields,
+                            const std::vector<std::vector<std::string>>& rows)
+    {
+        state.StartDir = startDir.Path().string() + "/";
+        state.Document.WorkFieldLayoutName = dir / "LABELS.LBG";
+        state.Document.WorkRecordName = dir / "LABELS.LDB";
+        WriteBytes(LbgName(), LbgBytes({.fields = fields}));
+        WriteBytes(RecordName(), RecordFileBytes(fields, rows));
+        state.Hooks.ShowRecord = [this](int step) {
+            shownSteps.push_back(step);
+            TLabelDatabase(state).ReadRecord(state.Document.CurrentRecord, step);
+        };
+        state.Hooks.StatusTextChanged = [this] { ++statusMessages; };
+    }
+
+    std::string LbgName() const { return state.Document.WorkFieldLayoutName; }
+    std::string RecordName() const { return state.Document.WorkRecordName; }
+    std::string Field(int k) { return TLabelDatabase(state).GetFieldText(k); }
+};
+
+} // namespace tabulon::testing_db
