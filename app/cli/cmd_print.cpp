@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
@@ -61,11 +62,14 @@ int RunPrint(const Args& args)
     request.FromPage = options->fromPage;
     request.ToPage = options->toPage;
     request.Copies = options->copies;
-    if (options->fromPage && !options->toPage) {
+    // A page past the last would come out blank.
+    if (options->fromPage || options->toPage) {
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
-        if (*options->fromPage > pages) {
-            return UsageError("--from " + std::to_string(*options->fromPage) +
-                              ": the labels fill " + std::to_string(pages) + " pages");
+        for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
+            if (page && *page > pages) {
+                return UsageError(name + std::to_string(*page) + ": the labels fill " +
+                                  std::to_string(pages) + " pages");
+            }
         }
     }
 
