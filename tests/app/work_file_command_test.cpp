@@ -8,7 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <memory>
@@ -186,7 +189,12 @@ TEST(WorkFiles, AnImportPastTheFileSizeLimitSaysSoAndLeavesTheOldDatabase)
     const RunResult r = run.Wait();
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "") << "no summary";
-    EXPECT_EQ(r.err, "tabulon: " + dir.File("addr.txt") + ": " + dir.File("addr.ldb") + ": File too large\n");
+    // The system's words, in the language the program runs in.
+    const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    const std::string tooLarge = std::strerror(EFBIG);
+    std::setlocale(LC_ALL, previousLocale.c_str());
+    EXPECT_EQ(r.err, "tabulon: " + dir.File("addr.txt") + ": " + dir.File("addr.ldb") + ": " + tooLarge + "\n");
     EXPECT_EQ(Entries(dir.Path()), before) << "no work file is left";
     EXPECT_EQ(ReadBytes(dir.File("addr.ldb")), records);
 }
