@@ -1,26 +1,42 @@
 #pragma once
 // The command line's answers to the core's questions: there are no dialogs, so every message
-// box takes its first button (OK or Yes) and a file dialog is cancelled; the texts of the
-// message boxes and the console lines go to stderr, one a line.
+// box takes its first button (OK or Yes), every file dialog and every object or database
+// dialog is cancelled; the texts of the message boxes and the console lines go to stderr, one
+// a line.
 #include <cstdio>
 #include <string_view>
 
-#include "core/ui/scripted_ui.h"
+#include "core/ui/ui_services.h"
 
 namespace tabulon::cli {
 
-class StderrUi : public ScriptedUi {
+class StderrUi : public UiServices {
 public:
-    MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
-                        MbIcon icon) override
+    MbResult MessageBox(std::string_view text, std::string_view, MbButtons buttons, MbIcon) override
     {
         std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
-        return ScriptedUi::MessageBox(text, caption, buttons, icon);
+        switch (buttons) {
+        case MbButtons::YesNo:
+        case MbButtons::YesNoCancel: return MbResult::Yes;
+        case MbButtons::RetryCancel: return MbResult::Retry;
+        case MbButtons::Ok:
+        case MbButtons::OkCancel: break;
+        }
+        return MbResult::Ok;
     }
     void ConsoleLine(std::string_view line) override
     {
         std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     }
+    std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool EditTextImportOptions(TTextImportOptions&) override { return false; }
+    bool ChooseFont(LogFont&, TColorRef&) override { return false; }
+    bool EditText(std::string&, IntPoint) override { return false; }
+    bool EditBarCode(TBarCodeParams&, uint8_t&, IntPoint) override { return false; }
+    bool EditPalette(TObjectStyle&) override { return false; }
+    bool EditLocate(TLocateForm&, const std::vector<std::string>&) override { return false; }
+    bool EditSort(TSortForm&, const std::vector<std::string>&, int) override { return false; }
+    bool EditGotoRecord(std::string&) override { return false; }
 };
 
 } // namespace tabulon::cli

@@ -63,7 +63,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     saved = SaveLayout(state, names.Layout) && saved;
 
     d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
-    TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
+    state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return saved;
 }
 

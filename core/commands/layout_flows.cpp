@@ -73,8 +73,8 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
                                                     "Warning", MbButtons::YesNo, MbIcon::Question);
         if (answer == MbResult::Yes) {
             ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
-            TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
-            TProgramHooks::Call(state.Hooks.BringDesignWindowToTop);
+            state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
+            state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
         }
     }
     d.FileName = *path;
@@ -98,8 +98,8 @@ bool OpenLayoutCommand(TProgramState& state)
     d.WorkRecordName = names.Record;
     d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
     d.FileName = *path;
-    TProgramHooks::Call(state.Hooks.ShowDesignWindow);
-    TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
+    state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
+    state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;
 }
 
@@ -110,8 +110,8 @@ bool SaveLayoutCommand(TProgramState& state)
     if (!SaveLayout(state, d.FileName)) return false;
     if (d.DbFieldsChanged) {
         d.DbFieldsChanged = 0;
-        TProgramHooks::Call(state.Hooks.RebuildDatabaseWindow);
-        TProgramHooks::Call(state.Hooks.BringDesignWindowToTop);
+        state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
+        state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
     }
     return true;
 }

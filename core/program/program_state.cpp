@@ -8,7 +8,7 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         LocateForm.LocateText = {};
         LocateForm.FieldChoice.clear();
         LocateForm.OperatorChoice.clear();
-        TProgramHooks::Call(Hooks.ClearLocateBuffers);
+        Observers.Notify(&TProgramObserver::ClearLocateBuffers);
     };
     MatchesLocate = [this](const TDbLayout& layout, std::span<const uint8_t> record) {
         return tabulon::MatchesLocate(LocateCriteria, layout, record);
@@ -35,7 +35,7 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
 void TProgramState::SetStatusText(std::string_view text)
 {
     StatusBuffer = std::string(text.substr(0, kStatusBufferSize));
-    TProgramHooks::Call(Hooks.StatusTextChanged);
+    Observers.Notify(&TProgramObserver::StatusTextChanged);
 }
 
 } // namespace tabulon

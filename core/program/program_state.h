@@ -1,8 +1,7 @@
 #pragma once
 // The program-wide values beside the one document: the layout settings record, the page
-// size, the dialogs' transfer records, the hooks by which the document flows reach the
+// size, the dialogs' transfer records, the observers by which the document flows reach the
 // windows. The application owns one; tests make a fresh one per case.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,34 +15,18 @@
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/text_import_options.h"
-#include "core/picture/image_library_link.h"
 #include "core/model/label_document.h"
 #include "core/model/layout_settings.h"
 #include "core/model/object_params.h"
-#include "core/stock/start_label.h"
+#include "core/picture/image_library_link.h"
+#include "core/program/program_observer.h"
 #include "core/stock/label_stock.h"
+#include "core/stock/start_label.h"
 #include "core/stock/stock_fields.h"
+#include "core/ui/ui_services.h"
 
 namespace tabulon {
 
-class UiServices;
-
-// What the layout flows ask of the windows; each is a no-op until a window connects it.
-struct TProgramHooks {
-    std::function<void()> RebuildDatabaseWindow;
-    std::function<void()> BringDesignWindowToTop;
-    std::function<void()> RepaintWindows;
-    // An opened layout is shown: the design window is repainted when it exists (and the
-    // preview with it), created otherwise.
-    std::function<void()> ShowDesignWindow;
-    std::function<void()> ClearLocateBuffers;
-    // umStatusText: the frame shows StatusBuffer.
-    std::function<void()> StatusTextChanged;
-    // The database window's ShowRecord: reads CurrentRecord with the step and shows it.
-    std::function<void(int step)> ShowRecord;
-
-    static void Call(const std::function<void()>& f) { if (f) f(); }
-};
 
 struct TProgramState {
     explicit TProgramState(UiServices& ui);
@@ -51,7 +34,8 @@ struct TProgramState {
     UiServices& Ui;
     LayoutSettings Settings;
     TLabelDocument Document;
-    TProgramHooks Hooks;
+    // The windows listening to the flows.
+    TProgramObservers Observers;
     // Every layout and database file is read and written through this; tests replace it.
     FileSystem* Files = &DiskFileSystem();
 
@@ -100,7 +84,7 @@ struct TProgramState {
     // StatusBuffer := text (cut to its size), then umStatusText to the frame.
     void SetStatusText(std::string_view text);
     // The database window shows CurrentRecord, read with the step.
-    void ShowRecord(int step) const { if (Hooks.ShowRecord) Hooks.ShowRecord(step); }
+    void ShowRecord(int step) { Observers.Notify(&TProgramObserver::ShowRecord, step); }
 
     // --- the "Text File Options" dialog's transfer record, kept between imports
     TTextImportOptions TextImportForm = StartupTextImportOptions();

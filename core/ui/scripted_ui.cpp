@@ -10,6 +10,7 @@ MbResult ScriptedUi::MessageBox(std::string_view text, std::string_view caption,
         answer = answers.front();
         answers.pop_front();
     } else {
+        Unscripted("message box \"" + std::string(text) + "\" (" + std::string(caption) + ")");
         switch (buttons) {
         case MbButtons::YesNo:
         case MbButtons::YesNoCancel: answer = MbResult::Yes; break;
@@ -24,7 +25,10 @@ MbResult ScriptedUi::MessageBox(std::string_view text, std::string_view caption,
 std::optional<std::string> ScriptedUi::ChooseFile(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);
-    if (files.empty()) return std::nullopt;
+    if (files.empty()) {
+        Unscripted("file dialog \"" + request.title + "\"");
+        return std::nullopt;
+    }
     auto f = files.front();
     files.pop_front();
     return f;
@@ -32,24 +36,10 @@ std::optional<std::string> ScriptedUi::ChooseFile(const FileDialogRequest& reque
 
 void ScriptedUi::ConsoleLine(std::string_view line) { console.emplace_back(line); }
 
-namespace {
-
-// The next scripted answer, or Cancel when the script has run out.
-template <typename T>
-std::optional<T> NextAnswer(std::deque<std::optional<T>>& script)
-{
-    if (script.empty()) return std::nullopt;
-    auto a = std::move(script.front());
-    script.pop_front();
-    return a;
-}
-
-} // namespace
-
 bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)
 {
     textImportRequests.push_back(options);
-    const auto a = NextAnswer(textImportOptions);
+    const auto a = NextAnswer(textImportOptions, "\"Text File Options\"");
     if (!a) return false;
     options = *a;
     return true;
@@ -58,7 +48,7 @@ bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)
 bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
 {
     fontRequests.push_back({font, color});
-    const auto a = NextAnswer(fonts);
+    const auto a = NextAnswer(fonts, "font dialog");
     if (!a) return false;
     font = a->font;
     color = a->color;
@@ -68,7 +58,7 @@ bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
 bool ScriptedUi::EditText(std::string& text, IntPoint at)
 {
     textRequests.push_back({text, at});
-    const auto a = NextAnswer(texts);
+    const auto a = NextAnswer(texts, "\"TEXTEDIT\"");
     if (!a) return false;
     text = a->substr(0, 255);
     return true;
@@ -77,7 +67,7 @@ bool ScriptedUi::EditText(std::string& text, IntPoint at)
 bool ScriptedUi::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
 {
     barCodeRequests.push_back({params, symbology, at});
-    const auto a = NextAnswer(barCodes);
+    const auto a = NextAnswer(barCodes, "\"BARCODE\"");
     if (!a) return false;
     params = a->params;
     symbology = a->symbology;
@@ -87,7 +77,10 @@ bool ScriptedUi::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoin
 bool ScriptedUi::EditPalette(TObjectStyle& style)
 {
     paletteRequests.push_back(style);
-    if (palettes.empty()) return false;
+    if (palettes.empty()) {
+        Unscripted("palette");
+        return false;
+    }
     const PaletteChoice a = palettes.front();
     palettes.pop_front();
     style = a.style;
@@ -97,7 +90,7 @@ bool ScriptedUi::EditPalette(TObjectStyle& style)
 bool ScriptedUi::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
 {
     locateRequests.push_back({form, fieldNames});
-    const auto a = NextAnswer(locates);
+    const auto a = NextAnswer(locates, "\"DBLOCATE\"");
     if (!a) return false;
     form = *a;
     return true;
@@ -107,7 +100,7 @@ bool ScriptedUi::EditSort(TSortForm& form, const std::vector<std::string>& keyCh
                           int filledLists)
 {
     sortRequests.push_back({form, keyChoices, filledLists});
-    const auto a = NextAnswer(sorts);
+    const auto a = NextAnswer(sorts, "\"DBSORT\"");
     if (!a) return false;
     form = *a;
     return true;
@@ -116,7 +109,7 @@ bool ScriptedUi::EditSort(TSortForm& form, const std::vector<std::string>& keyCh
 bool ScriptedUi::EditGotoRecord(std::string& text)
 {
     ++gotoRequests;
-    const auto a = NextAnswer(gotoTexts);
+    const auto a = NextAnswer(gotoTexts, "\"DBGOTO\"");
     if (!a) return false;
     text = *a;
     return true;

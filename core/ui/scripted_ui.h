@@ -2,6 +2,7 @@
 // A UiServices that answers from a script and keeps a log of everything it was asked, for
 // tests and for the headless command line (which scripts "OK" to every question).
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
         MbIcon icon;
         MbResult answer;
     };
+
+    // Strict mode: when set, every question the script does not answer is told to it with a
+    // description of the question (a test fails there), and then answered as below.
+    std::function<void(const std::string& question)> unscripted;
 
     // Answers given in order; when the script runs out, a message box gets its first button
     // (OK or Yes) and a file dialog is cancelled.
@@ -109,6 +114,23 @@ public:
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const;
+
+private:
+    void Unscripted(const std::string& question) const
+    {
+        if (unscripted) unscripted(question);
+    }
+    template <typename T>
+    std::optional<T> NextAnswer(std::deque<std::optional<T>>& script, const char* dialog)
+    {
+        if (script.empty()) {
+            Unscripted(dialog);
+            return std::nullopt;
+        }
+        auto a = std::move(script.front());
+        script.pop_front();
+        return a;
+    }
 };
 
 } // namespace tabulon

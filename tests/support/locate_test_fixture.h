@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recording_observer.h"
 #include "core/commands/record_store.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
@@ -19,6 +20,7 @@ struct TDatabaseCommandFixture {
     TProgramState state{ui};
     std::vector<int> shownSteps;
     int statusMessages = 0;
+    fixtures::RecordingObserver observer{state};
 
     TDatabaseCommandFixture(const std::vector<FieldSpec>& fields,
                             const std::vector<std::vector<std::string>>& rows)
@@ -28,11 +30,11 @@ struct TDatabaseCommandFixture {
         state.Document.WorkRecordName = dir / "LABELS.LDB";
         WriteBytes(LbgName(), LbgBytes({.fields = fields}));
         WriteBytes(RecordName(), RecordFileBytes(fields, rows));
-        state.Hooks.ShowRecord = [this](int step) {
+        observer.onShowRecord = [this](int step) {
             shownSteps.push_back(step);
             TLabelDatabase(state).ReadRecord(state.Document.CurrentRecord, step);
         };
-        state.Hooks.StatusTextChanged = [this] { ++statusMessages; };
+        observer.onStatusText = [this] { ++statusMessages; };
     }
 
     std::string LbgName() const { return state.Document.WorkFieldLayoutName; }

@@ -1,5 +1,6 @@
 // The import command over text files built here: its dialogs and messages, the new document
 // and its three files, and that nothing changes when the import does not go through.
+#include "support/recording_observer.h"
 #include "core/commands/import_data_file.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,6 @@ protected:
         d.DbLayout.Fields[0].Length = 13;
         d.DbLayout.Fields[0].SetName("Name");
         oldLayout = d.DbLayout;
-        state.Hooks.RebuildDatabaseWindow = [this] { ++rebuilds; };
     }
 
     std::string Data(const std::string& text, const std::string& name = "addr.csv")
@@ -84,7 +84,7 @@ protected:
         EXPECT_EQ(d.WorkFieldLayoutName, "/old/label.lbg");
         EXPECT_EQ(d.WorkRecordName, "/old/label.ldb");
         EXPECT_EQ(d.DbLayout, oldLayout);
-        EXPECT_EQ(rebuilds, 0);
+        EXPECT_EQ(observer.Count("rebuild database window"), 0);
     }
 
     std::vector<std::string> Captions() const
@@ -98,7 +98,7 @@ protected:
     ScriptedUi ui;
     TProgramState state{ui};
     TDbLayout oldLayout;
-    int rebuilds = 0;
+    fixtures::RecordingObserver observer{state};
 };
 
 TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
@@ -152,7 +152,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     EXPECT_EQ(d.DbLayout.Fields[1].NameText(), "Field 2");
     EXPECT_EQ(d.CurrentRecord, 0);
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(observer.Count("rebuild database window"), 1);
     ASSERT_EQ(d.Objects.Count(), 4u);
     const RealRect fieldBounds[] = {{1000, 30, 1200, 200}, {1000, 230, 1200, 400}};
     for (size_t j = 0; j < 2; ++j) {

@@ -19,9 +19,7 @@ class LayoutFlows : public ::testing::Test {
 protected:
     LayoutFlows()
     {
-        state.Hooks.RebuildDatabaseWindow = [this] { calls.push_back("rebuild database window"); };
-        state.Hooks.BringDesignWindowToTop = [this] { calls.push_back("design window to top"); };
-        state.Hooks.ShowDesignWindow = [this] { calls.push_back("show design window"); };
+        state.Observers.Add(windows);
         AddRectangle(state.Document, 1000, 1000, 2000, 2000);
     }
 
@@ -41,7 +39,16 @@ protected:
     TempDir dir;
     ScriptedUi ui;
     TProgramState state{ui};
+    // The windows the flows reach: only the notices about windows are logged.
+    struct Windows : TProgramObserver {
+        std::vector<std::string>& calls;
+        explicit Windows(std::vector<std::string>& c) : calls(c) {}
+        void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
+        void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
+        void ShowDesignWindow() override { calls.push_back("show design window"); }
+    };
     std::vector<std::string> calls;
+    Windows windows{calls};
 };
 
 TEST_F(LayoutFlows, OpenDialogAsksForAnExistingLayout)

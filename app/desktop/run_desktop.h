@@ -1,0 +1,17 @@
+#pragma once
+// The desktop program: the frame with its child windows over one program state.
+#include <string>
+#include <vector>
+
+namespace tabulon::desktop {
+
+struct TDesktopOptions {
+    // A layout to open as File > Open would, after the windows are shown.
+    std::string LayoutPath;
+    bool ShowSplash = true;
+};
+
+// Runs the desktop program until its frame closes; the exit status. Needs a display.
+int RunDesktop(int& argc, char** argv, const TDesktopOptions& options);
+
+} // namespace tabulon::desktop
