@@ -61,6 +61,7 @@ int RunExport(const Args& args)
         return Refused(*layoutPath + ": no such layout file");
     }
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
+    if (names.TooLong) return Refused(WorkNamesTooLongText(*layoutPath));
     const std::string& layoutName = *layoutPath;
     for (const std::string* own : {&layoutName, &names.FieldLayout, &names.Record}) {
         if (IsSameFile(*out, *own)) {

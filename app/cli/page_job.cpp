@@ -77,6 +77,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     ResetPageView(doc, state.PageWidth, state.PageHeight);
 
     const TWorkNames names = DeriveSiblingNames(options.layout, state.Settings);
+    if (names.TooLong && withRecords) return Refused(WorkNamesTooLongText(options.layout));
     for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
         if (SameFile(options.output, own)) {
             return UsageError("-o " + options.output + " would overwrite " + own);

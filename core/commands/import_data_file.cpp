@@ -125,6 +125,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     result.Outcome = ImportOutcome::Failed;
 
     const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (names.TooLong) {
+        ui.MessageBox(WorkNamesTooLongText(path), "Database Import Error");
+        return result;
+    }
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
                       "Database Import Error");
