@@ -242,6 +242,33 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
     }
 }
 
+// A reader takes the same lock on the field layout, so while it holds it neither file is
+// replaced, and once it has it both are the new ones.
+TEST_F(ImportDataFileTest, BothDatabaseFilesAreReplacedUnderOneExclusiveLock)
+{
+    const std::string lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over an earlier import" : "the first import");
+        if (!earlier) {
+            std::filesystem::remove(lbg);
+            std::filesystem::remove(ldb);
+        } else {
+            ASSERT_TRUE(RunCommand(Data("x\r\n")));
+        }
+        FailingFileSystem files;
+        state.Files = &files;
+        ASSERT_TRUE(RunCommand(Data("a,b\r\nc,d\r\n")));
+        state.Files = &DiskFileSystem();
+        std::vector<std::string> expected;
+        if (earlier) expected.push_back("lock exclusive " + lbg);
+        expected.push_back("replace " + ldb);
+        expected.push_back("replace " + lbg);
+        expected.push_back("replace " + (dir / "addr.lof"));
+        if (earlier) expected.push_back("unlock " + lbg);
+        EXPECT_EQ(files.log, expected);
+    }
+}
+
 TEST_F(ImportDataFileTest, ADataFileNamedLikeItsDatabaseIsNotImportedOverItself)
 {
     const std::string path = Data("a,b\r\n", "addr.ldb");

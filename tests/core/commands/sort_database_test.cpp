@@ -109,6 +109,23 @@ TEST(SortDatabase, DescendingReversesTheOrder)
     EXPECT_FALSE(f.state.SortKeys.Ascending);
 }
 
+TEST(SortDatabase, ReplacesTheRecordsAndTheirCountsUnderOneExclusiveLock)
+{
+    TDatabaseCommandFixture f(kFields, kRows);
+    FailingFileSystem files;
+    f.state.Files = &files;
+    f.ui.sorts.push_back(SortForm({"Last", "First"}));
+    SortDatabase(f.state);
+    f.state.Files = &DiskFileSystem();
+    const std::string lbg = f.state.Document.WorkFieldLayoutName;
+    const auto locked = std::find(files.log.begin(), files.log.end(), "lock exclusive " + lbg);
+    ASSERT_NE(locked, files.log.end());
+    EXPECT_EQ(std::vector<std::string>(locked, std::min(locked + 4, files.log.end())),
+              (std::vector<std::string>{"lock exclusive " + lbg, "replace " + f.RecordName(),
+                                        "replace " + lbg, "unlock " + lbg}));
+    EXPECT_EQ(Texts(StoredRecords(f.RecordName(), kFields)), SortedRows(kRows, {1, 0}, true));
+}
+
 TEST(SortDatabase, EveryKeyNotSelectedSortsByField1)
 {
     TDatabaseCommandFixture f(kFields, kRows);
