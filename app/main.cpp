@@ -1,5 +1,6 @@
 // Tabulon: the command line's commands run headless; without one the desktop program
 // starts.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +43,9 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A file that reaches the file-size limit is a short write, reported and cleaned up like
+    // a full disk, rather than the end of the program with its work file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Headless commands need no display: with none and no platform chosen, use Qt's
     // offscreen platform (fonts and painting work the same there).
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
