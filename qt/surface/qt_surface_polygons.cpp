@@ -68,6 +68,7 @@ void QtSurface::DrawPolygons(std::span<const IntPoint> logical, std::span<const 
     }
     if (polygons.empty()) return;
     if (!BeginRop()) return;
+    ReachPoints(points.first(next), PenWidth());
     if (state_.brush.kind != BrushKind::Hollow) {
         QPainterPath area;
         area.setFillRule(state_.polyFillMode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
@@ -96,6 +97,7 @@ void QtSurface::Polyline(std::span<const IntPoint> logical)
     if (!IsActive() || logical.size() < 2 || state_.pen.style == PenStyle::Null) return;
     const std::span<const IntPoint> points = DevPoints(logical);
     if (!BeginRop()) return;
+    ReachPoints(points, PenWidth());
     if (raster_ && PenWidth() == 1) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (points[i] != points[i + 1]) DrawSegment(points[i], points[i + 1]);
