@@ -2,6 +2,7 @@
 // starts. The commands that need Qt run in its module; the others start without it.
 #include <malloc.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // A file that reaches the file-size limit is a short write, reported and cleaned up like
+    // a full disk, rather than the end of the program with its work file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (tabulon::cli::NeedsQt(args)) return tabulon::RunInQtModule(argc, argv);
     return tabulon::cli::Run(args);
 }

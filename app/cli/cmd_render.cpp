@@ -16,6 +16,7 @@
 #include "app/cli/page_job.h"
 #include "app/cli/picture_colours.h"
 #include "core/print/layout_picture.h"
+#include "core/print/page_count.h"
 #include "core/print/page_composition.h"
 #include "qt/surface/image_surface.h"
 
@@ -54,6 +55,14 @@ int RunRender(const Args& args)
     // Clip art through the image library; each unreadable picture is named once.
     CliPictures pictures(state);
 
+    if (!options->layoutOnly) {
+        // A page past the last would come out blank.
+        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        if (options->page > pages) {
+            return UsageError("--page " + std::to_string(options->page) + ": the labels fill " +
+                              std::to_string(pages) + " pages");
+        }
+    }
     const TPictureSize size = LayoutPictureSize(state, options->dpi);
     if (size.Width > kMaxSide || size.Height > kMaxSide) {
         return UsageError("the page would be wider or higher than 32767 pixels at " +

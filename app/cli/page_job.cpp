@@ -65,6 +65,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     ResetPageView(doc, state.PageWidth, state.PageHeight);
 
     const TWorkNames names = DeriveSiblingNames(options.layout, state.Settings);
+    if (names.TooLong && withRecords) return Refused(WorkNamesTooLongText(options.layout));
     for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
         if (SameFile(options.output, own)) {
             return UsageError("-o " + options.output + " would overwrite " + own);
@@ -83,6 +84,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
 
+    job.databaseLock = state.Files->Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

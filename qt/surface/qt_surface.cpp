@@ -133,7 +133,7 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
         painter_->fillPath(area, HatchTile(brush, withRop));
     } else {
         if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
-        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop));
+        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop), HatchScale());
     }
 }
 
@@ -142,8 +142,8 @@ QPainterPath QtSurface::OnDevice(const QPainterPath& area) const
     // Hatch lines are drawn across the area's bounds: an area far larger than the page
     // would fill the file with lines no one sees.
     const QPaintDevice* device = painter_->device();
-    const QRectF page(-kHatchCell, -kHatchCell, device->width() + 2.0 * kHatchCell,
-                      device->height() + 2.0 * kHatchCell);
+    const double cell = kHatchCell * HatchScale();
+    const QRectF page(-cell, -cell, device->width() + 2.0 * cell, device->height() + 2.0 * cell);
     if (page.contains(area.boundingRect())) return area;
     QPainterPath visible;
     visible.addRect(page);
@@ -184,6 +184,8 @@ QColor QtSurface::FillColour(TColorRef color, bool withRop) const
 {
     return withRop ? DrawnColour(color) : QColorFromColorRef(color);
 }
+
+double QtSurface::HatchScale() const { return raster_ ? 1.0 : dpi_ / kHatchPageDpi; }
 
 const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
 {
@@ -482,11 +484,13 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest
     const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
                       qsizetype(image.width) * 4, QImage::Format_ARGB32);
     painter_->save();
+    const QImage* shown = raster_ ? &view : rasters_.Find(image);
+    if (shown == nullptr) shown = &view;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Qt's PDF engine would otherwise store every picture as a JPEG.
     painter_->setRenderHint(QPainter::LosslessImageRendering, true);
-    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), *shown);
     painter_->restore();
 }
 

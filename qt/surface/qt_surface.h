@@ -22,6 +22,7 @@
 #include "core/surface/surface.h"
 #include "core/surface/window_mapping.h"
 #include "qt/surface/font_cache.h"
+#include "qt/surface/raster_image_cache.h"
 #include "qt/surface/qt_font.h"
 #include "qt/surface/text_image_cache.h"
 #include "qt/surface/text_layout_cache.h"
@@ -151,6 +152,9 @@ private:
     QColor FillColour(TColorRef color, bool withRop) const;
     // The part of area on the device, give or take a hatch cell.
     QPainterPath OnDevice(const QPainterPath& area) const;
+    // Device pixels a hatch pixel: 1 on images (the screen's and the canvas's 8-pixel grid),
+    // a 300-dpi page's pixel on PDFs and printers.
+    double HatchScale() const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
@@ -209,6 +213,9 @@ private:
         QBrush brush;
     };
     std::optional<MadeHatch> lastHatch_;
+    // Rasters drawn on a vector device, by their pixels: a metafile's bitmaps are decoded
+    // anew at every drawing, and the PDF keeps one image per QImage it is given.
+    RasterImageCache rasters_;
 };
 
 } // namespace tabulon
