@@ -2,6 +2,7 @@
 // starts. The commands that need Qt run in its module; the others start without it.
 #include <malloc.h>
 
+#include <clocale>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The system's messages in the user's language, as under Qt; numbers keep their point.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     if (tabulon::cli::NeedsQt(args)) return tabulon::RunInQtModule(argc, argv);
     return tabulon::cli::Run(args);
 }
