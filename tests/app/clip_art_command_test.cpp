@@ -95,18 +95,6 @@ TEST(ClipArtCommand, PicturesInTheirBoxesAndEachUnreadableFileReportedOnce)
     EXPECT_EQ(image.pixel(450, 550), qRgb(255, 0, 0));
 }
 
-// What a tool printed on stdout.
-std::string ToolOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
 {
     TempDir dir;
@@ -126,7 +114,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
 
     // Every label shows the bitmap, and every showing is the same stored picture, kept as it
     // was (no JPEG); the SVG is no picture at all but vectors.
-    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    const std::vector<std::string> rows = Lines(fixtures::ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
     ASSERT_GT(rows.size(), 3u);
     std::set<std::string> objects;
     for (size_t i = 2; i < rows.size(); ++i) {
@@ -138,7 +126,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
         objects.insert(object);
     }
     EXPECT_EQ(objects.size(), 1u);
-    ToolOutput("pdfimages -f 1 -l 1 -png " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    fixtures::ToolOutput("pdfimages -f 1 -l 1 -png " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
     const QImage stored(QString::fromStdString(dir.File("img-000.png")));
     const QImage source(QString::fromStdString(Fixture("mono.pbm")));
     ASSERT_EQ(stored.size(), source.size());
@@ -149,7 +137,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
     EXPECT_EQ(differing, 0);
 
     // The SVG's halves: as much red as blue on the page, on every label.
-    ToolOutput("pdftoppm -r 100 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("page")));
+    fixtures::ToolOutput("pdftoppm -r 100 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("page")));
     const QImage page(QString::fromStdString(dir.File("page.png")));
     ASSERT_FALSE(page.isNull());
     int red = 0, blue = 0;

@@ -14,8 +14,8 @@
 namespace tabulon::testing_db {
 
 struct TDatabaseCommandFixture {
-    ScratchDir dir;
-    ScratchDir startDir;  // the start-up directory, which must stay empty
+    TempDir dir;
+    TempDir startDir;  // the start-up directory, which must stay empty
     ScriptedUi ui;
     TProgramState state{ui};
     std::vector<int> shownSteps;

@@ -39,7 +39,7 @@ protected:
         return dir / name;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state{ui};
     TDbLayout layout;
@@ -135,7 +135,7 @@ TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)
 {
     for (const char* name : {"cells.xls", "cells5.xls", "cells.dbf", "cells_utf8.dbf"}) {
         SCOPED_TRACE(name);
-        ScratchDir work;
+        TempDir work;
         const std::string path = work / name;
         std::filesystem::copy_file(testing::FixturePath(name), path);
         const testing::SheetTexts sheet = testing::ReadSheetTexts(path);

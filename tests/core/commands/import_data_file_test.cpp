@@ -93,7 +93,7 @@ protected:
         return c;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state{ui};
     TDbLayout oldLayout;

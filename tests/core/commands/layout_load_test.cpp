@@ -186,7 +186,7 @@ TEST_F(LayoutLoad, ShortAndMissingFiles)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, missing + ": the file cannot be opened.");
     EXPECT_EQ(ui.messages[0].caption, missing);
-    EXPECT_EQ(ui.messages[1].text, dir.Path() + ": the file cannot be opened.");
+    EXPECT_EQ(ui.messages[1].text, dir.Path().string() + ": the file cannot be opened.");
     ExpectDocumentKept();
 }
 

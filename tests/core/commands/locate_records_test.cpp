@@ -154,7 +154,7 @@ TEST(CountLocateMatches, ReadsEveryRecordAcrossBlocksUpToFileBytes)
         rows.push_back({hit ? "hit" : "miss" + std::to_string(n), "x"});
         if (hit) expected.push_back(n);
     }
-    ScratchDir dir;
+    TempDir dir;
     Bytes file = RecordFileBytes(fields, rows);
     // A last record of 10 bytes; its key reads "hi" followed by zeros.
     Bytes last = RecordBytes(fields, 0, {"hi"});

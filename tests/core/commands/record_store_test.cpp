@@ -17,7 +17,7 @@ const std::vector<FieldSpec> kFields = {{13, "Name"}, {6, "Zip"}};
 // the find code hands it.
 TEST(TLabelDatabase, WorksOnTheDocumentsFilesAndHonoursTheFilter)
 {
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state(ui);
     state.Document.WorkFieldLayoutName = dir / "A.LBG";

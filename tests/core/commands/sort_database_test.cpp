@@ -222,7 +222,7 @@ TEST(RunDatabaseSort, ManyRecordsThroughTheScratchFileSortLikeStdSort)
         rows.push_back({std::string(1, char('a' + random() % 4)), std::to_string(random() % 50),
                         "row" + std::to_string(n)});
     }
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "M.LDB", RecordFileBytes(fields, rows));
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     TMemoryScratchSpace space;
@@ -286,7 +286,7 @@ FailureRun SortFailing(const FailureCase& c)
     const std::vector<FieldSpec> fields = {{20, "Name"}};
     std::vector<std::vector<std::string>> rows;
     for (int n = 0; n < 2000; ++n) rows.push_back({std::to_string((n * 7919) % 2000)});
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "F.LDB", RecordFileBytes(fields, rows));
     const auto before = dir.Snapshot();
     TMemoryScratchSpace space;
@@ -343,7 +343,7 @@ TEST(RunDatabaseSort, ReadErrorWhileWritingOutLeavesTheRecordFile)
 
 TEST(RunDatabaseSort, IllegalItemLengthIsReported)
 {
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "L.LDB", Bytes(10, 'x'));
     TDbLayout layout;
     layout.RecordLength = 1;
@@ -357,7 +357,7 @@ TEST(RunDatabaseSort, IllegalItemLengthIsReported)
 TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
     std::filesystem::create_directory(dir / "SORT_DB~.LDB");  // in the way of the work file
     const auto before = ReadBytes(dir / "W.LDB").value();
@@ -374,7 +374,7 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
 TEST(RunDatabaseSort, MissingRecordFileOrOneNamedLikeTheWorkFileSortsNothingQuietly)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     EXPECT_FALSE(RunDatabaseSort(ui, dir / "none.LDB", layout, TSortKeys{}).Replaced);
@@ -388,7 +388,7 @@ TEST(RunDatabaseSort, MissingRecordFileOrOneNamedLikeTheWorkFileSortsNothingQuie
 TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
+    TempDir dir;
     Bytes file = RecordFileBytes(fields, {{"b"}, {"c"}});
     const Bytes last = RecordBytes(fields, 5, {"abcdef"});
     file.insert(file.end(), last.begin(), last.begin() + 6);  // "ab" of its text

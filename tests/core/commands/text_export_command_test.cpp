@@ -30,7 +30,7 @@ protected:
         WriteBytes(d.WorkRecordName, RecordBytes({{3}, {3}}, 0, {"ab", "cd"}));
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state{ui};
 };

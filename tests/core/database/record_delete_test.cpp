@@ -36,7 +36,7 @@ protected:
         return all;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string ldb = dir / "ADDR.LDB";
 };
 
@@ -88,7 +88,7 @@ TEST_F(RecordDeleteTest, WorkFileLiesBesideTheRecordFileAndIsGoneAfterwards)
     EXPECT_EQ(RecordWorkFileName("ADDR.LDB"), "SORT_DB~.LDB");
 
     // Started elsewhere, the delete still works beside the record file.
-    ScratchDir elsewhere;
+    TempDir elsewhere;
     const fs::path started = fs::current_path();
     fs::current_path(elsewhere.Path());
     WriteBytes(ldb, NumberedFrom1({"Ann", "Bob"}));

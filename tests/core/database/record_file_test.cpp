@@ -40,7 +40,7 @@ class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override { WriteBytes(ldb, RecordFileBytes(kFields, kRows)); }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string ldb = dir / "ADDR.LDB";
     TDbLayout layout = LayoutFor(kFields, 5);
     TRecordBuffer buffer{};

@@ -62,7 +62,7 @@ class PageFixture : public ::testing::Test {
 protected:
     ScriptedUi ui;
     TProgramState state{ui};
-    testing_db::ScratchDir dir;
+    testing_db::TempDir dir;
     std::vector<FieldSpec> fields{{13, "Name"}};
     std::unique_ptr<TRecordFileSource> source;
     RecordingSurface surface;
