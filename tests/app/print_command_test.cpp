@@ -207,6 +207,7 @@ TEST_F(PrintCommand, FilterOnAnUnknownFieldIsBadUsage)
     for (const auto& options : std::vector<std::vector<std::string>>{
              {"--filter", "City", "=", "x"}, {"--filter", "2", "=", "x"},
              {"--filter", "Name", "~", "x"}, {"--filter", "Name", "="}}) {
+        SCOPED_TRACE(testing::PrintToString(options));
         const auto r = Print(options);
         EXPECT_EQ(r.status, 2) << options[1];
         EXPECT_NE(r.err.find("--filter"), std::string::npos) << r.err;

@@ -83,6 +83,7 @@ TEST_F(ExportCommand, RefusesTheDocumentsOwnFilesAndReportsFailures)
         {dir / "no/such/dir/out.txt", dir / "no/such/dir/out.txt" + ": the file cannot be written."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
         ui.messages.clear();
         ui.files.push_back(c.chosen);
         EXPECT_FALSE(ExportDatabase(state)) << c.chosen;

@@ -164,6 +164,7 @@ TEST_F(PdfPrinting, PageSizeIsThePapers)
         {{4, 6}, "288 x 432 pts"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
         UsePaper(c.paper.width, c.paper.height);
         const std::string pdf = Path("paper.pdf");
         ASSERT_EQ(Print(pdf).Outcome, PrintOutcome::Printed);
@@ -200,6 +201,7 @@ TEST_F(PdfPrinting, TheLayoutLandsOnEachCellAtItsRealSize)
         {QRect(560, 940, 290, 160), QRect(569, 950, 100, 50)},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - cases));
         const QRect ink = DarkBounds(page, c.area);
         EXPECT_NEAR(ink.left(), c.ink.left(), 1) << Picture(page, c.area);
         EXPECT_NEAR(ink.top(), c.ink.top(), 1);
@@ -218,6 +220,7 @@ TEST_F(PdfPrinting, DevicePixelsAreTwelveHundredAnInchOfThePage)
         {210 / 25.4, 297 / 25.4, 9917, 14033},  // 595 x 842 points
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         const PdfPrinter printer(Path("x.pdf"), c.width, c.height);
         const PrinterDeviceMetrics m = printer.Metrics();
         EXPECT_EQ(m.horzRes, c.w);
