@@ -54,7 +54,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
         });
     }
 
-    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout);
+    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files);
     if (!saved) {
         state.Ui.MessageBox(names.FieldLayout + ": the file cannot be written.", names.FieldLayout);
     }
@@ -62,7 +62,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     AddFileNameObject(d, okRecordFileName, names.Record);
     saved = SaveLayout(state, names.Layout) && saved;
 
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return saved;
 }

@@ -96,7 +96,7 @@ bool OpenLayoutCommand(TProgramState& state)
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     d.FileName = *path;
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);

@@ -13,17 +13,19 @@ static_assert(TProgramState::kRecordBufferSize == kRecordBufferSize);
 bool TLabelDatabase::LoadDbLayout()
 {
     auto& d = state_.Document;
-    return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout);
+    return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::SaveDbLayout()
 {
-    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout);
+    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::CreateEmptyRecordFile()
 {
-    return tabulon::CreateEmptyRecordFile(state_.Document.WorkRecordName);
+    return tabulon::CreateEmptyRecordFile(state_.Document.WorkRecordName, *state_.Files);
 }
 
 TFieldDefinition TLabelDatabase::DefineFieldsFromLayout()
@@ -35,25 +37,26 @@ bool TLabelDatabase::ReadRecord(int32_t& index, int step)
 {
     auto& d = state_.Document;
     return tabulon::ReadRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, step,
-                               d.FilterOn != 0, state_.MatchesLocate);
+                               d.FilterOn != 0, state_.MatchesLocate, *state_.Files);
 }
 
 bool TLabelDatabase::UpdateRecord(int32_t index)
 {
     auto& d = state_.Document;
-    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index);
+    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::AppendRecord()
 {
     auto& d = state_.Document;
-    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout);
+    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, *state_.Files);
 }
 
 bool TLabelDatabase::DeleteRecord(int32_t& index)
 {
     auto& d = state_.Document;
-    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index);
+    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files);
 }
 
 TFieldSpan TLabelDatabase::FieldSpan(int k) const

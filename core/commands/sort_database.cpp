@@ -37,7 +37,8 @@ void SortDatabase(TProgramState& state)
             state.SortKeys.Fields[k] = FieldIndexByName(d.DbLayout, form.KeyChoice[k]);
         state.SortKeys.Ascending = form.AscendingChoice != 0;
         const TDbLayout layout = d.DbLayout;
-        RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys);
+        RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys, DatabaseSortOptions(),
+                        *state.Files);
         database.LoadDbLayout();
     }
     d.CurrentRecord = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/base/user_messages.h"
 
@@ -20,7 +21,8 @@ enum class FieldLayoutRead {
 // Reads and checks the file without writing anything. Only Loaded fills layout; every other
 // result leaves it all zero, so a refused file gives a database without fields. A
 // FieldCount above 21 is reported on the console and set to 21.
-FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout);
+FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout,
+                                    FileSystem& files = DiskFileSystem());
 
 // Takes RecordCount and FileBytes from the record file's size when it is a whole number of
 // records; otherwise the stored values stand.
@@ -31,9 +33,10 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 // empty, and the layout is saved back. A file that is refused or cannot be read is left as
 // it is and the load fails with the layout all zero.
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
-                  TDbLayout& layout);
+                  TDbLayout& layout, FileSystem& files = DiskFileSystem());
 
 // Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step.
-bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout);
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout,
+                  FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

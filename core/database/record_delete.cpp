@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/byte_reader.h"
+#include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
 #include "core/model/record_buffer.h"
 
@@ -17,23 +18,23 @@ namespace {
 constexpr const char* kRecordWorkFile = "SORT_DB~.LDB";
 
 // Copies every record but the one at skip, renumbered; the count copied, or -1 on an error.
-int64_t CopyAllBut(std::FILE* in, std::FILE* out, size_t length, int32_t skip)
+int64_t CopyAllBut(OpenFile& in, ChunkedFileWriter& out, size_t length, int32_t skip)
 {
     TRecordBuffer record{};
     int64_t kept = 0;
     for (int64_t i = 0;; ++i) {
         record.fill(0);
-        const size_t got = std::fread(record.data(), 1, length, in);
+        const size_t got = in.Read(record.data(), length);
         if (got == 0) break;
         if (i != skip) {
             PokeU32(record.data(), static_cast<uint32_t>(kept));
             // A short last record is kept, filled up with zeros to the full length.
-            if (std::fwrite(record.data(), 1, length, out) != length) return -1;
+            if (!out.Write(record.data(), length)) return -1;
             ++kept;
         }
         if (got < length) break;
     }
-    return std::ferror(in) ? -1 : kept;
+    return in.ReadFailed() ? -1 : kept;
 }
 
 } // namespace
@@ -43,7 +44,7 @@ std::string RecordWorkFileName(const std::string& recordName)
     return (fs::path(recordName).parent_path() / kRecordWorkFile).string();
 }
 
-bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index)
+bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index, FileSystem& files)
 {
     const size_t length = layout.RecordLength;
     if (length == 0 || length > kRecordBufferSize) return false;
@@ -51,22 +52,18 @@ bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& ind
     // A record file of that very name would be emptied by creating the work file.
     if (fs::path(recordName).filename() == kRecordWorkFile) return false;
 
-    std::FILE* in = std::fopen(recordName.c_str(), "rb");
+    const auto in = files.OpenForReading(recordName);
     if (!in) return false;
-    std::FILE* out = std::fopen(work.c_str(), "wb");
-    if (!out) {
-        std::fclose(in);
-        return false;
-    }
-    const int64_t kept = CopyAllBut(in, out, length, index);
-    std::fclose(in);
-    const bool written = std::fclose(out) == 0;
+    auto writer = files.Create(work);
+    if (!writer) return false;
+    ChunkedFileWriter out(*writer);
+    const int64_t kept = CopyAllBut(*in, out, length, index);
+    const bool written = out.Close();
     if (kept < 0 || !written || kept * int64_t(length) > INT32_MAX) {
-        std::error_code ec;
-        fs::remove(work, ec);
+        files.Remove(work);
         return false;
     }
-    if (!ReplaceFileWith(work, recordName)) return false;
+    if (!ReplaceFileWith(work, recordName, files)) return false;
 
     layout.FileBytes = static_cast<int32_t>(kept * int64_t(length));
     layout.RecordCount = static_cast<int32_t>(kept);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 
 namespace tabulon {
@@ -16,6 +17,7 @@ std::string RecordWorkFileName(const std::string& recordName);
 // and RecordCount follow the new file, and an index past its end moves to the new last
 // record (-1 when none is left). On failure the record file, the layout and index are left
 // as they were.
-bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index);
+bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index,
+                  FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon
