@@ -1,6 +1,7 @@
 #include "core/commands/sort_database.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/sort_database_run.h"
+#include "support/failing_file_system.h"
 #include "support/locate_test_fixture.h"
 #include "tests/core/database/sort_scratch_test_space.h"
 
@@ -400,6 +402,41 @@ TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
                     .Replaced);
     EXPECT_EQ(Texts(StoredRecords(dir / "S.LDB", fields)),
               (std::vector<std::vector<std::string>>{{"ab"}, {"b"}, {"c"}}));
+}
+
+// The sorted records do not all reach the disk, or cannot be put in the record file's place:
+// the record file stays as it was and no work file is left behind.
+TEST(RunDatabaseSort, AFailedWriteOrReplacementLeavesTheRecordFile)
+{
+    const std::vector<FieldSpec> fields = {{6, "Name"}};
+    struct Case {
+        const char* what;
+        size_t bytesLeft;
+        bool failReplace;
+        std::vector<std::string> console;
+    };
+    const Case cases[] = {
+        {"the disk fills up", 8, false, {"Error:  disk full or disk write error."}},
+        {"the replacement fails", SIZE_MAX, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
+        const auto before = dir.Snapshot();
+        FailingFileSystem files;
+        files.bytesLeft = c.bytesLeft;
+        files.failReplace = c.failReplace;
+        ScriptedUi ui;
+        TSortKeys keys;
+        keys.Fields = {1, 0, 0, 0, 0};
+        const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),
+                                             keys, DatabaseSortOptions(), files);
+        EXPECT_FALSE(outcome.Replaced);
+        EXPECT_EQ(ui.console, c.console);
+        EXPECT_EQ(dir.Snapshot(), before);
+        EXPECT_EQ(files.created.size(), 1u) << "the work file was written";
+    }
 }
 
 } // namespace
