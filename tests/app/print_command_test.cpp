@@ -315,7 +315,7 @@ TEST_F(PrintCommand, TheOffsetMovesThePrintedPage)
     auto firstWordBox = [&](const std::vector<std::string>& options) {
         const auto r = Print(options);
         EXPECT_EQ(r.status, 0) << r.err;
-        const std::string html = Tool("pdftotext -bbox " + fixtures::ShellQuoted(Path("out.pdf")) + " -");
+        const std::string html = fixtures::ToolOutput("pdftotext -bbox " + fixtures::ShellQuoted(Path("out.pdf")) + " -");
         const size_t word = html.find("<word ");
         EXPECT_NE(word, std::string::npos) << html;
         double xMin = 0, yMin = 0;
