@@ -133,7 +133,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     TDbLayout layout;
     const bool scanned = request.DataLibrary
                              ? ScanWithDataLibrary(state, path, layout)
-                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout);
+                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files);
     if (!scanned) {
         ui.MessageBox(path, "File Error");
         return result;
