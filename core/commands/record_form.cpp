@@ -152,8 +152,7 @@ void TRecordForm::ReportFailure(const std::string& what)
 void TRecordForm::RefreshHasRecords()
 {
     TLabelDocument& d = state_.Document;
-    const uint8_t has = FileHasData(d.WorkRecordName) ? 1 : 0;
-    d.RecordCount = d.DbLayout.RecordCount;
+    const uint8_t has = FileHasData(d.WorkRecordName, *state_.Files) ? 1 : 0;
     if (has == d.DbHasRecords) return;
     d.DbHasRecords = has;
     state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);

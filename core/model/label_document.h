@@ -76,7 +76,7 @@ public:
     TDbLayout DbLayout;
     uint8_t DbOpen = 0;
     int32_t CurrentRecord = 0;
-    int32_t RecordCount = 1;
+    // How many records there are is DbLayout.RecordCount, kept by the record store.
     uint8_t FilterOn = 0;
     uint8_t DuplicateMode = 0;
     uint8_t DbHasRecords = 0;

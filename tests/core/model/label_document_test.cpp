@@ -152,7 +152,7 @@ TEST_F(DocumentTest, NewDocumentStartsWithTheStartupStateAndInitKeepsStyleAndGri
     EXPECT_EQ(d.ShowLabelOutline, 1);
     EXPECT_EQ(d.Zoom, 1.0);
     EXPECT_EQ(d.DbLayout.LayoutSize, 604);
-    EXPECT_EQ(d.RecordCount, 1);
+    EXPECT_EQ(d.DbLayout.RecordCount, 0) << "no records before a database is loaded";
     EXPECT_EQ(d.WorkLayoutName, "TEMPJUNK.LOF");
     EXPECT_EQ(d.WorkRecordName, "TEMPJUNK.LDB");
     EXPECT_EQ(d.WorkFieldLayoutName, "TEMPJUNK.LBG");

@@ -122,7 +122,6 @@ protected:
         layout.RecordCount = count;
         layout.FileBytes = count * layout.RecordLength;
         state.Document.DbLayout = layout;
-        state.Document.RecordCount = count;
         source = std::make_unique<TRecordFileSource>(layout);
         ASSERT_TRUE(source->Open(name));
     }
