@@ -37,8 +37,7 @@ bool SaveChangesFirst(TProgramState& state)
 {
     TLabelDocument& d = state.Document;
     if (!d.Modified) return true;
-    const MbResult answer = state.Ui.MessageBox("Save changes to file?", "Tabulon",
-                                                MbButtons::YesNoCancel, MbIcon::Question);
+    const MbResult answer = AskSaveChanges(state.Ui);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {
         const bool saved = d.FileName.empty() ? SaveLayoutAs(state, true) : SaveLayout(state, d.FileName);

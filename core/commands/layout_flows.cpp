@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* kProgramName = "Tabulon";
 
-MbResult AskSaveChanges(UiServices& ui)
-{
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
-                         MbIcon::Question);
-}
-
 // Saves before the document is replaced: under FileName when it has one, else through the
 // dialog. False when nothing was saved.
 bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
@@ -31,6 +25,12 @@ bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
 }
 
 } // namespace
+
+MbResult AskSaveChanges(UiServices& ui)
+{
+    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+                         MbIcon::Question);
+}
 
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
