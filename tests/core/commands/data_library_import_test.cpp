@@ -15,6 +15,7 @@
 #include "core/database/record_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 #include "core/database/datafile/sheet_texts.h"
 #include "support/failing_file_system.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TDbLayout layout;
     const std::string ldb = dir / "sheet.ldb";
@@ -141,8 +142,9 @@ TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)
         const testing::SheetTexts sheet = testing::ReadSheetTexts(path);
         ASSERT_TRUE(sheet.opened);
 
-        ScriptedUi runUi;
+        fixtures::StrictScriptedUi runUi;
         TProgramState run(runUi);
+        runUi.answers.push_back(MbResult::Ok);  // the summary
         ASSERT_TRUE(RunImport(run, {.Path = path, .DataLibrary = true}).Outcome == ImportOutcome::Imported);
         const TDbLayout& imported = run.Document.DbLayout;
         EXPECT_EQ(uint32_t(imported.RecordCount), sheet.rows);

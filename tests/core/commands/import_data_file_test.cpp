@@ -1,5 +1,6 @@
 // The import command over text files built here: its dialogs and messages, the new document
 // and its three files, and that nothing changes when the import does not go through.
+#include "support/strict_ui.h"
 #include "support/recording_observer.h"
 #include "core/commands/import_data_file.h"
 
@@ -64,8 +65,8 @@ protected:
         return path;
     }
 
-    // Scripts the file dialog and the options; the summary and every box answer OK unless
-    // answers are queued.
+    // Scripts the file dialog and the options; the questions after them (the summary) are
+    // the test's to script.
     bool RunCommand(const std::string& path, std::optional<TTextImportOptions> options = CommaOptions())
     {
         ui.files.push_back(path);
@@ -94,7 +95,7 @@ protected:
     }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TDbLayout oldLayout;
     fixtures::RecordingObserver observer{state};
@@ -102,6 +103,7 @@ protected:
 
 TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
 {
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(ImportDataFile(state));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     const FileDialogRequest& r = ui.fileRequests[0];
@@ -122,6 +124,7 @@ TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
 TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
 {
     const std::string path = Data("a,b\r\nc,d\r\n");
+    ui.answers.push_back(MbResult::Ok);  // the summary
     ASSERT_TRUE(RunCommand(path));
 
     ASSERT_EQ(ui.textImportRequests.size(), 1u);
@@ -174,7 +177,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     }
 
     // The layout file holds that document.
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     ASSERT_TRUE(LoadLayout(other, lof));
     EXPECT_EQ(other.Document.Objects.Count(), 4u);
@@ -221,6 +224,7 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         if (c.recordsCannotBeWritten) fs.cannotCreate.insert(AtomicWorkName(dir / "addr.ldb"));
         state.Files = &fs;
         ui.messages.clear();
+        if (c.recordsCannotBeWritten) ui.answers.push_back(MbResult::Ok);  // the summary
 
         EXPECT_FALSE(RunCommand(path));
         ASSERT_FALSE(ui.messages.empty());
@@ -262,10 +266,11 @@ TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
     const std::string saved = dir / "label.lof";
     state.Document.FileName = saved;
     ui.answers.push_back(MbResult::Yes);
+    ui.answers.push_back(MbResult::Ok);  // the summary
     ui.files.clear();
     ui.textImportOptions.clear();
     EXPECT_TRUE(RunCommand(path));
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     ASSERT_TRUE(LoadLayout(other, saved));
     EXPECT_EQ(other.Document.Objects.At(0).Kind(), okRectangle);

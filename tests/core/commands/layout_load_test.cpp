@@ -7,6 +7,7 @@
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -60,13 +61,13 @@ protected:
     }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 };
 
 TEST_F(LayoutLoad, EmptyLayoutIsTheHeaderOnlyAndLoadsBackEmpty)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     const auto bytes = Serialize(source);
     ASSERT_EQ(bytes.size(), 202u);
@@ -84,7 +85,7 @@ TEST_F(LayoutLoad, EmptyLayoutIsTheHeaderOnlyAndLoadsBackEmpty)
 
 TEST_F(LayoutLoad, RectangleAndTextInTwoStylesHaveTheSizeOfTheFormat)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 1000, 1000, 3000, 2000, StyleWithPen(1));
     AddText(source.Document, {1000, 2500, 1000, 2700}, "Hello", StyleWithPen(3));
@@ -109,7 +110,7 @@ TEST_F(LayoutLoad, RectangleAndTextInTwoStylesHaveTheSizeOfTheFormat)
 
 TEST_F(LayoutLoad, AfterLoadingTheViewIsTheFilesAndPrintingStartsAfresh)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     ResetPageView(source.Document, 8.5, 11.0);
     source.Document.Zoom = 2.0;
@@ -152,7 +153,7 @@ TEST_F(LayoutLoad, HeaderThatIsNotALayoutIsRefusedWithItsMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedUi otherUi;
+        fixtures::StrictScriptedUi otherUi;
         TProgramState source(otherUi);
         AddRectangle(source.Document, 0, 0, 10, 10);
         auto bytes = Serialize(source);
@@ -194,7 +195,7 @@ TEST_F(LayoutLoad, ShortAndMissingFiles)
 std::vector<uint8_t> FileWithOneObject(uint8_t kind, uint16_t count, uint16_t dataSize,
                                        int32_t styleIndex = 0)
 {
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState source(ui);
     TLabelObject& o = AddObject(source.Document, kind, {0, 0, 10, 10}, 1, 1);
     o.Rec.Count = count;
@@ -274,7 +275,7 @@ TEST_F(LayoutLoad, ObjectsWithinTheirKindsLimitsAreKept)
 
 TEST_F(LayoutLoad, RecordsWithoutDataAreDroppedAndOwnNoBytes)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     TLabelObject& empty = AddRectangle(source.Document, 0, 0, 1, 1);
     AddRectangle(source.Document, 10, 20, 30, 40);
@@ -297,7 +298,7 @@ TEST_F(LayoutLoad, RecordsWithoutDataAreDroppedAndOwnNoBytes)
 
 TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 10, 20, 30, 40);
     AddText(source.Document, {0, 0, 0, 0}, "truncated text");
@@ -335,7 +336,7 @@ TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
 
 TEST_F(LayoutLoad, CountsOfTwoBillionCostNothing)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 10, 20, 30, 40);
     auto bytes = Serialize(source);
@@ -364,7 +365,7 @@ TEST_F(LayoutLoad, CountsOfTwoBillionCostNothing)
 
 TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     ResetPageView(source.Document, 8.5, 11.0);
     AddRectangle(source.Document, 1000, 1000, 3000, 2000);

@@ -4,6 +4,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 
 namespace tabulon {
@@ -18,7 +19,7 @@ const std::vector<FieldSpec> kFields = {{13, "Name"}, {6, "Zip"}};
 TEST(TLabelDatabase, WorksOnTheDocumentsFilesAndHonoursTheFilter)
 {
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state(ui);
     state.Document.WorkFieldLayoutName = dir / "A.LBG";
     state.Document.WorkRecordName = dir / "A.LDB";

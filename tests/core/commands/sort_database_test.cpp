@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/sort_database_run.h"
+#include "support/strict_ui.h"
 #include "support/failing_file_system.h"
 #include "support/locate_test_fixture.h"
 #include "tests/core/database/sort_scratch_test_space.h"
@@ -177,7 +178,8 @@ TEST(SortDatabase, SwitchesTheFilterOffAndListsTheKeys)
     f.state.LocateForm.LocateChoice = 0;
     f.state.LocateForm.FilterChoice = 1;
     f.state.Document.CurrentRecord = 4;
-    SortDatabase(f.state);  // cancelled
+    f.ui.sorts.push_back(std::nullopt);  // Cancel
+    SortDatabase(f.state);
 
     EXPECT_EQ(f.state.Document.FilterOn, 0);
     EXPECT_EQ(f.state.LocateForm.LocateChoice, 1);
@@ -197,6 +199,7 @@ TEST(SortDatabase, AtMostFiveKeyListsAreFilled)
     std::vector<FieldSpec> fields;
     for (int k = 0; k < 7; ++k) fields.push_back({3, "F" + std::to_string(k + 1)});
     TDatabaseCommandFixture f(fields, {{"b"}, {"a"}});
+    f.ui.sorts.push_back(std::nullopt);  // Cancel
     SortDatabase(f.state);
     ASSERT_EQ(f.ui.sortRequests.size(), 1u);
     EXPECT_EQ(f.ui.sortRequests[0].filledLists, 5);
@@ -231,7 +234,7 @@ TEST(RunDatabaseSort, ManyRecordsThroughTheScratchFileSortLikeStdSort)
     TSortOptions options;
     options.MemoryBudget = 20000;
     options.Scratch = &space;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {2, 1, 0, 0, 0};
     const TDatabaseSortOutcome outcome = RunDatabaseSort(ui, dir / "M.LDB", layout, keys, options);
@@ -298,7 +301,7 @@ FailureRun SortFailing(const FailureCase& c)
     TSortOptions options;
     options.MemoryBudget = 5000;
     options.Scratch = &space;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {1, 0, 0, 0, 0};
     FailureRun run;
@@ -349,7 +352,7 @@ TEST(RunDatabaseSort, IllegalItemLengthIsReported)
     WriteBytes(dir / "L.LDB", Bytes(10, 'x'));
     TDbLayout layout;
     layout.RecordLength = 1;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     const auto outcome = RunDatabaseSort(ui, dir / "L.LDB", layout, TSortKeys{});
     EXPECT_EQ(outcome.Result, SortResult::IllegalItemLength);
     EXPECT_EQ(ui.console, (std::vector<std::string>{"Error:  illegal item length."}));
@@ -363,7 +366,7 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
     WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
     std::filesystem::create_directory(dir / "SORT_DB~.LDB");  // in the way of the work file
     const auto before = ReadBytes(dir / "W.LDB").value();
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {1, 0, 0, 0, 0};
     const auto outcome =
@@ -377,7 +380,7 @@ TEST(RunDatabaseSort, MissingRecordFileOrOneNamedLikeTheWorkFileSortsNothingQuie
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     EXPECT_FALSE(RunDatabaseSort(ui, dir / "none.LDB", layout, TSortKeys{}).Replaced);
     const Bytes file = RecordFileBytes(fields, {{"b"}, {"a"}});
@@ -395,7 +398,7 @@ TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
     const Bytes last = RecordBytes(fields, 5, {"abcdef"});
     file.insert(file.end(), last.begin(), last.begin() + 6);  // "ab" of its text
     WriteBytes(dir / "S.LDB", file);
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {1, 0, 0, 0, 0};
     ASSERT_TRUE(RunDatabaseSort(ui, dir / "S.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})), keys)
@@ -427,7 +430,7 @@ TEST(RunDatabaseSort, AFailedWriteOrReplacementLeavesTheRecordFile)
         FailingFileSystem files;
         files.bytesLeft = c.bytesLeft;
         files.failReplace = c.failReplace;
-        ScriptedUi ui;
+        fixtures::StrictScriptedUi ui;
         TSortKeys keys;
         keys.Fields = {1, 0, 0, 0, 0};
         const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),

@@ -6,6 +6,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/label_stock_print.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +22,7 @@ const std::string kLine2 =
 
 struct StockFileTest : ::testing::Test {
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 
     StockFileTest() { state.StartDir = dir.Dir(); }

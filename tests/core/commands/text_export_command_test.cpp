@@ -5,6 +5,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 
 namespace tabulon {
@@ -31,7 +32,7 @@ protected:
     }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 };
 
@@ -61,6 +62,7 @@ TEST_F(ExportCommand, AsksForTheFileAndWritesIt)
     EXPECT_EQ(ReadBytes(out), (Bytes{'a', 'b', '\t', 'c', 'd', '\r', '\n'}));
     EXPECT_TRUE(ui.messages.empty());
 
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(ExportDatabase(state)) << "no file chosen";
     EXPECT_TRUE(ui.messages.empty());
 }

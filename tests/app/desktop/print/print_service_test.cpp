@@ -10,6 +10,7 @@
 #include "core/program/program_state.h"
 #include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::desktop {
 namespace {
@@ -28,7 +29,7 @@ class PrintService : public ::testing::Test {
 protected:
     PrintService()
     {
-        ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(ui);
         state.ActiveStock = DefaultLabelSpec();
         ResetPageView(state.Document, 8.5, 11.0);
         service.IsPreviewOpen = [this] { return previewOpen; };
