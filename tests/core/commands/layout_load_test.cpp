@@ -125,11 +125,11 @@ TEST_F(LayoutLoad, AfterLoadingTheViewIsTheFilesAndPrintingStartsAfresh)
     state.Document.CurrentStyle.PenWidth = 5;
     ASSERT_TRUE(Load(bytes));
     const TLabelDocument& d = state.Document;
-    EXPECT_EQ(d.ViewWindow[2], 4250.0);
-    EXPECT_EQ(d.ViewWindow[3], 5500.0);
+    EXPECT_EQ(d.ViewWindow.X2, 4250.0);
+    EXPECT_EQ(d.ViewWindow.Y2, 5500.0);
     // 8.5 in at 96 pixels per inch = 816 pixels over 4250 world units.
-    EXPECT_DOUBLE_EQ(d.Viewport[4], 816.0 / 4250.0);
-    EXPECT_DOUBLE_EQ(d.Viewport[5], 1056.0 / 5500.0);
+    EXPECT_DOUBLE_EQ(d.Viewport.PixelsPerUnitX, 816.0 / 4250.0);
+    EXPECT_DOUBLE_EQ(d.Viewport.PixelsPerUnitY, 1056.0 / 5500.0);
     EXPECT_EQ(state.Settings.ScreenColor, RGB(10, 20, 30));
     EXPECT_EQ(d.CurrentRecord, 0);
     EXPECT_EQ(state.StartLabel, 1);
@@ -380,7 +380,7 @@ TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
     junk(14, {0xEF, 0xBE, 0xAD, 0xDE});
     junk(22, {1, 2, 3, 4, 5, 6, 7, 8});
     junk(52, {0x34, 0x12, 0x78, 0x56});
-    junk(56 + 6 * 6, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55});   // ViewWindow[6]
+    junk(56 + 6 * 6, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55});   // the view window's first spare value
     junk(128, {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE});          // reserved real
     junk(146, {0x99, 0x88, 0x77, 0x66});
     junk(158 + 4, {'j', 'u', 'n', 'k'});                      // after "0.5\0"

@@ -99,7 +99,7 @@ TEST_F(PrintService, PrintSetupResetsThePageViewToThePaperAtOnce)
     EXPECT_EQ(changes, 1);
     EXPECT_DOUBLE_EQ(state.PageHeight, 14.0);
     // The page extent follows: 14 inches are 14,000 world units.
-    EXPECT_NEAR(state.Document.PageExtent[3] - state.Document.PageExtent[1], 14000, 1);
+    EXPECT_NEAR(state.Document.PageExtent.Y2 - state.Document.PageExtent.Y1, 14000, 1);
 }
 
 TEST_F(PrintService, TheAlignmentPagePrintsOnePage)
