@@ -11,9 +11,6 @@
 
 namespace tabulon {
 
-// The name of the work file a write of path goes through.
-std::string AtomicWorkName(const std::string& path);
-
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          FileSystem& files = DiskFileSystem());
 

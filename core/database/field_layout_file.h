@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/base/file_system.h"
-#include "core/model/db_layout.h"
 #include "core/base/user_messages.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 

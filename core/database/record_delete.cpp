@@ -1,9 +1,5 @@
 #include "core/database/record_delete.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
@@ -11,11 +7,7 @@
 
 namespace tabulon {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr const char* kRecordWorkFile = "SORT_DB~.LDB";
 
 // Copies every record but the one at skip, renumbered; the count copied, or -1 on an error.
 int64_t CopyAllBut(OpenFile& in, ChunkedFileWriter& out, size_t length, int32_t skip)
@@ -39,22 +31,15 @@ int64_t CopyAllBut(OpenFile& in, ChunkedFileWriter& out, size_t length, int32_t 
 
 } // namespace
 
-std::string RecordWorkFileName(const std::string& recordName)
-{
-    return (fs::path(recordName).parent_path() / kRecordWorkFile).string();
-}
-
 bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index, FileSystem& files)
 {
     const size_t length = layout.RecordLength;
     if (length == 0 || length > kRecordBufferSize) return false;
-    const std::string work = RecordWorkFileName(recordName);
-    // A record file of that very name would be emptied by creating the work file.
-    if (fs::path(recordName).filename() == kRecordWorkFile) return false;
 
     const auto in = files.OpenForReading(recordName);
     if (!in) return false;
-    auto writer = files.Create(work);
+    std::string work;
+    auto writer = files.CreateBeside(recordName, work);
     if (!writer) return false;
     ChunkedFileWriter out(*writer);
     const int64_t kept = CopyAllBut(*in, out, length, index);

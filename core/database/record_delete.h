@@ -1,6 +1,6 @@
 #pragma once
-// Removing a record: the record file is rewritten without it through a work file beside it,
-// which is then renamed over the record file in one step.
+// Removing a record: the record file is rewritten without it through a work file beside it
+// (on the same file system, so the rename is one step), which is then renamed over it.
 #include <cstdint>
 #include <string>
 
@@ -8,10 +8,6 @@
 #include "core/model/db_layout.h"
 
 namespace tabulon {
-
-// "SORT_DB~.LDB" in the record file's directory: the work file of delete and sort. Beside
-// the record file, the rename stays on one file system.
-std::string RecordWorkFileName(const std::string& recordName);
 
 // Removes record index; the others keep their order and are numbered 0, 1, 2, ... FileBytes
 // and RecordCount follow the new file, and an index past its end moves to the new last

@@ -1,9 +1,7 @@
 #include "core/database/sort_database_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -12,15 +10,13 @@
 #include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
-#include "core/model/record_buffer.h"
-#include "core/database/record_delete.h"
 #include "core/base/user_messages.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr size_t kReadBlockBytes = size_t{1} << 16;
 
@@ -83,9 +79,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
                                      const TSortOptions& options, FileSystem& files)
 {
     TDatabaseSortOutcome outcome;
-    const std::string work = RecordWorkFileName(recordName);
-    // A record file of the work file's own name would be emptied by creating the work file.
-    if (fs::path(recordName).filename() == fs::path(work).filename()) return outcome;
+    std::string work;
     const auto in = files.OpenForReading(recordName);
     if (!in) return outcome;
 
@@ -121,7 +115,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 
     const auto output = [&](TSortEngine& engine) {
         if (readFailed) return;
-        writer = files.Create(work);
+        writer = files.CreateBeside(recordName, work);
         if (!writer) {
             createFailed = true;
             return;

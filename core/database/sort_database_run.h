@@ -13,9 +13,6 @@
 namespace tabulon {
 
 
-// Marks a record as deleted: find and sort pass it by.
-inline constexpr int32_t kDeletedRecordNumber = 99999999;
-
 // What the whole record file fits in on today's machines; the engine takes its buffers
 // only as the records arrive, so a small file uses little of it.
 inline constexpr size_t kDatabaseSortMemoryBudget = size_t{128} << 20;
