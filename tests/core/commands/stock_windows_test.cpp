@@ -9,6 +9,7 @@
 #include "core/ui/scripted_ui.h"
 #include "support/label_stock_print.h"
 #include "support/temp_dir.h"
+#include "support/strict_ui.h"
 
 namespace tabulon {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> Names(const std::vector<TLabelSpec>& list)
 }
 
 struct StockWindows : ::testing::Test {
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     fixtures::TempDir dir;
 
