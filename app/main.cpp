@@ -2,6 +2,7 @@
 // starts.
 #include <malloc.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,10 @@ int main(int argc, char** argv)
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The system's error texts in the user's language, whether or not a GUI application (which
+    // sets the whole locale) is made; numbers are read and written without the locale anyway.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     // Headless commands need no display: with none and no platform chosen, use Qt's
     // offscreen platform (fonts and painting work the same there).
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

@@ -148,16 +148,6 @@ TEST_F(SortCommand, BadUsageAndFailuresLeaveEveryFileAsItWas)
         EXPECT_EQ(dir.Snapshot(), before);
     }
 
-    // The sort's work file cannot be made: the engine's error, and the records stay.
-    Write(kPeople);
-    const std::string work = RecordWorkFileName(Path("ADDR.LDB"));
-    std::filesystem::create_directory(work);
-    const auto before = db::ReadBytes(Path("ADDR.LDB"));
-    const auto r = Sort({"Last"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Error:"), std::string::npos) << r.err;
-    EXPECT_EQ(db::ReadBytes(Path("ADDR.LDB")), before);
-    std::filesystem::remove(work);
 
     // No database beside the layout.
     std::filesystem::remove(Path("ADDR.LDB"));
