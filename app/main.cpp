@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
-    // The system's messages in the user's language, as under Qt; numbers keep their point.
+    // The system's error texts in the user's language, whether or not a GUI application (which
+    // sets the whole locale) is made; numbers are read and written without the locale anyway.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     if (tabulon::cli::NeedsQt(args)) return tabulon::RunInQtModule(argc, argv);

@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* kProgramName = "Tabulon";
 
-MbResult AskSaveChanges(UiServices& ui)
-{
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
-                         MbIcon::Question);
-}
-
 // Saves before the document is replaced: under FileName when it has one, else through the
 // dialog. False when nothing was saved.
 bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
@@ -31,6 +25,12 @@ bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
 }
 
 } // namespace
+
+MbResult AskSaveChanges(UiServices& ui)
+{
+    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+                         MbIcon::Question);
+}
 
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
@@ -108,7 +108,7 @@ bool OpenLayoutCommand(TProgramState& state)
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     d.FileName = *path;
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);

@@ -1,6 +1,7 @@
 #pragma once
 // The range checks of the "DBFIELD" and "STEXT" dialogs: a value outside its control's range
 // is refused and the dialog stays open.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,5 +27,12 @@ std::optional<TRangeRefusal> CheckDbFieldForm(const TDbFieldParams& form);
 // Start (edit 101) -200000000 to 200000000, length (edit 120) 1 to 15, increment (edit 121)
 // -10000000 to 10000000.
 std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form);
+
+// What the object dialogs show the first time they are opened; afterwards each keeps what it
+// was last given.
+TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high
+TSerialTextParams StartupSerialForm();     // from 1, 6 digits, step 1, not padded
+TBarCodeParams StartupBarCodeForm();       // Code 39 with digits, check digit and start/stop
+std::array<uint8_t, 256> StartupTextForm();  // one blank
 
 } // namespace tabulon
