@@ -18,14 +18,15 @@ MbResult AskSaveChanges(UiServices& ui)
 }
 
 // Saves before the document is replaced: under FileName when it has one, else through the
-// dialog. False when nothing was saved.
+// dialog. False when nothing was saved. The layout keeps its name until another one has
+// loaded: an Open that is cancelled or fails leaves it on screen, and it must still be saved
+// where it came from.
 bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
 {
     TLabelDocument& d = state.Document;
     const bool saved = underFileName && !d.FileName.empty() ? SaveLayout(state, d.FileName)
                                                             : SaveLayoutAs(state, true);
     if (!saved) return false;
-    d.FileName.clear();
     d.Modified = 0;
     return true;
 }

@@ -208,6 +208,42 @@ TEST_F(LayoutFlows, OpenOfAModifiedLayoutAsksToSaveItFirst)
     EXPECT_EQ(state.Document.Modified, 0);
 }
 
+TEST_F(LayoutFlows, AnOpenThatDoesNotLoadLeavesTheSavedLayoutItsName)
+{
+    const std::string bad = dir.File("bad.lof");
+    WriteBytes(bad, std::vector<uint8_t>(300, 0));
+    struct Case {
+        const char* what;
+        std::vector<MbResult> answers;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"the open dialog is cancelled", {MbResult::Yes}, std::nullopt},
+        {"the chosen file is no layout", {MbResult::Yes, MbResult::Ok}, bad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi caseUi;
+        TProgramState s(caseUi);
+        AddRectangle(s.Document, 0, 0, 10, 10);
+        const std::string mine = dir.File("mine.lof");
+        s.Document.FileName = mine;
+        s.Document.Modified = 1;
+        caseUi.answers.assign(c.answers.begin(), c.answers.end());
+        caseUi.files = {c.file};
+        EXPECT_FALSE(OpenLayoutCommand(s));
+        EXPECT_EQ(s.Document.FileName, mine);
+        EXPECT_EQ(s.Document.Modified, 0) << "it was saved";
+        EXPECT_EQ(s.Document.Objects.At(0).Kind(), okRectangle);
+
+        // The next Save writes it where it came from, without a dialog or the reset offer.
+        caseUi.messages.clear();
+        EXPECT_TRUE(SaveLayoutCommand(s));
+        EXPECT_TRUE(caseUi.messages.empty());
+        EXPECT_EQ(caseUi.fileRequests.size(), 1u);
+    }
+}
+
 struct AnswerCase {
     const char* what;
     std::vector<MbResult> answers;
