@@ -91,14 +91,19 @@ bool OpenLayoutCommand(TProgramState& state)
         if (answer == MbResult::Yes && !SaveBeforeReplacing(state, true)) return false;
     }
     const auto path = ChooseLayoutToOpen(state.Ui);
-    if (!path || !LoadLayout(state, *path)) return false;
+    return path && OpenLayoutPath(state, *path);
+}
 
-    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+bool OpenLayoutPath(TProgramState& state, const std::string& path)
+{
+    if (!LoadLayout(state, path)) return false;
+    TLabelDocument& d = state.Document;
+    const TWorkNames names = DeriveSiblingNames(path, state.Settings);
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
     d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
-    d.FileName = *path;
+    d.FileName = path;
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;

@@ -74,3 +74,29 @@ TEST(ImageErrorLatch, OncePerFileAndCodeInOneCommand)
 
 } // namespace
 } // namespace tabulon
+
+#include "core/program/program_state.h"
+#include "core/shell/database_notice.h"
+
+namespace tabulon {
+namespace {
+
+TEST(DatabaseNotice, ShownOnlyWhileTheFieldsAreUnsaved)
+{
+    ScriptedUi ui;
+    ui.unscripted = [](const std::string& q) { ADD_FAILURE() << q; };
+    TProgramState state(ui);
+    EXPECT_EQ(DatabaseNotice(state), 0);
+    EXPECT_TRUE(ui.messages.empty());
+    state.Document.DbFieldsChanged = 1;
+    ui.answers = {MbResult::Ok};
+    EXPECT_EQ(DatabaseNotice(state), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Please SAVE screen layout of the\n\rLabel/Database Design window "
+                                   "before\n\rentering data in this Database window");
+    EXPECT_EQ(ui.messages[0].caption, "Notice");
+    EXPECT_EQ(ui.messages[0].icon, MbIcon::Information);
+}
+
+} // namespace
+} // namespace tabulon
