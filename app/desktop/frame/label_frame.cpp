@@ -330,6 +330,8 @@ size_t TLabelFrame::OpenChildCount() const
 
 void TLabelFrame::SubWindowActivated(QMdiSubWindow* window)
 {
+    // The windows closing one by one at the end activate each other: nobody is left to care.
+    if (exitAgreed_) return;
     auto* child = qobject_cast<TMdiChild*>(window);
     if (child && child->Closing()) child = nullptr;
     auto* previous = static_cast<TMdiChild*>(const_cast<void*>(activation_.Active()));
