@@ -104,6 +104,7 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
     d.WorkRecordName = names.Record;
     d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
     d.FileName = path;
+    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;

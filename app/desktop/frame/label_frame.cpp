@@ -146,7 +146,7 @@ void TLabelFrame::NewCommand()
 
 void TLabelFrame::OpenCommand()
 {
-    if (OpenLayoutCommand(state_)) UpdateFieldTools();
+    OpenLayoutCommand(state_);
 }
 
 void TLabelFrame::ArrangeIcons()

@@ -46,6 +46,7 @@ protected:
         void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
         void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
         void ShowDesignWindow() override { calls.push_back("show design window"); }
+        void DatabaseStateChanged() override { calls.push_back("database state"); }
     };
     std::vector<std::string> calls;
     Windows windows{calls};
@@ -171,7 +172,8 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
     EXPECT_EQ(d.WorkRecordName, dir.File("ADDR.LDB"));
     EXPECT_EQ(d.WorkFieldLayoutName, dir.File("addr.lbg"));
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show design window", "rebuild database window"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"database state", "show design window",
+                                               "rebuild database window"}));
 }
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)

@@ -25,9 +25,9 @@ TEST_F(FrameTest, ExitAsksStockListRecordLayoutAndTheFirstCancelKeepsEverything)
         SCOPED_TRACE(c.what);
         MakeFrame(true);
         OpenWindows();
-        QWidget stockWindow(frame.get(), Qt::Window);
-        stockWindow.show();
-        frame->SetStockSelection(&stockWindow, [&] {
+        auto* stockWindow = new QWidget(frame.get(), Qt::Window);  // the frame owns it
+        stockWindow->show();
+        frame->SetStockSelection(stockWindow, [&] {
             log.push_back("stock list");
             return c.stockAgrees;
         });
@@ -39,7 +39,7 @@ TEST_F(FrameTest, ExitAsksStockListRecordLayoutAndTheFirstCancelKeepsEverything)
         EXPECT_EQ(log, c.asked) << "each asks once, the preview not at all";
         EXPECT_EQ(frame->isVisible(), !c.exits);
         EXPECT_EQ(frame->MdiArea().subWindowList().size(), c.exits ? 0 : 3);
-        EXPECT_EQ(stockWindow.isVisible(), !c.exits);
+        EXPECT_EQ(stockWindow->isVisible(), !c.exits);
         frame.reset();
     }
 }
