@@ -14,6 +14,8 @@
 #include "app/desktop/frame/child_windows.h"
 #include "app/desktop/frame/frame_menus.h"
 #include "app/desktop/frame/status_bar.h"
+#include "app/desktop/stock/label_layout_win.h"
+#include "app/desktop/stock/label_select_win.h"
 #include "core/commands/layout_flows.h"
 #include "core/picture/image_error_message.h"
 #include "core/program/program_state.h"
@@ -141,7 +143,28 @@ void TLabelFrame::NewCommand()
     if (!NewLayoutCommand(state_, DesignWindow() != nullptr)) return;
     OpenChildWindows();
     UpdateFieldTools();
-    // TODO(lead): OpenLabelSelection with the frame as parent, from the stock windows' issue.
+    // A new layout starts with the choice of label stock.
+    OpenLabelSelection();
+}
+
+void TLabelFrame::OpenLabelSelection()
+{
+    if (stockSelection_) {
+        stockSelection_->showNormal();
+        stockSelection_->raise();
+        stockSelection_->activateWindow();
+        return;
+    }
+    auto* window = new TLabelSelectWin(state_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TLabelSelectWin::StockChanged, this, [this] { RepaintWindows(); });
+    connect(window, &QDialog::finished, this, [this] {
+        RepaintWindows();
+        raise();
+    });
+    QPointer<TLabelSelectWin> guard(window);
+    SetStockSelection(window, [guard] { return !guard || guard->OwnerClosing(); });
+    window->showNormal();
 }
 
 void TLabelFrame::OpenCommand()

@@ -71,6 +71,9 @@ public:
     TMdiChild* CreateChild(TWindowKind kind);
     // Destroys a child without its question (the program replaces it).
     void DestroyChild(TMdiChild* child);
+    // Opens the label selection window, or brings it up when it is open.
+    void OpenLabelSelection();
+    QWidget* StockSelection() const { return stockSelection_; }
     // The label selection window the frame owns; asked about the stock list on Exit.
     void SetStockSelection(QWidget* window, std::function<bool()> mayClose);
 

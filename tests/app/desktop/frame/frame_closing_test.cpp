@@ -107,12 +107,29 @@ TEST_F(FrameTest, ClosedWindowsLeaveNoStaleReferences)
     EXPECT_TRUE(database.isNull()) << "destroyed later";
     EXPECT_EQ(frame->MdiArea().subWindowList().size(), 2);
 
-    // New makes the missing windows again.
+    // New makes the missing windows again, and opens the label selection window.
     frame->Command(cmNew);
     Settle();
     EXPECT_NE(frame->DatabaseWindow(), nullptr);
     EXPECT_EQ(frame->MdiArea().subWindowList().size(), 3);
     EXPECT_EQ(frame->ActiveChild(), frame->DesignWindow());
+    QPointer<QWidget> selection = frame->StockSelection();
+    ASSERT_FALSE(selection.isNull());
+    EXPECT_EQ(selection->windowTitle(), "Label Selection Menu");
+    EXPECT_TRUE(selection->isVisible());
+    EXPECT_EQ(selection->parentWidget(), frame.get()) << "the frame owns it";
+
+    // Another New brings the same window up again.
+    frame->Command(cmNew);
+    Settle();
+    EXPECT_EQ(frame->StockSelection(), selection.data());
+
+    // Closed, it is gone for good; the next New makes a new one.
+    selection->close();
+    Settle();
+    EXPECT_TRUE(selection.isNull());
+    EXPECT_EQ(frame->StockSelection(), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace
