@@ -40,7 +40,14 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
         *this, [this](uint16_t c) { Command(c); },
         [this](TMenuSelection s, uint16_t c) { MenuSelected(s, c); },
         [this](QMenu& popup) { FillWindowList(popup); });
-    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction*) { MenuSelected(TMenuSelection::Popup, 0); });
+    // The bar reports its popups' titles, and again every item its popups report.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (a->menu()) {
+            MenuSelected(TMenuSelection::Popup, 0);
+        } else {
+            MenuSelected(TMenuSelection::Item, uint16_t(a->data().toInt()));
+        }
+    });
     MakeAccelerators();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TLabelFrame::SubWindowActivated);
     SubWindowActivated(nullptr);
@@ -66,7 +73,7 @@ void TLabelFrame::MakeBars()
     auto* statusArea = new QStatusBar(this);
     statusArea->setSizeGripEnabled(false);
     statusArea->setContentsMargins(0, 0, 0, 0);
-    statusArea->addWidget(statusBar_, 1);
+    statusArea->addPermanentWidget(statusBar_, 1);
     setStatusBar(statusArea);
 
     buttonBar_ = new TButtonBar;
@@ -98,6 +105,13 @@ void TLabelFrame::MakeAccelerators()
         addAction(action);
         accelerators_.push_back(action);
     }
+}
+
+bool TLabelFrame::event(QEvent* event)
+{
+    // Menu items carry no status tips of their own: the hint pane shows the command's hint.
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
 }
 
 // --- commands

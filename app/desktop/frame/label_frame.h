@@ -81,6 +81,7 @@ public:
     bool AskToExit();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -253,6 +253,18 @@ TEST_F(FrameTest, MenuHintsShowInTheHintPaneAndStayWithoutAString)
     EXPECT_EQ(state.MenuHintId, 0);
     EXPECT_EQ(Pane(kPaneHint), "Draw a rectangle") << "the hint stays after the menu closed";
 
+    // Walking a menu with the keyboard, as a user does.
+    QAction* toolsTitle = tools->menuAction();
+    frame->menuBar()->setActiveAction(toolsTitle);
+    QApplication::processEvents();
+    ASSERT_TRUE(tools->isVisible());
+    tools->setActiveAction(frame->MenuAction(TMenuId::Map, cmBarCodeTool));
+    QTest::keyClick(tools, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(Pane(kPaneHint), "Enter serialized text");
+    tools->hide();
+    QApplication::processEvents();
+
     // A button asks for its hint the same way.
     emit frame->ButtonBar().HintRequested(cmZoomIn);
     EXPECT_EQ(Pane(kPaneHint), "Magnify the image by 200 percent");
