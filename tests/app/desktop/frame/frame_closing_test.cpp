@@ -134,3 +134,29 @@ TEST_F(FrameTest, ClosedWindowsLeaveNoStaleReferences)
 
 } // namespace
 } // namespace tabulon::desktop::testing
+
+namespace tabulon::desktop::testing {
+namespace {
+
+TEST_F(FrameTest, AltF4IsExit)
+{
+    MakeFrame();
+    OpenWindows();
+    state.Document.Modified = 1;
+    ui.answers = {MbResult::Cancel};
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.get(), Qt::Key_F4,
+                    Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save changes to file?"});
+    EXPECT_TRUE(frame->isVisible());
+
+    state.Document.Modified = 0;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.get(), Qt::Key_F4,
+                    Qt::AltModifier);
+    Settle();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(ui.messages.size(), 1u) << "an unchanged layout asks nothing";
+}
+
+} // namespace
+} // namespace tabulon::desktop::testing
