@@ -14,6 +14,7 @@
 #include "app/desktop/frame/child_windows.h"
 #include "app/desktop/frame/frame_menus.h"
 #include "app/desktop/frame/status_bar.h"
+#include "app/desktop/print/print_service.h"
 #include "app/desktop/stock/label_layout_win.h"
 #include "app/desktop/stock/label_select_win.h"
 #include "core/commands/layout_flows.h"
@@ -146,10 +147,22 @@ void TLabelFrame::FrameCommand(uint16_t command)
     case cmTile: mdi_->tileSubWindows(); break;
     case cmArrangeIcons: ArrangeIcons(); break;
     case cmCloseAll: mdi_->closeAllSubWindows(); break;
+    case cmPrint: PrintService().Print(); break;
+    case cmPrintSetup: PrintService().PrintSetup(); break;
     // TODO(lead): ShowHelpIndex(this), ShowHelpOnHelp(this), ShowAbout(this) from
-    // app/desktop/help/ once they are on main; PrintLabels / PrinterSetup with the print issue.
+    // app/desktop/help/ once they are on main.
     default: break;
     }
+}
+
+TPrintService& TLabelFrame::PrintService()
+{
+    if (!print_) {
+        print_ = std::make_unique<TPrintService>(state_, this);
+        print_->IsPreviewOpen = [this] { return PreviewWindow() != nullptr; };
+        print_->PaperChanged = [this] { RepaintWindows(); };
+    }
+    return *print_;
 }
 
 void TLabelFrame::NewCommand()
@@ -446,6 +459,11 @@ void TLabelFrame::RepaintWindows()
     for (TMdiChild* w : {DesignWindow(), PreviewWindow(), DatabaseWindow()}) {
         if (w) w->update();
     }
+}
+
+void TLabelFrame::BringDesignWindowToTop()
+{
+    if (TMdiChild* design = DesignWindow()) mdi_->setActiveSubWindow(design);
 }
 
 void TLabelFrame::StatusTextChanged() { Send(umStatusText); }

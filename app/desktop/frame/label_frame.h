@@ -27,6 +27,7 @@ struct TProgramState;
 namespace tabulon::desktop {
 
 class TButtonBar;
+class TPrintService;
 class TFrameMenus;
 class TStatusBar;
 
@@ -77,6 +78,9 @@ public:
     // The label selection window the frame owns; asked about the stock list on Exit.
     void SetStockSelection(QWidget* window, std::function<bool()> mayClose);
 
+    // Printing and Print Setup, made on first use (a printer takes a while to make).
+    TPrintService& PrintService();
+
     // What Exit asks, in its order; true when every window agreed.
     bool AskToExit();
 
@@ -103,6 +107,7 @@ private:
     void RebuildDatabaseWindow() override;
     void ShowDesignWindow() override;
     void RepaintWindows() override;
+    void BringDesignWindowToTop() override;
     void StatusTextChanged() override;
     void DatabaseStateChanged() override;
 
@@ -112,6 +117,7 @@ private:
     TStatusBar* statusBar_ = nullptr;
     TButtonBar* buttonBar_ = nullptr;
     std::unique_ptr<TFrameMenus> menus_;
+    std::unique_ptr<TPrintService> print_;
     std::vector<QAction*> accelerators_;
     TActivationTracker activation_;
     TImageErrorLatch imageErrors_;

@@ -115,6 +115,17 @@ void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
     QApplication::processEvents();
 }
 
+TEST_F(FrameTest, PrintIsTheFramesAndWantsThePreview)
+{
+    MakeFrame();
+    OpenWindows();
+    frame->PreviewWindow()->CloseWithoutAsking();
+    Settle();
+    ui.answers = {MbResult::Ok};
+    Key(*frame, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The Print Preview window must be active to print"});
+}
+
 TEST_F(FrameTest, AcceleratorsWorkInTheActiveWindow)
 {
     MakeFrame(true);
