@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@ int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tabulon"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
     // The work files of a document without a name live here for the run, never in the
     // user's current directory.
     QTemporaryDir workDir(QDir::tempPath() + QStringLiteral("/tabulon-XXXXXX"));

@@ -285,7 +285,10 @@ void TLabelFrame::FillWindowList(QMenu& popup)
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
         auto* child = qobject_cast<TMdiChild*>(w);
         if (child && child->Closing()) continue;
-        QAction* a = popup.addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+        // A caption's own "&" is shown, not taken for a mnemonic.
+        QString caption = w->windowTitle();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = popup.addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
         a->setCheckable(true);
         a->setChecked(w == mdi_->activeSubWindow());
         QPointer<QMdiSubWindow> target(w);

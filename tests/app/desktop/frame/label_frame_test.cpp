@@ -217,7 +217,7 @@ TEST_F(FrameTest, TheWindowMenuListsTheWindowsAndArrangesThem)
             if (!a->isSeparator()) texts.push_back(a->text().toStdString() + (a->isChecked() ? " *" : ""));
         }
         EXPECT_EQ(texts, (std::vector<std::string>{"&Cascade", "&Tile", "&Arrange icons", "C&lose All",
-                                                   "&1 Label & Database Design *", "&2 Print Preview",
+                                                   "&1 Label && Database Design *", "&2 Print Preview",
                                                    "&3 Database"}));
     }
     // Choosing a window from the list makes it active.
