@@ -67,6 +67,12 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
 
     if (offerDatabaseReset) {
         const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+        if (names.TooLong) {
+            // The layout is saved; its database stays where it was.
+            state.Ui.MessageBox(WorkNamesTooLongText(*path), *path);
+            d.FileName = *path;
+            return true;
+        }
         d.WorkLayoutName = names.Layout;
         d.WorkFieldLayoutName = names.FieldLayout;
         d.WorkRecordName = names.Record;
@@ -98,7 +104,13 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
 {
     if (!LoadLayout(state, path)) return false;
     TLabelDocument& d = state.Document;
-    const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (names.TooLong) {
+        // Without names of its own the layout works with the unnamed document's database,
+        // never with the one opened before.
+        state.Ui.MessageBox(WorkNamesTooLongText(path), path);
+        names = {d.WorkDir + kTempLayoutName, d.WorkDir + kTempFieldLayoutName, d.WorkDir + kTempRecordName};
+    }
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
