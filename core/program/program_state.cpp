@@ -14,22 +14,30 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         return tabulon::MatchesLocate(LocateCriteria, layout, record);
     };
     NewDocument(Document);
+    ApplyObjectDialogDefaults(*this);
+}
 
-    TextForm[0] = ' ';
-    DbFieldForm.Name.SetText("Enter Field Name");
-    DbFieldForm.Length.SetText("12");
-    DbFieldForm.Height.SetText("20");
-    SerialForm.Start.SetText("1");
-    SerialForm.Length.SetText("6");
-    SerialForm.Increment.SetText("1");
-    SerialForm.PadNone = 1;
-    BarCodeForm.Code39 = 1;
-    BarCodeForm.PrintDigits = 1;
-    BarCodeForm.CheckDigit = 1;
-    BarCodeForm.StartStop = 1;
-    BarCodeForm.XScale.SetText("1");
-    BarCodeForm.YScale.SetText("1");
-    BarCodeForm.Ratio.SetText("2.5");
+void ApplyObjectDialogDefaults(TProgramState& state)
+{
+    state.TextForm = {};
+    state.DbFieldForm = {};
+    state.SerialForm = {};
+    state.BarCodeForm = {};
+    state.TextForm[0] = ' ';
+    state.DbFieldForm.Name.SetText("Enter Field Name");
+    state.DbFieldForm.Length.SetText("12");
+    state.DbFieldForm.Height.SetText("20");
+    state.SerialForm.Start.SetText("1");
+    state.SerialForm.Length.SetText("6");
+    state.SerialForm.Increment.SetText("1");
+    state.SerialForm.PadNone = 1;
+    state.BarCodeForm.Code39 = 1;
+    state.BarCodeForm.PrintDigits = 1;
+    state.BarCodeForm.CheckDigit = 1;
+    state.BarCodeForm.StartStop = 1;
+    state.BarCodeForm.XScale.SetText("1");
+    state.BarCodeForm.YScale.SetText("1");
+    state.BarCodeForm.Ratio.SetText("2.5");
 }
 
 void TProgramState::SetStatusText(std::string_view text)
