@@ -24,7 +24,7 @@ uint16_t TTextImportOptions::*const kRadios[6] = {
     &TTextImportOptions::Tab,   &TTextImportOptions::Comma,  &TTextImportOptions::Semicolon,
     &TTextImportOptions::Space, &TTextImportOptions::Period, &TTextImportOptions::Custom,
 };
-const char* const kRadioTexts[6] = {"&Tab", "&Comma", "&Semicolon", "S&pace", "P&eriod", "C&ustom"};
+const char* const kRadioTexts[6] = {"&Tab", "Co&mma", "&Semicolon", "S&pace", "P&eriod", "C&ustom"};
 } // namespace
 
 TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& options, UserMessages& messages,

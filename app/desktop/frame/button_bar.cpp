@@ -190,7 +190,7 @@ void TButtonBar::mousePressEvent(QMouseEvent* event)
     if (lastPressed_ >= 0) ShowRaised(lastPressed_);
     tracked_ = hit;
     buttons_[size_t(hit)].down = false;
-    if (isVisible()) grabMouse();
+    // Qt keeps every mouse event with the pressed widget until the release, as a capture would.
     ShowDown(hit);
 }
 
@@ -213,7 +213,6 @@ void TButtonBar::mouseReleaseEvent(QMouseEvent* event)
     const int index = tracked_;
     tracked_ = -1;
     lastPressed_ = index;
-    if (QWidget::mouseGrabber() == this) releaseMouse();
     const Button& b = buttons_[size_t(index)];
     if (Inside(index, event->position().toPoint())) {
         if (b.record.Momentary()) ShowUp(index);
