@@ -6,6 +6,8 @@
 #include <QMessageBox>
 
 #include "app/desktop/dialogs/goto_record_dialog.h"
+#include "app/desktop/dialogs/locate_dialog.h"
+#include "app/desktop/dialogs/sort_dialog.h"
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "core/ui/file_dialog_rules.h"
@@ -200,12 +202,14 @@ bool TQtUiServices::EditPalette(TObjectStyle& style)
 
 bool TQtUiServices::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
 {
-    return dialogs.editLocate ? dialogs.editLocate(parent_, form, fieldNames) : NotAvailable();
+    if (dialogs.editLocate) return dialogs.editLocate(parent_, form, fieldNames);
+    return desktop::EditLocate(form, fieldNames, parent_);
 }
 
 bool TQtUiServices::EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int filledLists)
 {
-    return dialogs.editSort ? dialogs.editSort(parent_, form, keyChoices, filledLists) : NotAvailable();
+    if (dialogs.editSort) return dialogs.editSort(parent_, form, keyChoices, filledLists);
+    return desktop::EditSort(form, keyChoices, filledLists, parent_);
 }
 
 bool TQtUiServices::EditGotoRecord(std::string& text)

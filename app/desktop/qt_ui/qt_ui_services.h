@@ -18,7 +18,8 @@ public:
     explicit TQtUiServices(QWidget* dialogParent);
 
     // The dialogs other files build plug in here; each runs modal over the parent it is
-    // given. One that is not plugged in says so and answers Cancel.
+    // given. Without a plug the dialogs of app/desktop/dialogs run; an object dialog that is
+    // not plugged in says so and answers Cancel.
     struct Dialogs {
         std::function<bool(QWidget*, std::string&, IntPoint)> editText;
         std::function<bool(QWidget*, TBarCodeParams&, uint8_t&, IntPoint)> editBarCode;

@@ -253,14 +253,10 @@ TEST(QtUiServices, DialogsNotPluggedInSaySoAndPluggedOnesRunOverTheParent)
     TBarCodeParams params;
     uint8_t symbology = 2;
     TObjectStyle style;
-    TLocateForm locate;
-    TSortForm sort;
     const std::function<bool()> unplugged[] = {
         [&] { return ui.EditText(text, {1, 2}); },
         [&] { return ui.EditBarCode(params, symbology, {1, 2}); },
         [&] { return ui.EditPalette(style); },
-        [&] { return ui.EditLocate(locate, {"NAME"}); },
-        [&] { return ui.EditSort(sort, {"Not selected", "NAME"}, 2); },
     };
     for (const auto& run : unplugged) {
         ModalAnswerer answer([](QWidget& modal) {
@@ -310,6 +306,18 @@ TEST(QtUiServices, TheOwnDialogsRunWhenNothingElseIsPluggedIn)
     EXPECT_TRUE(ui.EditTextImportOptions(options));
     EXPECT_EQ(options.Semicolon, 1);
     EXPECT_EQ(options.Tab, 0);
+
+    for (const char* name : {"DBLOCATE", "DBSORT"}) {
+        SCOPED_TRACE(name);
+        TLocateForm locate;
+        TSortForm sort;
+        ModalAnswerer cancel([&](QWidget& modal) {
+            EXPECT_EQ(modal.objectName(), Q(name));
+            qobject_cast<QDialog*>(&modal)->reject();
+        });
+        EXPECT_FALSE(std::string(name) == "DBLOCATE" ? ui.EditLocate(locate, {"NAME"})
+                                                     : ui.EditSort(sort, {"Not selected", "NAME"}, 2));
+    }
 }
 
 TEST(QtUiServices, TheFontDialogOpensOnTheFontAndItsColourAndGivesBothBack)
