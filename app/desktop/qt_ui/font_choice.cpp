@@ -1,6 +1,9 @@
 #include "app/desktop/qt_ui/font_choice.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <QFontDatabase>
 
 #include "core/base/rounding.h"
 #include "qt/text/qt_text.h"
@@ -17,6 +20,26 @@ double PointsForLogFontHeight(int16_t height)
     return std::abs(int(height)) * 72.0 / 96.0;
 }
 
+QString DialogStyleName(const QString& family, int weight, bool italic)
+{
+    // The dialog finds a font by its style's name, and a family may call its plain style
+    // "Book" or "Roman" rather than "Normal"; without a name it takes the list's first.
+    QString best;
+    int bestScore = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont f = QFontDatabase::font(family, style, 12);
+        int score = std::abs(QFontDatabase::weight(family, style) - weight);
+        if ((f.style() != QFont::StyleNormal) != italic) score += 10000;  // italic or oblique
+        if (f.stretch() != QFont::Unstretched && f.stretch() != 0) score += 1000;
+        if (style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)) score += 1000;
+        if (best.isEmpty() || score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 QFont DialogFontFromLogFont(const LogFont& lf)
 {
     QFont f(QStringFromCp1252(lf.Face()));
@@ -26,6 +49,8 @@ QFont DialogFontFromLogFont(const LogFont& lf)
     f.setItalic(lf.Italic != 0);
     f.setUnderline(lf.Underline != 0);
     f.setStrikeOut(lf.StrikeOut != 0);
+    const QString style = DialogStyleName(f.family(), f.weight(), f.italic());
+    if (!style.isEmpty()) f.setStyleName(style);
     return f;
 }
 

@@ -20,6 +20,9 @@ int16_t LogFontHeightForPoints(double points);
 double PointsForLogFontHeight(int16_t height);
 
 QFont DialogFontFromLogFont(const LogFont& font);
+// The family's style nearest a weight and slant, upright and unstretched where it can; empty
+// for a family the system does not have.
+QString DialogStyleName(const QString& family, int weight, bool italic);
 LogFont LogFontFromDialogFont(const QFont& font, const LogFont& base);
 
 // The font dialog's colour list: the sixteen colours with their names, in its order.

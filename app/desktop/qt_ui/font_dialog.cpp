@@ -45,7 +45,7 @@ TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     colours_->setCurrentIndex(index);
 
     auto* colourRow = new QFormLayout;
-    auto* label = new QLabel(QStringLiteral("&Color:"), this);
+    auto* label = new QLabel(QStringLiteral("Co&lor:"), this);
     label->setBuddy(colours_);
     colourRow->addRow(label, colours_);
 

@@ -1,5 +1,6 @@
 #include "app/desktop/qt_ui/font_choice.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 namespace tabulon::desktop {
@@ -77,6 +78,28 @@ TEST(FontChoice, WhatTheDialogChangesReachesTheRecordAndTheRestIsKept)
     longName.SetFace("A very long face name for a font");
     EXPECT_EQ(LogFontFromDialogFont(QFont(QStringLiteral("Abc")), longName).FaceName,
               [] { LogFont x; x.SetFace("Abc"); return x.FaceName; }());
+}
+
+TEST(FontChoice, TheDialogIsToldTheStyleByTheNameTheFamilyGivesIt)
+{
+    struct Case {
+        int weight;
+        bool italic;
+        const char* style;
+    } cases[] = {
+        {400, false, "Book"}, {700, false, "Bold"}, {400, true, "Oblique"}, {700, true, "Bold Oblique"},
+        {200, false, "ExtraLight"}, {900, false, "Bold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(DialogStyleName(QStringLiteral("DejaVu Sans"), c.weight, c.italic), QString::fromLatin1(c.style));
+    }
+    LogFont lf;
+    lf.Height = -16;
+    lf.SetFace("DejaVu Sans");
+    EXPECT_EQ(DialogFontFromLogFont(lf).styleName(), QStringLiteral("Book"));
+    EXPECT_TRUE(DialogStyleName(QStringLiteral("No Such Family At All"), 400, false).isEmpty() ||
+                !QFontDatabase::hasFamily(QStringLiteral("No Such Family At All")));
 }
 
 TEST(FontChoice, TheSixteenColoursAreTheDialogsList)

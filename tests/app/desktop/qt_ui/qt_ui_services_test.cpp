@@ -20,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/desktop/qt_ui/font_choice.h"
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "tests/app/desktop/support/modal_answerer.h"
 
@@ -334,15 +335,19 @@ TEST(QtUiServices, TheFontDialogOpensOnTheFontAndItsColourAndGivesBothBack)
         ASSERT_NE(dialog, nullptr);
         EXPECT_DOUBLE_EQ(dialog->Chooser()->currentFont().pointSizeF(), 12.0);
         EXPECT_EQ(dialog->Chooser()->currentFont().family(), Q("DejaVu Sans"));
+        EXPECT_EQ(dialog->Chooser()->currentFont().weight(), QFont::Normal);
+        EXPECT_FALSE(dialog->Chooser()->currentFont().italic());
         EXPECT_EQ(dialog->ColourBox()->currentText(), Q("Navy"));
         EXPECT_EQ(dialog->ColourBox()->count(), 16);
         EXPECT_EQ(dialog->findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly).size(), 1);
         for (auto* own : dialog->Chooser()->findChildren<QDialogButtonBox*>()) EXPECT_FALSE(own->isVisible());
-        QFont chosen(Q("DejaVu Sans"));
-        chosen.setPointSizeF(9);
-        chosen.setBold(true);
-        chosen.setUnderline(true);
-        dialog->Chooser()->setCurrentFont(chosen);
+        LogFont bold;
+        bold.Height = -12;  // 9 points
+        bold.Weight = 700;
+        bold.Italic = 1;
+        bold.Underline = 1;
+        bold.SetFace("DejaVu Sans");
+        dialog->Chooser()->setCurrentFont(DialogFontFromLogFont(bold));
         dialog->ColourBox()->setCurrentIndex(dialog->ColourBox()->findText(Q("Red")));
         dialog->accept();
     });
@@ -350,7 +355,7 @@ TEST(QtUiServices, TheFontDialogOpensOnTheFontAndItsColourAndGivesBothBack)
     EXPECT_EQ(font.Height, -12);
     EXPECT_EQ(font.Weight, 700);
     EXPECT_EQ(font.Underline, 1);
-    EXPECT_EQ(font.Italic, 0);
+    EXPECT_EQ(font.Italic, 1);
     EXPECT_EQ(font.Escapement, 900);
     EXPECT_EQ(font.Face(), "DejaVu Sans");
     EXPECT_EQ(colour, RGB(255, 0, 0));
