@@ -1,5 +1,6 @@
 #pragma once
 // The hourglass around a long command: Qt's wait cursor for as long as the object lives.
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace tabulon::desktop {
