@@ -1,5 +1,7 @@
 #include "core/commands/import_data_file.h"
 
+#include <filesystem>
+
 #include "core/base/same_file.h"
 #include "core/commands/data_library_import.h"
 #include "core/model/record_buffer.h"
@@ -99,11 +101,27 @@ std::string ImportSummaryText(const std::vector<std::string>& lines)
     return CutToCharacters(text, kMaxMessageLength);
 }
 
+bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
+{
+    std::string existing;
+    for (const std::string* name : {&names.Record, &names.FieldLayout, &names.Layout}) {
+        std::error_code ec;
+        if (std::filesystem::exists(*name, ec)) existing += "\n\r" + *name;
+    }
+    if (existing.empty()) return true;
+    return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
+                                         kMaxMessageLength),
+                         "Import Data File", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
+}
+
 bool ImportDataFile(TProgramState& state)
 {
     if (!SaveChangesFirst(state)) return false;
     const auto path = state.Ui.ChooseFile(ImportFileRequest());
     if (!path) return false;
+    // A data file that is one of its own database files is refused by the import itself.
+    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+    if (!WouldReplaceSource(*path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
 
     TImportRequest request;
     request.Path = *path;

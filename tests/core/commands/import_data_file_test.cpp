@@ -246,6 +246,27 @@ TEST_F(ImportDataFileTest, ADataFileNamedLikeItsDatabaseIsNotImportedOverItself)
     ExpectDocumentUnchanged();
 }
 
+TEST_F(ImportDataFileTest, ExistingDatabaseFilesAreReplacedOnlyWhenTheUserSaysSo)
+{
+    const std::string path = Data("a,b\r\n");
+    const std::string ldb = (dir / "addr.ldb");
+    WriteBytes(ldb, Bytes{1, 2, 3});
+    ui.answers = {MbResult::No};
+    EXPECT_FALSE(RunCommand(path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "These files will be replaced:\n\r" + ldb + "\n\rReplace them?");
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(ReadBytes(ldb), (Bytes{1, 2, 3}));
+    ExpectDocumentUnchanged();
+
+    ui.messages.clear();
+    ui.files.clear();
+    ui.textImportOptions.clear();
+    ui.answers = {MbResult::Yes, MbResult::Ok};  // replace, then the summary
+    EXPECT_TRUE(RunCommand(path));
+    EXPECT_NE(ReadBytes(ldb), (Bytes{1, 2, 3}));
+}
+
 TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
 {
     const std::string path = Data("a,b\r\n");
