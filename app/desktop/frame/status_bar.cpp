@@ -119,13 +119,14 @@ void TStatusBar::Draw(const QRect& clip)
         p.drawLine(x1, i, x2, i);
         p.drawLine(x1, bottom + i, x2, bottom + i);
     }
-    DrawSeparator(p, 0, clip);
     p.setFont(font_);
     for (const Pane& pane : panes_) {
-        if (pane.layout.Record.Group != group_) continue;
-        DrawSeparator(p, pane.layout.Rect.right + kStatusMargin, clip);
-        DrawPane(p, pane);
+        if (pane.layout.Record.Group == group_) DrawPane(p, pane);
     }
+    // After the panes, so a text that runs past its pane stops at the separator.
+    std::vector<TLaidOutPane> laid;
+    for (const Pane& pane : panes_) laid.push_back(pane.layout);
+    for (int x : SeparatorPositions(laid, int16_t(group_))) DrawSeparator(p, x, clip);
 }
 
 void TStatusBar::DrawSeparator(QPainter& p, int x, const QRect& clip)

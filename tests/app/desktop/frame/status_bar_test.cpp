@@ -137,6 +137,24 @@ TEST_F(Bar600, NoTextShowsAnEmptyFaceAndUnknownPanesAreIgnored)
     EXPECT_EQ(bar.PaneText(1270), "");
 }
 
+TEST_F(Bar600, ATextTooWideForItsPaneStopsAtTheSeparatorAndTheNextPane)
+{
+    const QImage before = bar.Picture().copy();
+    bar.SetPaneText(1270, std::string(200, 'W'));
+    bar.SetPaneText(1271, "Hello");
+    // The change itself draws only inside its pane.
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 297; x < 600; ++x) ASSERT_EQ(bar.Picture().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+    }
+    // A full repaint draws the overflow, and the separator and the next pane cover it.
+    bar.resize(601, bar.height());
+    bar.resize(600, bar.height());
+    QTest::qWait(0);
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 297; x < 600; ++x) ASSERT_EQ(bar.Picture().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(Bar600, ResizingLaysThePanesOutAgain)
 {
     bar.resize(400, bar.height());
