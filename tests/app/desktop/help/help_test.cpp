@@ -1,6 +1,7 @@
 #include "app/desktop/help/help.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,20 @@ TEST(Help, EveryLinkOfTheGuideLeadsToAPageOfIt)
             EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + target)) << target.toStdString();
         }
     }
+    HelpBrowser()->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Help, EveryFileOfTheGuideIsCompiledIn)
+{
+    ShowHelpIndex(nullptr);
+    const QDir guide(QStringLiteral(TABULON_DATA_DIR "/help"));
+    QStringList files = guide.entryList({QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files);
+    for (const QString& image : QDir(guide.filePath(QStringLiteral("images"))).entryList(QDir::Files)) {
+        files << QStringLiteral("images/") + image;
+    }
+    EXPECT_GE(files.size(), Pages().size());
+    for (const QString& f : files) EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + f)) << f.toStdString();
     HelpBrowser()->window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
