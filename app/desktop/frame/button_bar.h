@@ -2,7 +2,6 @@
 // The button bar along the left of the frame: one column of picture buttons, the set of the
 // active child window. A click posts the button's command, a mouse move asks for its hint.
 // The picture is kept in a backing image that always shows each button's state.
-#include <span>
 #include <vector>
 
 #include <QImage>

@@ -5,6 +5,7 @@
 //   cursors/NAME.png   the 32 x 32 tool cursors; cursors/hotspots.txt their hot spots
 //   icons/labelicon-N.png and icons/labelicon.png   the program icon
 //   splash.png         the start-up picture
+//   tabulon.qrc        the list of them that the program is built with
 // The pictures are committed; run this again after changing it:
 //   cmake --build build --target tabulon_artwork && build/app/tabulon_artwork app/resources
 // Everything small is drawn pixel by pixel without antialiasing, in one style: black outlines,
@@ -575,6 +576,25 @@ bool DrawSplash(const QString& dir)
     return Save(image, dir + "/splash.png");
 }
 
+bool WriteResourceList(const QString& dir)
+{
+    QStringList files;
+    for (const char* sub : {"bars", "buttons", "cursors", "icons"}) {
+        for (const QString& f : QDir(dir + QLatin1Char('/') + QLatin1String(sub)).entryList(QDir::Files, QDir::Name)) {
+            files << QLatin1String(sub) + QLatin1Char('/') + f;
+        }
+    }
+    files.sort();
+    files << QStringLiteral("splash.png");
+    QFile qrc(dir + "/tabulon.qrc");
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const QString& f : files) out << "  <file>" << f << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -587,6 +607,6 @@ int main(int argc, char** argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const bool ok = DrawButtons(dir) && DrawBarBitmaps(dir) && DrawCursors(dir) && DrawIcons(dir) &&
-                    DrawSplash(dir);
+                    DrawSplash(dir) && WriteResourceList(dir);
     return ok ? 0 : 1;
 }
