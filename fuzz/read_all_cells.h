@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/database/datafile/cell_to_text.h"
 #include "core/database/datafile/data_file_formats.h"
 
 namespace tabulon {
 
-inline void ReadAllCells(const char* name, const uint8_t* data, size_t size)
+inline void ReadAllCells(const char* name, const uint8_t* data, size_t size,
+                         const std::vector<DataFileFormat>& formats = CoreDataFileFormats())
 {
-    auto reader = MakeDataFileReader(name, CoreDataFileFormats());
+    auto reader = MakeDataFileReader(name, formats);
     if (!reader || !reader->DsysInit()) return;
     if (reader->DFileOpenBytes({data, size})) {
         uint32_t rows = 0, columns = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/commands/data_library_import.h"
 #include "core/model/record_buffer.h"
@@ -142,6 +143,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     result.Outcome = ImportOutcome::Failed;
 
     const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (names.TooLong) {
+        ui.MessageBox(WorkNamesTooLongText(path), "Database Import Error");
+        return result;
+    }
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
                       "Database Import Error");
@@ -167,13 +172,19 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
+    // Readers of the pair wait until both files are the new ones: the records are replaced
+    // first, the field layout they take their lengths from last.
+    const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
+    std::string writeError;
     const bool imported =
         request.DataLibrary
-            ? ImportWithDataLibrary(state, path, names.Record, layout)
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip);
+                             request.Skip, &writeError);
     if (!imported) {
-        ui.MessageBox(kImportFailedText, path);
+        // A full disk is no fault of the data file's columns.
+        if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);
+        else ui.MessageBox(kImportFailedText, path);
         return result;
     }
 
