@@ -31,6 +31,7 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
     bool EditTextImportOptions(TTextImportOptions&) override { return false; }
     bool ChooseFont(LogFont&, TColorRef&) override { return false; }
+    bool ChooseColor(TColorRef&) override { return false; }
     bool EditText(std::string&, IntPoint) override { return false; }
     bool EditBarCode(TBarCodeParams&, uint8_t&, IntPoint) override { return false; }
     bool EditPalette(TObjectStyle&) override { return false; }

@@ -55,6 +55,15 @@ bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
     return true;
 }
 
+bool ScriptedUi::ChooseColor(TColorRef& color)
+{
+    colorRequests.push_back(color);
+    const auto a = NextAnswer(colors, "colour dialog");
+    if (!a) return false;
+    color = *a;
+    return true;
+}
+
 bool ScriptedUi::EditText(std::string& text, IntPoint at)
 {
     textRequests.push_back({text, at});

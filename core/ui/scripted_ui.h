@@ -66,6 +66,7 @@ public:
         IntPoint at;
     };
     std::deque<std::optional<FontChoice>> fonts;
+    std::deque<std::optional<TColorRef>> colors;
     std::deque<std::optional<std::string>> texts;
     std::deque<std::optional<BarCodeChoice>> barCodes;
     // The style as the palette leaves it, and whether it was closed with OK.
@@ -76,6 +77,7 @@ public:
     std::deque<PaletteChoice> palettes;
 
     std::vector<FontChoice> fontRequests;
+    std::vector<TColorRef> colorRequests;
     std::vector<TextRequest> textRequests;
     std::vector<BarCodeRequest> barCodeRequests;
     std::vector<TObjectStyle> paletteRequests;
@@ -104,6 +106,7 @@ public:
     void ConsoleLine(std::string_view line) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
+    bool ChooseColor(TColorRef& color) override;
     bool EditText(std::string& text, IntPoint at) override;
     bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;
     bool EditPalette(TObjectStyle& style) override;

@@ -52,6 +52,9 @@ public:
 
     // The font dialog on a logical font and its text colour; both are written only on OK.
     virtual bool ChooseFont(LogFont& font, TColorRef& color) = 0;
+    // The colour dialog opened on a colour, written only on OK; its custom colours are kept
+    // from one use to the next for the run.
+    virtual bool ChooseColor(TColorRef& color) = 0;
     // "TEXTEDIT" with its top-left corner at `at`: a text of at most 255 characters,
     // written only on OK.
     virtual bool EditText(std::string& text, IntPoint at) = 0;
