@@ -23,6 +23,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils
+  # the print system, and a queue that prints to PDF files for the end-to-end print test
+  cups printer-driver-cups-pdf
   # locale definitions (a decimal-comma locale for the tests)
   locales
   # the print benchmark's peak-memory measure

@@ -20,9 +20,10 @@ constexpr Command kCommands[] = {
      "                [--start-label K] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
      "                [--filter FIELD OP TEXT]"},
     {"print", RunPrint,
-     "print LAYOUT.LOF -o OUT.pdf [--stock N] [--stocks FILE] [--start-label K] [--from P]\n"
-     "                [--to Q] [--copies N] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
-     "                [--filter FIELD OP TEXT]"},
+     "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
+     "                [--start-label K] [--from P] [--to Q] [--copies N] [--duplicate RECORD]\n"
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]"},
+    {"printers", RunPrinters, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
     {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},

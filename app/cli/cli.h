@@ -17,6 +17,7 @@ int RunRecords(const Args& args);
 int RunStocks(const Args& args);
 int RunImport(const Args& args);
 int RunExport(const Args& args);
+int RunPrinters(const Args& args);
 
 // Writes "tabulon: <message>" to stderr and returns 2.
 int UsageError(const std::string& message);

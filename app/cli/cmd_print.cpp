@@ -1,10 +1,13 @@
-// tabulon print LAYOUT.LOF -o OUT.pdf [options]: the layout's records as labels on pages of
-// the chosen stock, written to a PDF file.
+// tabulon print LAYOUT.LOF (-o OUT.pdf | --printer NAME) [options]: the layout's records as
+// labels on pages of the chosen stock, written to a PDF file or printed on a system printer;
+// tabulon printers: the system's printers.
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
@@ -12,6 +15,7 @@
 #include "core/print/page_count.h"
 #include "core/print/print_job.h"
 #include "qt/print/pdf_printer.h"
+#include "qt/print/system_printer.h"
 
 namespace tabulon::cli {
 
@@ -47,10 +51,49 @@ private:
 
 } // namespace
 
+// The system printer the options name, or nothing (and the reason on stderr) when there is
+// no such queue.
+std::unique_ptr<QPrinter> OpenSystemPrinter(const std::string& name)
+{
+    const std::string queue = name == "default" ? DefaultSystemPrinterName() : name;
+    const std::vector<std::string> names = SystemPrinterNames();
+    if (queue.empty() || std::find(names.begin(), names.end(), queue) == names.end()) {
+        std::fprintf(stderr, "tabulon: %s\n",
+                     (name == "default" ? std::string("there is no default printer")
+                                        : "there is no printer \"" + name + "\"").c_str());
+        std::fprintf(stderr, "tabulon: the printers: tabulon printers\n");
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(QString::fromStdString(queue));
+    return printer;
+}
+
+int RunPrinters(const Args& args)
+{
+    if (!args.empty()) return UsageError("usage: tabulon printers");
+    const std::string def = DefaultSystemPrinterName();
+    for (const std::string& name : SystemPrinterNames()) {
+        std::printf("%s%s\n", name.c_str(), name == def ? "  (default)" : "");
+    }
+    return 0;
+}
+
 int RunPrint(const Args& args)
 {
-    const auto options = ParsePageJobOptions(args, PageCommand::Print);
+    auto options = ParsePageJobOptions(args, PageCommand::Print);
     if (!options) return 2;
+    std::unique_ptr<QPrinter> queue;
+    if (options->printer) {
+        queue = OpenSystemPrinter(*options->printer);
+        if (!queue) return 1;
+        // The page is the printer's paper unless told otherwise.
+        if (options->paperGiven) {
+            SetPrinterPaper(*queue, options->paper);
+        } else {
+            options->paper = PrinterPaper(*queue);
+        }
+    }
     PageJob job;
     if (const int status = OpenPageJob(*options, job)) return status;
     TProgramState& state = job.state;
@@ -61,6 +104,8 @@ int RunPrint(const Args& args)
     request.FromPage = options->fromPage;
     request.ToPage = options->toPage;
     request.Copies = options->copies;
+    request.OffsetXMm = options->offsetXMm;
+    request.OffsetYMm = options->offsetYMm;
     if (options->fromPage && !options->toPage) {
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
         if (*options->fromPage > pages) {
@@ -69,15 +114,21 @@ int RunPrint(const Args& args)
         }
     }
 
-    PdfPrinter printer(options->output, state.PageWidth, state.PageHeight);
+    std::unique_ptr<Printer> printer;
+    if (queue) {
+        printer = std::make_unique<SystemPrinter>(*queue);
+    } else {
+        printer = std::make_unique<PdfPrinter>(options->output, state.PageWidth, state.PageHeight);
+    }
     TPrintResult result;
     {
         ProgressLine progress;
-        result = RunPrintJob(state, *job.records, printer, request, std::ref(progress));
+        result = RunPrintJob(state, *job.records, *printer, request, std::ref(progress));
     }
     switch (result.Outcome) {
     case PrintOutcome::Printed:
         return 0;
+    case PrintOutcome::Cancelled:
     case PrintOutcome::PrinterFailed:
         std::fprintf(stderr, "tabulon: %s\n", result.Error.c_str());
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,14 @@ bool TakeInt(const std::string& option, const std::string& text, int32_t min, in
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 } // namespace
+
+bool ParseOffset(const std::string& text, double& x, double& y)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    if (!TryParseRealText(text.substr(0, comma), x) || !TryParseRealText(text.substr(comma + 1), y)) return false;
+    return std::abs(x) <= kMaxOffsetMm && std::abs(y) <= kMaxOffsetMm;
+}
 
 std::optional<PageSizeInches> ParsePaper(const std::string& text)
 {
@@ -109,7 +118,8 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
         }
         const bool takesValue = a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" ||
                                 a == "--start-label" || a == "--duplicate" || a == "--paper" ||
-                                (!render && (a == "--from" || a == "--to" || a == "--copies")) ||
+                                (!render && (a == "--from" || a == "--to" || a == "--copies" ||
+                                             a == "--printer" || a == "--offset")) ||
                                 (render && (a == "--page" || a == "--dpi"));
         if (!takesValue) {
             UsageError(name + ": unknown option \"" + a + "\"");
@@ -141,6 +151,12 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
                 return std::nullopt;
             }
             o.paper = *paper;
+            o.paperGiven = true;
+        } else if (a == "--printer") {
+            o.printer = v;
+        } else if (a == "--offset") {
+            ok = ParseOffset(v, o.offsetXMm, o.offsetYMm);
+            if (!ok) UsageError("--offset takes X,Y in millimetres, each from -50 to 50, not \"" + v + "\"");
         } else if (a == "--from") {
             ok = TakeInt(a, v, 1, kMaxInt, n);
             o.fromPage = n;
@@ -159,8 +175,10 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
     }
 
     const std::string usage = render ? "usage: tabulon render LAYOUT.LOF -o OUT.png [options]"
-                                     : "usage: tabulon print LAYOUT.LOF -o OUT.pdf [options]";
-    if (positional.size() != 1 || o.output.empty()) {
+                                     : "usage: tabulon print LAYOUT.LOF (-o OUT.pdf | --printer NAME) [options]";
+    // A print goes to a file or to a printer, never to both.
+    const bool destinations = render ? !o.output.empty() : o.output.empty() != !o.printer;
+    if (positional.size() != 1 || !destinations) {
         UsageError(usage);
         return std::nullopt;
     }

@@ -23,6 +23,12 @@ struct PageJobOptions {
     int32_t copies = 1;
     std::optional<int32_t> duplicate;  // 0-based record every label shows
     PageSizeInches paper;              // Letter unless told
+    bool paperGiven = false;
+    // print only: a system printer instead of a PDF ("default" for the default queue), and
+    // the offset in millimetres that moves every page on the sheet.
+    std::optional<std::string> printer;
+    double offsetXMm = 0;
+    double offsetYMm = 0;
     // --filter FIELD OP TEXT: only the records whose FIELD (a name or a 1-based number)
     // stands in OP (= < > !=) to TEXT get labels.
     struct Filter {
@@ -45,6 +51,13 @@ constexpr double kMaxDpi = 1200.0;
 // could not be drawn.
 constexpr double kMaxPaperInches = 27.0;
 constexpr double kMinPaperInches = 0.5;
+
+// The largest printer offset: a printer that is a centimetre off needs mending, not an
+// offset, but a few millimetres are common.
+constexpr double kMaxOffsetMm = 50.0;
+
+// "X,Y" in millimetres, each from -50 to 50.
+bool ParseOffset(const std::string& text, double& x, double& y);
 
 // "letter", "legal", "a4", "a5" (any case) or WxH in inches, such as "4x6".
 std::optional<PageSizeInches> ParsePaper(const std::string& text);

@@ -1,5 +1,6 @@
 #include "core/print/print_job.h"
 
+#include "core/base/rounding.h"
 #include "core/picture/image_library_link.h"
 #include "core/print/page_composition.h"
 #include "core/print/page_count.h"
@@ -18,6 +19,22 @@ TPrintResult Failed(Printer& printer, int64_t printed)
 
 } // namespace
 
+RealRect PrintPageRect(const TProgramState& state, const PrinterDeviceMetrics& m,
+                       const TPrintRequest& request)
+{
+    const double offsetX = state.PrintOffsetX, offsetY = state.PrintOffsetY;
+    RealRect page{-offsetX, -offsetY, m.horzRes + offsetX, m.vertRes + offsetY};
+    if (m.KnowsMargins()) {
+        // The device's margins need not be equal: the page is its real size from where the
+        // printable area starts.
+        page.x2 = -offsetX + RoundToInt32(m.logPixelsX * state.PageWidth);
+        page.y2 = -offsetY + RoundToInt32(m.logPixelsY * state.PageHeight);
+    }
+    const double dx = request.OffsetXMm / 25.4 * m.logPixelsX;
+    const double dy = request.OffsetYMm / 25.4 * m.logPixelsY;
+    return {page.x1 + dx, page.y1 + dy, page.x2 + dx, page.y2 + dy};
+}
+
 TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& printer,
                          const TPrintRequest& request, const PrintProgress& progress)
 {
@@ -34,8 +51,7 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
     // A picture on every label is decoded once for the job.
     PictureJob pictures(state.Pictures);
     ApplyPrinterMetrics(state, metrics);
-    const double offsetX = state.PrintOffsetX, offsetY = state.PrintOffsetY;
-    const RealRect page{-offsetX, -offsetY, metrics.horzRes + offsetX, metrics.vertRes + offsetY};
+    const RealRect page = PrintPageRect(state, metrics, request);
     TComposeOptions options;
     options.StartLabel = state.StartLabel;
 
@@ -46,6 +62,10 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
     for (int32_t copy = 1; copy <= request.Copies; ++copy) {
         int32_t n = startBefore;
         for (int32_t p = first;; ++p) {
+            if (request.Cancelled && request.Cancelled()) {
+                if (!printer.EndJob()) return Failed(printer, printed);
+                return {PrintOutcome::Cancelled, printed, {}};
+            }
             Surface* surface = printer.BeginPage();
             if (!surface) return Failed(printer, printed);
             ComposePageFrom(state, records, *surface, page, p, options, n);

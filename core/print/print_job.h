@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/base/rect.h"
+#include "core/print/printer_metrics.h"
+
 namespace tabulon {
 
 class Printer;
@@ -18,6 +21,12 @@ struct TPrintRequest {
     std::optional<int32_t> FromPage;
     std::optional<int32_t> ToPage;
     int32_t Copies = 1;
+    // Moves every page by this much (millimetres, across and down) on the sheet, for a
+    // printer that feeds its sheets a little off.
+    double OffsetXMm = 0;
+    double OffsetYMm = 0;
+    // Asked before each page; true ends the job after the pages already printed.
+    std::function<bool()> Cancelled;
 };
 
 enum class PrintOutcome {
@@ -28,6 +37,8 @@ enum class PrintOutcome {
     EmptyRange,
     // The printer failed; the job was abandoned.
     PrinterFailed,
+    // The user stopped the job; the pages printed before were completed.
+    Cancelled,
 };
 
 struct TPrintResult {
@@ -44,5 +55,10 @@ using PrintProgress = std::function<void(int64_t printed, int64_t total)>;
 // rectangle is the whole physical page around the printable area.
 TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& printer,
                          const TPrintRequest& request, const PrintProgress& progress = {});
+
+// The whole physical page in device pixels around the printable area the device draws in,
+// moved by the request's offset.
+RealRect PrintPageRect(const TProgramState& state, const PrinterDeviceMetrics& metrics,
+                       const TPrintRequest& request);
 
 } // namespace tabulon

@@ -30,8 +30,8 @@ void ApplyPrinterMetrics(TProgramState& s, const PrinterDeviceMetrics& m)
     CheckOrientation(s, m);
     const int32_t wp = RoundToInt32(m.logPixelsX * s.PageWidth);
     const int32_t hp = RoundToInt32(m.logPixelsY * s.PageHeight);
-    s.PrintOffsetX = static_cast<int16_t>(std::abs(w - wp) / 2);
-    s.PrintOffsetY = static_cast<int16_t>(std::abs(h - hp) / 2);
+    s.PrintOffsetX = static_cast<int16_t>(m.KnowsMargins() ? m.marginLeft : std::abs(w - wp) / 2);
+    s.PrintOffsetY = static_cast<int16_t>(m.KnowsMargins() ? m.marginTop : std::abs(h - hp) / 2);
     if (wp != 0) s.PrintRatioX = double(w) / wp;
     if (hp != 0) s.PrintRatioY = double(h) / hp;
 }

@@ -300,7 +300,13 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("NOT.LOF"), "-o", Path("out.pdf")}, 1, "Not a valid object data file."},
         {{"print", Path("LABELS.LOF"), "-o", ldb}, 2, "would overwrite"},
         {{"print", Path("LABELS.LOF"), "-o", Path("no-dir/out.pdf")}, 1, "cannot be written"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--printer", "x"}, 2, "usage: tabulon print"},
+        {{"print", Path("LABELS.LOF"), "--printer", "no such queue"}, 1, "there is no printer \"no such queue\""},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--offset", "3"}, 2, "--offset takes"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--offset", "51,0"}, 2, "--offset takes"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--offset", "1,nan"}, 2, "--offset takes"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--copies", "2"}, 2, "unknown option"},
+        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--offset", "1,1"}, 2, "unknown option"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "1200", "--paper", "27x27"}, 2, "150 million pixels"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--dpi", "2400"}, 2, "--dpi must be"},
         {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--page", "0"}, 2, "--page needs"},
@@ -311,6 +317,36 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.back() << "\n" << r.err;
         EXPECT_TRUE(dir.Snapshot() == before) << c.args.back();
     }
+}
+
+TEST_F(PrintCommand, TheOffsetMovesThePrintedPage)
+{
+    WriteRecords(1);
+    // Where the first label's word lies on the page, in points, as poppler reads it.
+    auto firstWordBox = [&](const std::vector<std::string>& options) {
+        const auto r = Print(options);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string html = Tool("pdftotext -bbox " + fixtures::ShellQuoted(Path("out.pdf")) + " -");
+        const size_t word = html.find("<word ");
+        EXPECT_NE(word, std::string::npos) << html;
+        double xMin = 0, yMin = 0;
+        std::sscanf(html.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\"", &xMin, &yMin);
+        return std::pair{xMin, yMin};
+    };
+    const auto plain = firstWordBox({});
+    // 25.4 mm is 72 points across; -12.7 mm is 36 points up.
+    const auto moved = firstWordBox({"--offset", "25.4,-12.7"});
+    EXPECT_NEAR(moved.first - plain.first, 72.0, 0.5);
+    EXPECT_NEAR(moved.second - plain.second, -36.0, 0.5);
+}
+
+TEST_F(PrintCommand, PrintersListsTheSystemQueues)
+{
+    // Whatever queues the machine has, the command succeeds and says nothing on stderr.
+    const auto r = Run({"printers"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_EQ(Run({"printers", "extra"}).status, 2);
 }
 
 TEST_F(PrintCommand, RenderDrawsOneComposedPage)

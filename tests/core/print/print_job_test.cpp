@@ -6,56 +6,10 @@
 #include "support/fake_image_library.h"
 #include "support/temp_dir.h"
 #include "tests/core/print/page_fixture.h"
+#include "tests/core/print/recording_printer.h"
 
 namespace tabulon::testing_print {
 namespace {
-
-// A printer whose pages are recording surfaces; it logs the job's calls and can be told to
-// fail a page.
-class RecordingPrinter : public Printer {
-public:
-    PrinterDeviceMetrics metrics{850, 1100, 100, 100};
-    std::vector<std::string> calls;
-    std::vector<RecordingSurface> pages;
-    int failEndPage = 0;  // 1-based page whose EndPage fails; 0 = none
-
-    PrinterDeviceMetrics Metrics() const override { return metrics; }
-    bool BeginJob(std::string_view name) override
-    {
-        calls.push_back("BeginJob " + std::string(name));
-        return true;
-    }
-    Surface* BeginPage() override
-    {
-        calls.push_back("BeginPage");
-        pages.emplace_back();
-        return &pages.back();
-    }
-    bool EndPage() override
-    {
-        calls.push_back("EndPage");
-        return int(pages.size()) != failEndPage;
-    }
-    bool EndJob() override
-    {
-        calls.push_back("EndJob");
-        return true;
-    }
-    void AbortJob() override { calls.push_back("AbortJob"); }
-    std::string ErrorText() const override { return "out of paper"; }
-
-    // The texts of the first label of each page.
-    std::vector<std::string> FirstLabels() const
-    {
-        std::vector<std::string> out;
-        for (const auto& p : pages) {
-            const auto cells = DrawnCells(p.log);
-            out.push_back(cells.empty() ? "" : cells.front().texts);
-        }
-        return out;
-    }
-    IntRect FirstClip(size_t page) const { return DrawnCells(pages.at(page).log).at(0).clip; }
-};
 
 using PrintJob = PageFixture;
 
@@ -226,6 +180,59 @@ TEST_F(PrintJob, AClipArtPictureIsDecodedOncePerJob)
     RecordingPrinter again;
     RunPrintJob(state, *source, again, {});
     EXPECT_EQ(library.Opens(), 2u);
+}
+
+} // namespace
+} // namespace tabulon::testing_print
+
+namespace tabulon::testing_print {
+namespace {
+
+TEST_F(PrintJob, TheOffsetMovesEveryPageAndAKnownMarginPlacesIt)
+{
+    MakeRecords(31);
+    const struct {
+        PrinterDeviceMetrics metrics;
+        double offsetXMm, offsetYMm;
+        IntRect firstClip;
+        const char* why;
+    } cases[] = {
+        // 300 dpi, 0.25 in off each edge: the cell of 0.188 .. 2.813 x 0.5 .. 1.5 in.
+        {{2400, 3150, 300, 300}, 0, 0, {-19, 75, 769, 375}, "equal margins, no offset"},
+        // 25.4 mm is one inch: 300 pixels right, 150 down.
+        {{2400, 3150, 300, 300}, 25.4, 12.7, {281, 225, 1069, 525}, "offset"},
+        {{2400, 3150, 300, 300}, -25.4, 0, {-319, 75, 469, 375}, "offset to the left"},
+        // A device whose printable area starts 30 pixels in and 60 down: its margins are not
+        // taken to be equal.
+        {{2400, 3150, 300, 300, 30, 60}, 0, 0, {26, 90, 814, 390}, "margins the device knows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        RecordingPrinter printer;
+        printer.metrics = c.metrics;
+        TPrintRequest request;
+        request.OffsetXMm = c.offsetXMm;
+        request.OffsetYMm = c.offsetYMm;
+        RunPrintJob(state, *source, printer, request);
+        ASSERT_EQ(printer.pages.size(), 2u);
+        EXPECT_EQ(printer.FirstClip(0), c.firstClip);
+        EXPECT_EQ(printer.FirstClip(1), c.firstClip);
+    }
+}
+
+TEST_F(PrintJob, CancellingEndsTheJobAfterTheLastWholePage)
+{
+    MakeRecords(65);
+    RecordingPrinter printer;
+    TPrintRequest request;
+    int asked = 0;
+    request.Cancelled = [&] { return ++asked > 2; };
+    const TPrintResult r = RunPrintJob(state, *source, printer, request);
+    EXPECT_EQ(r.Outcome, PrintOutcome::Cancelled);
+    EXPECT_EQ(r.PagesPrinted, 2);
+    // The job is ended, not abandoned: the two pages are complete.
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginJob Tabulon", "BeginPage", "EndPage",
+                                                       "BeginPage", "EndPage", "EndJob"}));
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "app/desktop/database/db_form_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/desktop/database/db_entry_box.h"
+#include "core/base/cp1252.h"
+#include "core/program/program_state.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+// The content shows the backing picture; painting never touches the boxes.
+class FormContent : public QWidget {
+public:
+    FormContent(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, picture_);
+    }
+
+private:
+    const QImage& picture_;
+};
+
+} // namespace
+
+TDbFormView::TDbFormView(TProgramState& state, QWidget* parent)
+    : QScrollArea(parent), state_(state), form_(state)
+{
+    setObjectName(QStringLiteral("DBformWin"));
+    content_ = new FormContent(picture_, this);
+    content_->installEventFilter(this);
+    setWidget(content_);
+    setWidgetResizable(false);
+}
+
+void TDbFormView::Rebuild()
+{
+    for (TDbEntryBox* b : boxes_) b->deleteLater();
+    boxes_.clear();
+    form_.Build();
+    const auto& boxes = form_.Boxes();
+    for (size_t j = 0; j < boxes.size(); ++j) {
+        const TEntryBox& b = boxes[j];
+        auto* edit = new TDbEntryBox(b.ControlId, b.MaxBytes, content_);
+        edit->setGeometry(b.Rect.left, b.Rect.top, b.Rect.right - b.Rect.left, b.Rect.bottom - b.Rect.top);
+        connect(edit, &QLineEdit::textEdited, this, [this, j](const QString& text) {
+            form_.SetBoxText(j, Utf8ToCp1252(text.toStdString()));
+        });
+        connect(edit, &TDbEntryBox::RecordKey, this, [this](int command) { RunCommand(command); });
+        connect(edit, &TDbEntryBox::EnterPressed, this, [this, j] { Enter(j); });
+        edit->show();
+        boxes_.push_back(edit);
+    }
+    // Tab walks the boxes in field order.
+    for (size_t j = 1; j < boxes_.size(); ++j) QWidget::setTabOrder(boxes_[j - 1], boxes_[j]);
+    ShowFormTexts();
+    Repaint();
+}
+
+void TDbFormView::ShowFormTexts()
+{
+    showing_ = true;
+    const auto& boxes = form_.Boxes();
+    for (size_t j = 0; j < boxes_.size() && j < boxes.size(); ++j) {
+        const QString text = FromCp1252(boxes[j].Text);
+        if (boxes_[j]->text() != text) boxes_[j]->setText(text);
+    }
+    showing_ = false;
+}
+
+bool TDbFormView::RunCommand(int command)
+{
+    if (!form_.Command(command)) return false;
+    ShowFormTexts();
+    Repaint();
+    emit StatusChanged();
+    return true;
+}
+
+void TDbFormView::Enter(size_t box)
+{
+    const size_t next = form_.Enter(box);
+    ShowFormTexts();
+    if (next == 0) Repaint();
+    if (next < boxes_.size()) boxes_[next]->setFocus(Qt::TabFocusReason);
+    emit StatusChanged();
+}
+
+void TDbFormView::Repaint()
+{
+    // As large as the page at actual size, so every field of the label can be reached.
+    const TLabelDocument& d = state_.Document;
+    const int width = std::max(int(state_.PageWidth * d.ScreenPpiX) + d.FormOffsetX + 8, viewport()->width());
+    const int height = std::max(int(state_.ActiveStock.Height * d.ScreenPpiY) + d.FormOffsetY + 40, viewport()->height());
+    if (picture_.size() != QSize(width, height)) {
+        picture_ = QImage(width, height, QImage::Format_RGB32);
+        content_->resize(width, height);
+    }
+    {
+        QtSurface surface(picture_);
+        PaintRecordForm(surface, state_, form_, {0, 0, width, height});
+    }
+    content_->update();
+}
+
+bool TDbFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::MouseMove) {
+        state_.SetStatusText(form_.MouseMoveStatus());
+        emit StatusChanged();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace tabulon::desktop

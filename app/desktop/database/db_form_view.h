@@ -1,0 +1,55 @@
+#pragma once
+// The database window's form: the label picture at actual size with an entry box over each
+// database field, the picture and the boxes scrolling together. The record logic is the
+// core's record form; this view lays out the boxes it names, forwards typing, keys and
+// commands to it and shows the texts it gives back.
+#include <vector>
+
+#include <QImage>
+#include <QScrollArea>
+
+#include "core/commands/record_form.h"
+
+namespace tabulon {
+struct TProgramState;
+}
+
+namespace tabulon::desktop {
+
+class TDbEntryBox;
+
+class TDbFormView : public QScrollArea {
+    Q_OBJECT
+public:
+    TDbFormView(TProgramState& state, QWidget* parent = nullptr);
+
+    TRecordForm& Form() { return form_; }
+    // Builds the form anew from the layout (boxes, then the current record).
+    void Rebuild();
+    // Runs a command of the form; false when it is not one of them.
+    bool RunCommand(int command);
+    // The picture again (stock, layout or screen colour changed); the boxes keep their text.
+    void Repaint();
+
+    const std::vector<TDbEntryBox*>& EntryBoxes() const { return boxes_; }
+    const QImage& Picture() const { return picture_; }
+
+signals:
+    void StatusChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowFormTexts();
+    void Enter(size_t box);
+
+    TProgramState& state_;
+    TRecordForm form_;
+    QWidget* content_;
+    std::vector<TDbEntryBox*> boxes_;
+    QImage picture_;
+    bool showing_ = false;
+};
+
+} // namespace tabulon::desktop

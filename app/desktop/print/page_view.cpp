@@ -1,0 +1,129 @@
+#include "app/desktop/print/page_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "core/print/preview_view.h"
+#include "core/print/record_file_source.h"
+#include "core/program/program_state.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+// The records of the document's work files, opened for one drawing (files are not kept open
+// between commands).
+struct DocumentRecords {
+    explicit DocumentRecords(TProgramState& state) : source(state.Document.DbLayout)
+    {
+        source.Open(state.Document.WorkRecordName);
+    }
+    TRecordFileSource source;
+};
+
+} // namespace
+
+TPageView::TPageView(TProgramState& state, QWidget* parent) : QAbstractScrollArea(parent), state_(state)
+{
+    setObjectName(QStringLiteral("PageViewWin"));
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(10);
+    verticalScrollBar()->setSingleStep(10);
+}
+
+IntPoint TPageView::Pan() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+bool TPageView::RunCommand(int command)
+{
+    DocumentRecords records(state_);
+    const TPreviewCommandResult r = RunPreviewCommand(state_, records.source, command);
+    if (!r.Handled) return false;
+    if (r.Repaint) Refresh();
+    emit StatusChanged();
+    return true;
+}
+
+void TPageView::Refresh()
+{
+    UpdateScrollBars();
+    Repaint();
+    viewport()->update();
+}
+
+void TPageView::UpdateScrollBars()
+{
+    const QSize size = viewport()->size();
+    const TLabelDocument& d = state_.Document;
+    const TPreviewPicture p =
+        PreviewPagePicture({0, 0, size.width(), size.height()}, state_.PageWidth, state_.PageHeight,
+                           ClampPreviewZoom(d.PreviewZoom, state_.Settings.ZoomMin, state_.Settings.ZoomMax),
+                           state_.PrintRatioX, state_.PrintRatioY);
+    horizontalScrollBar()->setRange(0, p.OverflowX);
+    verticalScrollBar()->setRange(0, p.OverflowY);
+    horizontalScrollBar()->setPageStep(size.width());
+    verticalScrollBar()->setPageStep(size.height());
+}
+
+void TPageView::Repaint()
+{
+    const QSize size = viewport()->size();
+    if (size.isEmpty()) return;
+    if (picture_.size() != size) picture_ = QImage(size, QImage::Format_RGB32);
+    QtSurface surface(picture_);
+    DocumentRecords records(state_);
+    PaintPreview(surface, state_, records.source, {0, 0, size.width(), size.height()}, Pan());
+}
+
+void TPageView::paintEvent(QPaintEvent*)
+{
+    if (picture_.size() != viewport()->size()) Repaint();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, picture_);
+}
+
+void TPageView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Refresh();
+}
+
+void TPageView::scrollContentsBy(int, int)
+{
+    Repaint();
+    viewport()->update();
+}
+
+void TPageView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton &&
+        (horizontalScrollBar()->maximum() > 0 || verticalScrollBar()->maximum() > 0)) {
+        dragging_ = true;
+        dragFrom_ = event->position().toPoint();
+        panFrom_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+}
+
+void TPageView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_) {
+        const QPoint moved = event->position().toPoint() - dragFrom_;
+        horizontalScrollBar()->setValue(panFrom_.x() - moved.x());
+        verticalScrollBar()->setValue(panFrom_.y() - moved.y());
+    }
+    state_.SetStatusText(PreviewMoveStatus(state_.Document.PreviewZoom, state_.Document.PreviewPage));
+    emit StatusChanged();
+}
+
+void TPageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        viewport()->unsetCursor();
+    }
+}
+
+} // namespace tabulon::desktop

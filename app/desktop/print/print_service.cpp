@@ -1,0 +1,173 @@
+#include "app/desktop/print/print_service.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QSettings>
+
+#include "app/desktop/dialogs/start_label_dialog.h"
+#include "core/model/view_mapping.h"
+#include "core/print/alignment_page.h"
+#include "core/print/printer_metrics.h"
+#include "core/print/record_file_source.h"
+#include "core/program/program_state.h"
+#include "qt/print/system_printer.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+// A job of more pages than this shows its progress, with a Cancel button.
+constexpr int64_t kQuietPages = 3;
+
+QString OffsetKey(const QString& printerName) { return QStringLiteral("printers/") + printerName + QStringLiteral("/offset"); }
+
+bool RunPrintDialog(QWidget* parent, QPrinter& printer, TPrintRequest& request, int32_t pageCount)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    // Copies are printed by the job itself, collated; the dialog's count is read back and
+    // the printer's own kept at 1.
+    printer.setCopyCount(1);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (printer.printRange() == QPrinter::PageRange) {
+        request.FromPage = printer.fromPage();
+        request.ToPage = printer.toPage();
+    }
+    request.Copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    return true;
+}
+
+// Wait cursor for a long command, put back however it ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+TPrinterOffset LoadPrinterOffset(const QString& printerName)
+{
+    QSettings settings;
+    const QStringList v = settings.value(OffsetKey(printerName)).toStringList();
+    TPrinterOffset o;
+    if (v.size() == 2) {
+        bool okX = false, okY = false;
+        const double x = v[0].toDouble(&okX), y = v[1].toDouble(&okY);
+        if (okX && okY && std::abs(x) <= 50 && std::abs(y) <= 50) o = {x, y};
+    }
+    return o;
+}
+
+void SavePrinterOffset(const QString& printerName, const TPrinterOffset& offset)
+{
+    QSettings settings;
+    settings.setValue(OffsetKey(printerName),
+                      QStringList{QString::number(offset.AcrossMm), QString::number(offset.DownMm)});
+}
+
+TPrintService::TPrintService(TProgramState& state, QWidget* dialogParent)
+    : state_(state), parent_(dialogParent), printer_(QPrinter::HighResolution)
+{
+    PrintDialog = [this](QPrinter& printer, TPrintRequest& request, int32_t pageCount) {
+        return RunPrintDialog(parent_, printer, request, pageCount);
+    };
+    SetupDialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent_);
+        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    StartLabelDialog = [this](TStartLabelForm& form) {
+        return desktop::AskStartLabel(form, state_.ActiveStock, state_.Ui, parent_.data());
+    };
+}
+
+TPrintService::~TPrintService() = default;
+
+bool TPrintService::PreviewOpen() const { return IsPreviewOpen && IsPreviewOpen(); }
+
+bool TPrintService::AskStartLabel(TStartLabelForm& form) { return StartLabelDialog(form); }
+
+bool TPrintService::AskPrintJob(TPrintRequest& request, int32_t pageCount)
+{
+    if (!PrintDialog(printer_, request, pageCount)) return false;
+    ReadPageSize();
+    const TPrinterOffset offset = LoadPrinterOffset(printer_.printerName());
+    request.OffsetXMm = offset.AcrossMm;
+    request.OffsetYMm = offset.DownMm;
+    request.Cancelled = [this] { return progress_ && progress_->wasCanceled(); };
+    chosen_ = std::make_unique<SystemPrinter>(printer_);
+    return true;
+}
+
+tabulon::Printer& TPrintService::ChosenPrinter() { return *chosen_; }
+
+void TPrintService::Progress(int64_t printed, int64_t total)
+{
+    if (total <= kQuietPages) return;
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing labels..."), QStringLiteral("Cancel"),
+                                                      0, int(total), parent_);
+        progress_->setWindowTitle(QStringLiteral("Tabulon"));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(500);
+    }
+    progress_->setValue(int(printed));
+    QApplication::processEvents();
+}
+
+void TPrintService::ReadPageSize()
+{
+    const PageSizeInches paper = PrinterPaper(printer_);
+    if (paper.width > 0 && paper.height > 0) {
+        state_.PageWidth = paper.width;
+        state_.PageHeight = paper.height;
+    }
+}
+
+void TPrintService::Print()
+{
+    TRecordFileSource records(state_.Document.DbLayout);
+    records.Open(state_.Document.WorkRecordName);
+    {
+        WaitCursor wait;
+        PrintLabelsCommand(state_, records, *this);
+    }
+    progress_.reset();
+    chosen_.reset();
+}
+
+void TPrintService::PrintSetup()
+{
+    const double width = state_.PageWidth, height = state_.PageHeight;
+    if (!SetupDialog(printer_)) return;
+    ReadPageSize();
+    SystemPrinter device(printer_);
+    ApplyPrinterMetrics(state_, device.Metrics());
+    // The page view follows the paper at once, so the preview shows the new paper.
+    if (state_.PageWidth != width || state_.PageHeight != height) {
+        ResetPageView(state_.Document, state_.PageWidth, state_.PageHeight);
+    }
+    if (PaperChanged) PaperChanged();
+}
+
+void TPrintService::PrintAlignmentPage()
+{
+    TPrintRequest request;
+    if (!PrintDialog(printer_, request, 1)) return;
+    ReadPageSize();
+    const TPrinterOffset offset = LoadPrinterOffset(printer_.printerName());
+    request.OffsetXMm = offset.AcrossMm;
+    request.OffsetYMm = offset.DownMm;
+    SystemPrinter device(printer_);
+    WaitCursor wait;
+    const TPrintResult r = tabulon::PrintAlignmentPage(state_, device, request);
+    if (r.Outcome != PrintOutcome::Printed) {
+        state_.Ui.MessageBox("The alignment page could not be printed: " + r.Error, "Tabulon", MbButtons::Ok,
+                             MbIcon::Stop);
+    }
+}
+
+} // namespace tabulon::desktop

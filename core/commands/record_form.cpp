@@ -1,0 +1,405 @@
+#include "core/commands/record_form.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "core/base/rounding.h"
+#include "core/commands/record_store.h"
+#include "core/database/field_access.h"
+#include "core/database/work_files.h"
+#include "core/model/view_mapping.h"
+#include "core/program/program_state.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr int kFirstBoxId = 1201;
+
+std::string Upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+// The view at actual size on the page, for as long as the object lives; the design view is
+// put back after.
+class ActualSizeView {
+public:
+    explicit ActualSizeView(TLabelDocument& d)
+        : d_(d), window_(d.ViewWindow), viewport_(d.Viewport), zoom_(d.Zoom)
+    {
+        d.Zoom = 1.0;
+        const auto extent = d.PageExtent;
+        SetViewTransform(d, extent.data());
+    }
+    ~ActualSizeView()
+    {
+        d_.ViewWindow = window_;
+        d_.Viewport = viewport_;
+        d_.Zoom = zoom_;
+    }
+
+private:
+    TLabelDocument& d_;
+    decltype(TLabelDocument::ViewWindow) window_;
+    decltype(TLabelDocument::Viewport) viewport_;
+    double zoom_;
+};
+
+} // namespace
+
+TRecordForm::TRecordForm(TProgramState& state) : state_(state) {}
+
+bool TRecordForm::Build()
+{
+    TLabelDocument& d = state_.Document;
+    boxes_.clear();
+    edited_ = false;
+    const TFieldDefinition def = TLabelDatabase(state_).DefineFieldsFromLayout();
+    d.DbFieldsChanged = 0;
+    RefreshHasRecords();
+    if (!def.Ok) return false;
+    {
+        ActualSizeView view(d);
+        for (const TFieldBinding& b : def.Bindings) {
+            const RealRect r = d.Objects.At(b.ObjectIndex).Rec.Bounds.Value();
+            TEntryBox box;
+            box.ControlId = kFirstBoxId + b.Field;
+            box.Field = b.Field;
+            const int32_t x1 = WorldToCanvasX(d, r.x1), x2 = WorldToCanvasX(d, r.x2);
+            const int32_t y1 = WorldToCanvasY(d, r.y1), y2 = WorldToCanvasY(d, r.y2);
+            box.Rect = {std::min(x1, x2) + d.FormOffsetX, std::min(y1, y2) + d.FormOffsetY,
+                        std::max(x1, x2) + d.FormOffsetX, std::max(y1, y2) + d.FormOffsetY};
+            box.MaxBytes = b.Length > 0 ? b.Length - 1u : 0u;
+            boxes_.push_back(box);
+        }
+    }
+    ShowRecord(0);
+    return true;
+}
+
+bool TRecordForm::HasCurrentRecord() const
+{
+    const TLabelDocument& d = state_.Document;
+    return d.CurrentRecord >= 0 && d.CurrentRecord < d.DbLayout.RecordCount;
+}
+
+void TRecordForm::SetBoxText(size_t box, const std::string& text)
+{
+    if (box >= boxes_.size()) return;
+    TEntryBox& b = boxes_[box];
+    std::string cut = text.substr(0, b.MaxBytes);
+    if (cut == b.Text) return;
+    b.Text = std::move(cut);
+    edited_ = true;
+}
+
+void TRecordForm::RecordToBoxes()
+{
+    const TLabelDocument& d = state_.Document;
+    for (TEntryBox& b : boxes_) {
+        b.Text = b.Field < d.DbLayout.FieldCount ? GetFieldText(shown_, b.Field, d.DbLayout) : std::string();
+        b.Text.resize(std::min(b.Text.size(), b.MaxBytes));
+    }
+}
+
+void TRecordForm::BoxesToRecord()
+{
+    const TLabelDocument& d = state_.Document;
+    // Fields without a box keep what the record held.
+    state_.RecordBuffer = shown_;
+    for (const TEntryBox& b : boxes_) {
+        if (b.Field >= d.DbLayout.FieldCount) continue;
+        const TFieldSpan span = FieldSpan(d.DbLayout, b.Field);
+        if (span.Length == 0) continue;
+        uint8_t* field = state_.RecordBuffer.data() + kRecordNumberSize + span.Offset;
+        std::fill(field, field + span.Length, uint8_t(0));
+        const size_t n = std::min<size_t>(b.Text.size(), span.Length - 1);
+        std::memcpy(field, b.Text.data(), n);
+    }
+}
+
+void TRecordForm::ShowRecord(int step)
+{
+    TLabelDocument& d = state_.Document;
+    shown_.fill(0);
+    if (HasCurrentRecord()) {
+        TLabelDatabase(state_).ReadRecord(d.CurrentRecord, step);
+        shown_ = state_.RecordBuffer;
+    } else if (d.DbLayout.RecordCount <= 0) {
+        d.CurrentRecord = 0;
+    }
+    RecordToBoxes();
+    edited_ = false;
+}
+
+void TRecordForm::Status(const std::string& text) { state_.SetStatusText(text); }
+
+void TRecordForm::ReportFailure(const std::string& what)
+{
+    const int error = errno;
+    const std::string& file = state_.Document.WorkRecordName;
+    std::string text = file + ": the record could not be " + what;
+    if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
+    state_.Ui.MessageBox(text + ".", "Database", MbButtons::Ok, MbIcon::Stop);
+}
+
+void TRecordForm::RefreshHasRecords()
+{
+    TLabelDocument& d = state_.Document;
+    const uint8_t has = FileHasData(d.WorkRecordName) ? 1 : 0;
+    d.RecordCount = d.DbLayout.RecordCount;
+    if (has == d.DbHasRecords) return;
+    d.DbHasRecords = has;
+    state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
+}
+
+bool TRecordForm::Update()
+{
+    TLabelDocument& d = state_.Document;
+    BoxesToRecord();
+    errno = 0;
+    if (!TLabelDatabase(state_).UpdateRecord(d.CurrentRecord)) {
+        ReportFailure("updated");
+        return false;
+    }
+    shown_ = state_.RecordBuffer;
+    edited_ = false;
+    Status("Database record  #" + std::to_string(d.CurrentRecord + 1) + "  updated.");
+    return true;
+}
+
+bool TRecordForm::Append()
+{
+    TLabelDocument& d = state_.Document;
+    TLabelDatabase db(state_);
+    errno = 0;
+    if (!db.AppendRecord()) {
+        ReportFailure("added");
+        return false;
+    }
+    db.SaveDbLayout();
+    RefreshHasRecords();
+    edited_ = false;
+    Status("Database record  #" + std::to_string(d.DbLayout.RecordCount) + "  added.");
+    return true;
+}
+
+bool TRecordForm::Add()
+{
+    TLabelDocument& d = state_.Document;
+    if (!HasCurrentRecord() && edited_) {
+        // What was typed into a new-record form is the record to add.
+        BoxesToRecord();
+    } else {
+        if (!LeaveRecord()) return true;
+        state_.RecordBuffer.fill(0);
+    }
+    if (!Append()) return true;
+    d.CurrentRecord = d.DbLayout.RecordCount - 1;
+    ShowRecord(-1);
+    return true;
+}
+
+bool TRecordForm::Delete()
+{
+    TLabelDocument& d = state_.Document;
+    if (!HasCurrentRecord()) return true;
+    const int32_t n = d.CurrentRecord + 1;
+    if (state_.Ui.MessageBox("Delete current database record ?  ", "Database ", MbButtons::OkCancel,
+                             MbIcon::Question) != MbResult::Ok) {
+        return true;
+    }
+    TLabelDatabase db(state_);
+    errno = 0;
+    if (!db.DeleteRecord(d.CurrentRecord)) {
+        ReportFailure("deleted");
+        return true;
+    }
+    Status("Database record  #" + std::to_string(n) + "  deleted.");
+    db.SaveDbLayout();
+    RefreshHasRecords();
+    if (d.DbLayout.RecordCount > 0) {
+        ShowRecord(0);
+    } else {
+        d.CurrentRecord = 0;
+        ShowRecord(0);
+    }
+    return true;
+}
+
+void TRecordForm::ToggleDuplicate()
+{
+    TLabelDocument& d = state_.Document;
+    d.DuplicateMode = d.DuplicateMode ? 0 : 1;
+    state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
+    state_.Observers.Notify(&TProgramObserver::RepaintWindows);
+}
+
+bool TRecordForm::LeaveRecord()
+{
+    if (!edited_) return true;
+    const TLabelDocument& d = state_.Document;
+    const MbResult answer =
+        state_.Ui.MessageBox("Update record #" + std::to_string(d.CurrentRecord + 1) + "?", "Database",
+                             MbButtons::YesNoCancel, MbIcon::Question);
+    if (answer == MbResult::Cancel) return false;
+    if (answer == MbResult::No) {
+        edited_ = false;
+        return true;
+    }
+    if (HasCurrentRecord()) return Update();
+    BoxesToRecord();
+    return Append();
+}
+
+bool TRecordForm::Move(int command)
+{
+    TLabelDocument& d = state_.Document;
+    const int32_t last = d.DbLayout.RecordCount - 1;
+    int32_t target = d.CurrentRecord;
+    int step = 1;
+    switch (command) {
+    case kDbTopRecord: target = 0; break;
+    case kDbPrevRecord: target = d.CurrentRecord - 1; step = -1; break;
+    case kDbNextRecord: target = d.CurrentRecord + 1; break;
+    case kDbEndRecord: target = last; step = -1; break;
+    default: return false;
+    }
+    const bool moves = command == kDbTopRecord    ? d.CurrentRecord != 0
+                       : command == kDbPrevRecord ? d.CurrentRecord > 0
+                       : command == kDbNextRecord ? d.CurrentRecord < last
+                                                  : d.CurrentRecord != last;
+    if (!moves || last < 0 || !LeaveRecord()) return true;
+    // Saving a new record moved the end; the target follows the records as they now are.
+    if (command == kDbEndRecord) target = d.DbLayout.RecordCount - 1;
+    d.CurrentRecord = std::clamp(target, 0, std::max(d.DbLayout.RecordCount - 1, 0));
+    ShowRecord(step);
+    return true;
+}
+
+bool TRecordForm::Command(int command)
+{
+    switch (command) {
+    case kDbTopRecord:
+    case kDbPrevRecord:
+    case kDbNextRecord:
+    case kDbEndRecord: return Move(command);
+    case kDbClear:
+        for (TEntryBox& b : boxes_) {
+            if (!b.Text.empty()) edited_ = true;
+            b.Text.clear();
+        }
+        return true;
+    case kDbAdd: return Add();
+    case kDbUpdate:
+        if (HasCurrentRecord()) {
+            Update();
+        } else if (edited_) {
+            // A new-record form (also on an empty database): the typed record is appended.
+            BoxesToRecord();
+            if (Append()) ShowRecord(0);
+        }
+        return true;
+    case kDbDelete: return Delete();
+    case kDbDuplicateLabel: ToggleDuplicate(); return true;
+    default: return false;
+    }
+}
+
+size_t TRecordForm::Enter(size_t focused)
+{
+    const size_t n = boxes_.size();
+    if (n == 0) return 0;
+    if (focused + 1 < n) return focused + 1;
+    TLabelDocument& d = state_.Document;
+    if (HasCurrentRecord()) {
+        if (Update()) {
+            d.CurrentRecord += 1;
+            ShowRecord(1);
+        }
+    } else {
+        BoxesToRecord();
+        if (Append()) {
+            d.CurrentRecord = d.DbLayout.RecordCount;
+            ShowRecord(-1);
+        }
+    }
+    return 0;
+}
+
+std::string TRecordForm::RecordNumberText() const
+{
+    char text[40];
+    std::snprintf(text, sizeof text, " Record number:%4d", static_cast<int>(state_.Document.CurrentRecord + 1));
+    return text;
+}
+
+IntRect TRecordForm::RecordNumberBox() const
+{
+    const TLabelDocument& d = state_.Document;
+    // Half the label's width at actual size.
+    const int32_t half = state_.ActiveStock.Width > 0 ? RoundToInt32(state_.ActiveStock.Width * d.ScreenPpiX / 2) : 0;
+    const int32_t cx = d.FormOffsetX + half, cy = d.FormOffsetY;
+    return {cx - 85, cy - 30, cx + 85, cy - 9};
+}
+
+std::string TRecordForm::MouseMoveStatus() const
+{
+    const TLabelDocument& d = state_.Document;
+    const int32_t count = d.DbLayout.RecordCount;
+    std::string text = std::to_string(count) + (count > 1 ? " records in " : count == 1 ? " record in " : " record ");
+    const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
+    if (Upper(name) != "TEMPJUNK.LDB") text += d.WorkRecordName;
+    return text;
+}
+
+} // namespace tabulon
+
+#include "core/program/program_render_context.h"
+#include "core/render/label_outline.h"
+#include "core/render/renderer.h"
+#include "core/surface/surface.h"
+
+namespace tabulon {
+
+void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, const IntRect& client)
+{
+    TLabelDocument& d = state.Document;
+    s.SetPen(kNullPen);
+    s.FillRect(client, Brush{BrushKind::Solid, state.Settings.ScreenColor});
+    {
+        ActualSizeView view(d);
+        for (int k = 3; k >= 0; --k) {
+            DrawLabelOutline(s, d, state.ActiveStock, d.FormOffsetX + k, d.FormOffsetY + k);
+        }
+        d.DeviceOffsetX = static_cast<int16_t>(-d.FormOffsetX);
+        d.DeviceOffsetY = static_cast<int16_t>(-d.FormOffsetY);
+        DrawObjects(s, d, kModeDatabase, -1, RenderContextFor(state, nullptr));
+        d.DeviceOffsetX = 0;
+        d.DeviceOffsetY = 0;
+    }
+    // The record number box with a two-pixel shadow.
+    const IntRect r = form.RecordNumberBox();
+    s.SetPen(kBlackPen);
+    s.SetBrush(kWhiteBrush);
+    s.Rectangle(r.left, r.top, r.right, r.bottom);
+    for (int k = 0; k < 2; ++k) {
+        s.MoveTo(r.left + k, r.bottom + k);
+        s.LineTo(r.right + k, r.bottom + k);
+        s.MoveTo(r.right + k, r.bottom + k);
+        s.LineTo(r.right + k, r.top + k);
+    }
+    s.SetSystemFont();
+    s.SetBkMode(BackgroundMode::Transparent);
+    s.SetTextColor(RGB(0, 0, 0));
+    s.SetTextAlign(kAlignCenter | kAlignBottom);
+    s.TextOut((r.left + r.right) / 2, r.bottom - 1, form.RecordNumberText());
+}
+
+} // namespace tabulon

@@ -1,0 +1,115 @@
+#pragma once
+// The database window as logic: an entry box over every database-field object of the label
+// drawn at actual size, the record they show, walking, adding, updating and deleting records,
+// and the questions that keep typed work from being lost. The window lays its edit boxes
+// where this says and forwards typing, keys and commands; it never reads a record itself.
+//
+// The boxes hold the form's working copy of the current record, Windows-1252 text. They are
+// filled from the record only when the shown record changes (never by a repaint), and the
+// form knows when one was edited since: before anything leaves that record it asks
+// "Update record #n?".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/rect.h"
+#include "core/model/record_buffer.h"
+
+namespace tabulon {
+
+struct TProgramState;
+
+// The database window's commands.
+enum TRecordFormCommand : int {
+    kDbTopRecord = 1846,
+    kDbPrevRecord = 1848,
+    kDbNextRecord = 1850,
+    kDbEndRecord = 1852,
+    kDbClear = 1853,
+    kDbAdd = 1854,
+    kDbUpdate = 1856,
+    kDbDelete = 1858,
+    kDbDuplicateLabel = 1882,
+};
+
+struct TEntryBox {
+    int ControlId = 0;   // 1201 + the field
+    int Field = 0;
+    IntRect Rect;        // client pixels at actual size, before scrolling
+    size_t MaxBytes = 0; // the field's length less its terminator
+    std::string Text;    // Windows-1252
+};
+
+class TRecordForm {
+public:
+    explicit TRecordForm(TProgramState& state);
+
+    // Defines the fields from the layout and lays a box over each field object; then shows
+    // CurrentRecord. False when the field layout could not be read (no boxes then).
+    bool Build();
+    const std::vector<TEntryBox>& Boxes() const { return boxes_; }
+
+    // Typing: the box's text (cut to its field's length). Marks the record edited.
+    void SetBoxText(size_t box, const std::string& cp1252);
+    bool Edited() const { return edited_; }
+
+    // Reads CurrentRecord with the step (the filter may move it) and fills the boxes. With no
+    // records the boxes are emptied.
+    void ShowRecord(int step);
+
+    // A command of the window; false when it is not one of the form's. Moves ask first about
+    // an edited record.
+    bool Command(int command);
+    // Up, Down, Home and End in a box move between records (after the question).
+    bool MoveKey(int command) { return Command(command); }
+    // Enter in box `focused`: the box to focus next. On the last box the record is saved
+    // (updated, or appended on a new-record form) and the next record shown.
+    size_t Enter(size_t focused);
+
+    // Before the form leaves the shown record (a move, Goto, Find, Sort, Add, close, a
+    // rebuild, New, Open, Exit): an edited record asks "Update record #n?"; Yes saves it,
+    // No drops the typing, Cancel answers false (stay).
+    bool LeaveRecord();
+
+    // " Record number:" + CurrentRecord + 1, four wide.
+    std::string RecordNumberText() const;
+    // Where the record number box lies: centred over the label, above it.
+    IntRect RecordNumberBox() const;
+    // "n records in NAME" for the mouse-move status.
+    std::string MouseMoveStatus() const;
+
+    // Update and Delete do nothing without a current record (one past the last, or none).
+    bool HasCurrentRecord() const;
+
+private:
+    void BoxesToRecord();
+    void RecordToBoxes();
+    bool Update();
+    bool Append();
+    bool Add();
+    bool Delete();
+    void ToggleDuplicate();
+    void Status(const std::string& text);
+    void ReportFailure(const std::string& what);
+    void RefreshHasRecords();
+    bool Move(int command);
+
+    TProgramState& state_;
+    std::vector<TEntryBox> boxes_;
+    // The record as it was read, so fields without a box keep their bytes.
+    TRecordBuffer shown_{};
+    bool edited_ = false;
+};
+
+} // namespace tabulon
+
+namespace tabulon {
+
+class Surface;
+
+// The database window's picture: the screen colour, the label at actual size with a
+// three-pixel shadow, every object but the database fields (their boxes cover them) and the
+// record number box above the label. The design view is put back as it was.
+void PaintRecordForm(Surface& surface, TProgramState& state, const TRecordForm& form, const IntRect& client);
+
+} // namespace tabulon

@@ -1,0 +1,53 @@
+#pragma once
+// The system's printers (CUPS queues) through QPrinter: the page's printable area and
+// resolution as the driver reports them, one page of the job per page printed. Copies are
+// the job's own business (collated, page by page), so the printer's copy count stays 1 and
+// the queue does not multiply them again.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "core/print/paper_size.h"
+#include "core/print/printer.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon {
+
+// The queues the system offers, by name, and the default one (empty when there is none).
+std::vector<std::string> SystemPrinterNames();
+std::string DefaultSystemPrinterName();
+
+// The printer's paper in inches, as its orientation turns it.
+PageSizeInches PrinterPaper(const QPrinter& printer);
+// Chooses paper of that size for the printer, portrait.
+void SetPrinterPaper(QPrinter& printer, const PageSizeInches& paper);
+
+class SystemPrinter : public Printer {
+public:
+    // printer stays the caller's: the desktop program keeps one for the run.
+    explicit SystemPrinter(QPrinter& printer);
+    ~SystemPrinter() override;
+
+    PrinterDeviceMetrics Metrics() const override;
+    bool BeginJob(std::string_view documentName) override;
+    Surface* BeginPage() override;
+    bool EndPage() override;
+    bool EndJob() override;
+    void AbortJob() override;
+    std::string ErrorText() const override { return error_; }
+
+private:
+    bool Fail(const std::string& why);
+
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QtSurface> surface_;
+    bool pageStarted_ = false;
+    bool firstPage_ = true;
+    std::string error_;
+};
+
+} // namespace tabulon

@@ -1,0 +1,127 @@
+#include "app/desktop/database/db_form_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/desktop/database/db_entry_box.h"
+#include "core/model/object_kinds.h"
+#include "core/model/view_mapping.h"
+#include "core/stock/label_stock.h"
+#include "support/layout_fixtures.h"
+#include "support/locate_test_fixture.h"
+
+namespace tabulon::desktop {
+namespace {
+
+using testing_db::FieldSpec;
+
+// Types text as a keyboard would, also characters QTest's key names do not cover.
+void Type(QWidget& w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&w, &release);
+    }
+}
+
+class DbFormView : public ::testing::Test {
+protected:
+    DbFormView() : f(fields, {{"Ada", "Bern"}, {"Bob", "Chur"}, {"Cleo", "Genf"}})
+    {
+        f.ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        TLabelDocument& d = f.state.Document;
+        f.state.ActiveStock = DefaultLabelSpec();
+        ResetPageView(d, 8.5, 11.0);
+        for (const char* name : {"Name", "City"}) {
+            TDbFieldParams p;
+            p.Name.SetText(name);
+            p.Length.SetText(name[0] == 'N' ? "12" : "10");
+            p.Height.SetText("20");
+            const double top = name[0] == 'N' ? 250 : 500;
+            fixtures::AddBlock(d, okDBField, {500, top, 2000, top + 200}, WriteDbFieldParams(p));
+        }
+        view.resize(500, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.Rebuild();
+        QApplication::processEvents();
+    }
+    TDbEntryBox& Box(size_t j) { return *view.EntryBoxes().at(j); }
+    std::vector<std::vector<std::string>> FileRows()
+    {
+        TLabelDatabase(f.state).LoadDbLayout();
+        return testing_db::FieldTexts(f.RecordName(), f.state.Document.DbLayout);
+    }
+
+    std::vector<FieldSpec> fields{{13, "Name"}, {11, "City"}};
+    testing_db::TDatabaseCommandFixture f;
+    TDbFormView view{f.state};
+};
+
+TEST_F(DbFormView, BoxesLieWhereTheFormSaysAndShowTheRecord)
+{
+    ASSERT_EQ(view.EntryBoxes().size(), 2u);
+    const TEntryBox& core = view.Form().Boxes()[0];
+    EXPECT_EQ(Box(0).objectName(), "ctl1201");
+    EXPECT_EQ(Box(0).geometry(), QRect(core.Rect.left, core.Rect.top, core.Rect.right - core.Rect.left,
+                                       core.Rect.bottom - core.Rect.top));
+    EXPECT_EQ(Box(0).text(), "Ada");
+    EXPECT_EQ(Box(1).text(), "Bern");
+}
+
+TEST_F(DbFormView, TypedTextSurvivesARepaintAndIsSavedFromTheLastBox)
+{
+    Box(0).setFocus();
+    Box(0).selectAll();
+    Type(Box(0), QString::fromUtf8("Zoë"));
+    // A window passing over the form repaints it; the typing stays.
+    view.Repaint();
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(Box(0).text(), "Zoë");
+    QTest::keyClick(&Box(0), Qt::Key_Return);
+    EXPECT_TRUE(Box(1).hasFocus());
+    QTest::keyClick(&Box(1), Qt::Key_Return);
+    // Saved as Windows-1252, and the next record shown.
+    EXPECT_EQ(FileRows().at(0), (std::vector<std::string>{"Zo\xEB", "Bern"}));
+    EXPECT_EQ(Box(0).text(), "Bob");
+    EXPECT_TRUE(Box(0).hasFocus());
+}
+
+TEST_F(DbFormView, CharactersWindows1252CannotHoldAreRefusedAsTyped)
+{
+    Box(1).setFocus();
+    Box(1).clear();
+    Type(Box(1), QString::fromUtf8("Łódź €"));
+    EXPECT_EQ(Box(1).text(), QString::fromUtf8("ódź €").remove(QChar(0x017A)));
+}
+
+TEST_F(DbFormView, TheFieldLengthLimitsTheBox)
+{
+    Box(1).setFocus();
+    Box(1).clear();
+    QTest::keyClicks(&Box(1), "abcdefghijklmn");
+    EXPECT_EQ(Box(1).text(), "abcdefghij");
+}
+
+TEST_F(DbFormView, ArrowKeysWalkTheRecordsAndAskAboutTyping)
+{
+    Box(0).setFocus();
+    QTest::keyClick(&Box(0), Qt::Key_Down);
+    EXPECT_EQ(Box(0).text(), "Bob");
+    QTest::keyClicks(&Box(0), "by");
+    f.ui.answers = {MbResult::Cancel};
+    QTest::keyClick(&Box(0), Qt::Key_Down);
+    EXPECT_EQ(Box(0).text(), "Bobby");
+    f.ui.answers = {MbResult::Yes};
+    QTest::keyClick(&Box(0), Qt::Key_End);
+    EXPECT_EQ(Box(0).text(), "Cleo");
+    EXPECT_EQ(FileRows().at(1).at(0), "Bobby");
+}
+
+} // namespace
+} // namespace tabulon::desktop

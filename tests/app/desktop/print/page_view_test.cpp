@@ -1,0 +1,74 @@
+#include "app/desktop/print/page_view.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/model/view_mapping.h"
+#include "core/print/preview_view.h"
+#include "core/program/program_state.h"
+#include "core/stock/label_stock.h"
+#include "core/ui/scripted_ui.h"
+
+namespace tabulon::desktop {
+namespace {
+
+class PageView : public ::testing::Test {
+protected:
+    PageView()
+    {
+        ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        state.ActiveStock = DefaultLabelSpec();
+        state.Settings.ScreenColor = 0x00808080;
+        ResetPageView(state.Document, 8.5, 11.0);
+        view.resize(400 + 2 * view.frameWidth(), 300 + 2 * view.frameWidth());
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QRgb At(int x, int y) const { return view.Picture().pixel(x, y) & 0xFFFFFF; }
+
+    ScriptedUi ui;
+    TProgramState state{ui};
+    TPageView view{state};
+};
+
+TEST_F(PageView, DrawsThePageOnTheScreenColourWithItsCells)
+{
+    ASSERT_EQ(view.viewport()->size(), QSize(400, 300));
+    ASSERT_EQ(view.Picture().size(), QSize(400, 300));
+    // Screen colour around the page, the page's black outline at x = 86, white inside.
+    EXPECT_EQ(At(20, 150), 0x808080u);
+    EXPECT_EQ(At(86, 150), 0x000000u);
+    EXPECT_EQ(At(200, 5), 0xFFFFFFu);
+    // The shadow: three pixels right of the page's right edge at 314.
+    EXPECT_EQ(At(316, 150), 0x000000u);
+    EXPECT_EQ(At(318, 150), 0x808080u);
+}
+
+TEST_F(PageView, ZoomedPagesPanWithTheScrollBarsAndByDragging)
+{
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    QSignalSpy status(&view, &TPageView::StatusChanged);
+    ASSERT_TRUE(view.RunCommand(kPreviewZoomIn));
+    EXPECT_EQ(status.count(), 1);
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+
+    const QImage before = view.Picture();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QTest::mouseMove(view.viewport(), QPoint(150, 120));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(150, 120));
+    EXPECT_EQ(view.Pan(), (IntPoint{50, 80}));
+    EXPECT_NE(view.Picture(), before);
+    // The mouse move put the preview's status line up.
+    EXPECT_EQ(state.StatusBuffer, PreviewMoveStatus(2.0, 1));
+}
+
+TEST_F(PageView, CommandsThatAreNotThePreviewsAreLeftAlone)
+{
+    EXPECT_FALSE(view.RunCommand(1567));
+}
+
+} // namespace
+} // namespace tabulon::desktop

@@ -1,0 +1,212 @@
+#include "core/commands/record_form.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/object_kinds.h"
+#include "core/model/view_mapping.h"
+#include "support/layout_fixtures.h"
+#include "support/locate_test_fixture.h"
+
+namespace tabulon::testing_db {
+namespace {
+
+// A layout with two database fields over a record file of three fields: "Name" and "City"
+// have boxes, "Note" has none.
+class RecordForm : public ::testing::Test {
+protected:
+    explicit RecordForm(int records = 5)
+        : f(fields, Rows(records)), form(f.state)
+    {
+        f.ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        TLabelDocument& d = f.state.Document;
+        ResetPageView(d, 8.5, 11.0);
+        AddField("Name", {500, 250, 2000, 450});
+        AddField("City", {500, 500, 2000, 700});
+        d.DbLayout.RecordCount = records;
+    }
+    static std::vector<std::vector<std::string>> Rows(int n)
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (int i = 0; i < n; ++i) rows.push_back({"Name" + std::to_string(i + 1), "City" + std::to_string(i + 1), "N" + std::to_string(i + 1)});
+        return rows;
+    }
+    void AddField(const std::string& name, RealRect bounds)
+    {
+        TDbFieldParams p;
+        p.Name.SetText(name);
+        p.Length.SetText("12");
+        p.Height.SetText("20");
+        fixtures::AddBlock(f.state.Document, okDBField, bounds, WriteDbFieldParams(p));
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& b : form.Boxes()) out.push_back(b.Text);
+        return out;
+    }
+    std::vector<std::vector<std::string>> FileRows()
+    {
+        TLabelDatabase(f.state).LoadDbLayout();
+        return FieldTexts(f.RecordName(), f.state.Document.DbLayout);
+    }
+    int32_t Current() const { return f.state.Document.CurrentRecord; }
+
+    std::vector<FieldSpec> fields{{13, "Name"}, {11, "City"}, {6, "Note"}};
+    TDatabaseCommandFixture f;
+    TRecordForm form;
+};
+
+TEST_F(RecordForm, BoxesLieOverTheFieldsInDrawingOrderAndShowTheRecord)
+{
+    ASSERT_TRUE(form.Build());
+    ASSERT_EQ(form.Boxes().size(), 2u);
+    EXPECT_EQ(form.Boxes()[0].ControlId, 1201);
+    EXPECT_EQ(form.Boxes()[1].ControlId, 1202);
+    // 0.5 in is 48 pixels at actual size, then the form's offset of 24, 50.
+    EXPECT_EQ(form.Boxes()[0].Rect, (IntRect{48 + 24, 24 + 50, 192 + 24, 43 + 50}));
+    EXPECT_EQ(form.Boxes()[0].MaxBytes, 12u);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Name1", "City1"}));
+    EXPECT_EQ(form.RecordNumberText(), " Record number:   1");
+}
+
+TEST_F(RecordForm, RecordsAreWalkedWithinTheFile)
+{
+    form.Build();
+    const struct {
+        int command;
+        int32_t record;
+    } steps[] = {{kDbPrevRecord, 0}, {kDbNextRecord, 1}, {kDbEndRecord, 4}, {kDbNextRecord, 4},
+                 {kDbTopRecord, 0}, {kDbTopRecord, 0}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(form.Command(steps[i].command));
+        EXPECT_EQ(Current(), steps[i].record);
+        EXPECT_EQ(Texts().at(0), "Name" + std::to_string(steps[i].record + 1));
+    }
+}
+
+TEST_F(RecordForm, EnterWalksTheBoxesAndSavesFromTheLast)
+{
+    form.Build();
+    form.Command(kDbNextRecord);
+    form.Command(kDbNextRecord);  // record 3 of 5
+    EXPECT_EQ(form.Enter(0), 1u);
+    form.SetBoxText(1, "Bern");
+    EXPECT_EQ(form.Enter(1), 0u);
+    EXPECT_EQ(f.state.StatusBuffer, "Database record  #3  updated.");
+    EXPECT_EQ(Current(), 3);
+    EXPECT_EQ(FileRows().at(2), (std::vector<std::string>{"Name3", "Bern", "N3"}));
+
+    form.Command(kDbEndRecord);
+    form.Enter(1);  // record 5 of 5: updated, then an empty form numbered 6
+    EXPECT_EQ(Current(), 5);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(form.RecordNumberText(), " Record number:   6");
+    form.SetBoxText(0, "Zoe");
+    form.Enter(1);  // added as record 6; an empty form numbered 7
+    EXPECT_EQ(f.state.StatusBuffer, "Database record  #6  added.");
+    EXPECT_EQ(Current(), 6);
+    EXPECT_EQ(FileRows().size(), 6u);
+    EXPECT_EQ(FileRows().at(5), (std::vector<std::string>{"Zoe", "", ""}));
+}
+
+TEST_F(RecordForm, AFieldWithoutABoxKeepsItsBytes)
+{
+    form.Build();
+    form.SetBoxText(0, "Ada");
+    form.Command(kDbUpdate);
+    EXPECT_EQ(FileRows().at(0), (std::vector<std::string>{"Ada", "City1", "N1"}));
+}
+
+TEST_F(RecordForm, LeavingAnEditedRecordAsksFirst)
+{
+    form.Build();
+    const struct {
+        MbResult answer;
+        int32_t record;
+        std::string savedName;
+    } cases[] = {
+        {MbResult::Cancel, 0, "Name1"},
+        {MbResult::No, 1, "Name1"},
+        {MbResult::Yes, 1, "Typed"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        form.Command(kDbTopRecord);
+        form.SetBoxText(0, "Typed");
+        f.ui.answers = {cases[i].answer};
+        f.ui.messages.clear();
+        form.Command(kDbNextRecord);
+        EXPECT_EQ(f.ui.Texts(), (std::vector<std::string>{"Update record #1?"}));
+        EXPECT_EQ(Current(), cases[i].record);
+        EXPECT_EQ(FileRows().at(0).at(0), cases[i].savedName);
+        if (cases[i].answer == MbResult::Cancel) EXPECT_EQ(Texts().at(0), "Typed");
+        if (cases[i].answer == MbResult::Cancel) {
+            f.ui.answers = {MbResult::No};
+            form.Command(kDbNextRecord);
+        }
+    }
+}
+
+TEST_F(RecordForm, DeleteAsksThenShowsTheRecordInItsPlace)
+{
+    form.Build();
+    form.Command(kDbEndRecord);
+    f.ui.answers = {MbResult::Cancel};
+    form.Command(kDbDelete);
+    EXPECT_EQ(FileRows().size(), 5u);
+    f.ui.answers = {MbResult::Ok};
+    form.Command(kDbDelete);
+    EXPECT_EQ(f.ui.messages.back().text, "Delete current database record ?  ");
+    EXPECT_EQ(f.state.StatusBuffer, "Database record  #5  deleted.");
+    EXPECT_EQ(Current(), 3);
+    EXPECT_EQ(Texts().at(0), "Name4");
+    EXPECT_EQ(FileRows().size(), 4u);
+}
+
+TEST_F(RecordForm, TypedRecordsOnAnEmptyDatabaseAreKept)
+{
+    // Emptied: all five deleted.
+    form.Build();
+    for (int i = 0; i < 5; ++i) {
+        f.ui.answers = {MbResult::Ok};
+        form.Command(kDbDelete);
+    }
+    EXPECT_EQ(f.state.Document.DbLayout.RecordCount, 0);
+    EXPECT_EQ(f.state.Document.DbHasRecords, 0);
+    EXPECT_EQ(form.RecordNumberText(), " Record number:   1");
+    // Update on the empty database appends what was typed; so does Add on a filled form.
+    form.SetBoxText(0, "First");
+    form.Command(kDbUpdate);
+    EXPECT_EQ(f.state.Document.DbHasRecords, 1);
+    form.Command(kDbEndRecord);
+    EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{{"First", "", ""}}));
+    // Built with records, emptied, filled again.
+    EXPECT_EQ(f.observer.Count("database state"), 3);
+}
+
+TEST_F(RecordForm, AddOnANewRecordFormAppendsWhatWasTyped)
+{
+    form.Build();
+    form.Command(kDbEndRecord);
+    form.Enter(1);  // past the end: a new-record form
+    form.SetBoxText(0, "Typed");
+    form.Command(kDbAdd);
+    EXPECT_EQ(FileRows().back(), (std::vector<std::string>{"Typed", "", ""}));
+    EXPECT_EQ(FileRows().size(), 6u);
+    EXPECT_EQ(Texts().at(0), "Typed");
+}
+
+TEST_F(RecordForm, UpdateAndDeleteWithoutACurrentRecordDoNothing)
+{
+    form.Build();
+    form.Command(kDbEndRecord);
+    form.Enter(1);  // one past the end, nothing typed
+    form.Command(kDbUpdate);
+    form.Command(kDbDelete);
+    EXPECT_EQ(FileRows().size(), 5u);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+} // namespace
+} // namespace tabulon::testing_db
