@@ -30,7 +30,9 @@ public:
     // boxes follow.
     void Resize(int32_t clientWidth, int32_t clientHeight, int32_t vScrollWidth, int32_t hScrollHeight);
     const TDesignChildLayout& ChildLayout() const { return layout_; }
-    // The canvas's picture (nullptr once the canvas is gone) and its size.
+    // The canvas's picture (nullptr once the canvas is gone) and its size. The surface stays
+    // attached, and must live, until the next AttachCanvas; a new picture asks for a paint.
+    // Attach each picture once: the controller remembers which handles it shows.
     void AttachCanvas(Surface* canvas, int32_t width, int32_t height);
     // Where a dialog opens for a canvas point (the window maps canvas to screen coordinates).
     void SetScreenMapping(std::function<IntPoint(IntPoint)> toScreen);
