@@ -151,6 +151,29 @@ TEST_F(ToolGestures, AToolSwitchAZoomOrAScrollAbandonsAPolygonUnderWay)
     }
 }
 
+TEST_F(ToolGestures, AZoomAbandonsACurveWaitingForItsBend)
+{
+    Tool(kCmdArc);
+    Drag({{96, 96}, {288, 96}});
+    Tool(kCmdZoomIn);
+    Tool(kCmdActualSize);
+    // The next click starts a new chord instead of bending the old one.
+    Click({192, 192});
+    EXPECT_EQ(doc.Objects.Count(), 0u);
+}
+
+TEST(ToolsWithoutACanvas, SwitchingToolsDrawsNothingBeforeTheCanvasExists)
+{
+    ScriptedUi ui;
+    TProgramState state(ui);
+    TDesignController design(state);
+    for (int command : {kCmdSelect, kCmdRectangle, kCmdSelect, kCmdPolygon, kCmdText}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(design.Command(command));
+    }
+    EXPECT_EQ(design.ActiveTool(), kToolText);
+}
+
 TEST_F(ToolGestures, ArcAndParabolaTakeAChordThenABend)
 {
     struct Row {
