@@ -33,8 +33,12 @@ void SortDatabase(TProgramState& state)
     if (state.Ui.EditSort(form, choices, filledLists)) {
         state.SortForm = form;
         // A key left at "Not selected" names no field, which makes it field 1.
-        for (int k = 0; k < TSortForm::kKeys; ++k)
-            state.SortKeys.Fields[k] = FieldIndexByName(d.DbLayout, form.KeyChoice[k]);
+        for (int k = 0; k < TSortForm::kKeys; ++k) {
+            const int32_t index = form.KeyIndex[k];
+            state.SortKeys.Fields[k] = index >= 1 && index <= d.DbLayout.FieldCount
+                                           ? index
+                                           : FieldIndexByName(d.DbLayout, form.KeyChoice[k]);
+        }
         state.SortKeys.Ascending = form.AscendingChoice != 0;
         const TDbLayout layout = d.DbLayout;
         RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys);

@@ -404,3 +404,23 @@ TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
 
 } // namespace
 } // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(SortDatabase, KeysAreTakenByTheirPlaceAmongEqualNames)
+{
+    using namespace testing_db;
+    const std::vector<FieldSpec> same = {{11, "Same"}, {13, "Same"}};
+    TDatabaseCommandFixture f(same, {{"b", "2"}, {"a", "3"}, {"c", "1"}});
+    TSortForm form = SortForm({"Same"});
+    form.KeyIndex[0] = 2;  // the second "Same"
+    f.ui.sorts.push_back(form);
+    SortDatabase(f.state);
+    EXPECT_EQ(f.state.SortKeys.Fields[0], 2);
+    EXPECT_EQ(Texts(StoredRecords(f.RecordName(), same)),
+              (std::vector<std::vector<std::string>>{{"c", "1"}, {"b", "2"}, {"a", "3"}}));
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,0 +1,145 @@
+#include "app/desktop/stock/label_select_win.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/desktop/stock/label_layout_win.h"
+#include "core/base/cp1252.h"
+#include "core/program/program_state.h"
+#include "core/stock/sheet_preview.h"
+#include "core/stock/stock_summary.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+constexpr QRect kPictureRect(30, 10, 370, 220);  // the sheet (30..200) and the summary (220..400)
+
+QString Line(const std::string& name) { return QString::fromStdString(Cp1252ToUtf8(name)); }
+
+} // namespace
+
+TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
+    : QDialog(parent), state_(state), selection_(state)
+{
+    setObjectName(QStringLiteral("LabelSelectWin"));
+    setWindowTitle(QStringLiteral("Label Selection Menu"));
+    setFixedSize(620, 465);
+    move(10, 10);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    auto* heading = new QLabel(QStringLiteral("Description                                      Size(X x Y)                    Label Code"), this);
+    // Its own name: the heading and OK would share an id otherwise.
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setFont(fixed);
+    heading->setGeometry(30, 245, 600, 20);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("ctl106"));
+    list_->setFont(fixed);
+    list_->setGeometry(30, 265, 530, 163);
+    heading->setBuddy(list_);
+
+    const struct {
+        const char* text;
+        int id;
+        QRect rect;
+    } buttons[] = {{"&OK", 1, {420, 20, 60, 30}},       {"&Cancel", 2, {500, 20, 60, 30}},
+                   {"&New", 109, {420, 70, 60, 30}},     {"&Delete", 108, {500, 70, 60, 30}},
+                   {"C&ustomize", 107, {450, 120, 80, 30}}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
+        button->setGeometry(b.rect);
+        button->setAutoDefault(false);
+        switch (b.id) {
+        case 1:
+            button->setDefault(true);
+            connect(button, &QPushButton::clicked, this, &QDialog::accept);
+            break;
+        case 2: connect(button, &QPushButton::clicked, this, &QDialog::reject); break;
+        case 109:
+            connect(button, &QPushButton::clicked, this, [this] {
+                if (selection_.New()) FillList();
+            });
+            break;
+        case 108:
+            connect(button, &QPushButton::clicked, this, [this] {
+                if (selection_.Delete()) FillList();
+            });
+            break;
+        case 107:
+            connect(button, &QPushButton::clicked, this, [this] {
+                selection_.Customize();
+                if (!layout_) {
+                    layout_ = new TLabelLayoutWin(state_, &selection_, this);
+                    layout_->setAttribute(Qt::WA_DeleteOnClose);
+                    connect(layout_, &TLabelLayoutWin::StockEdited, this, [this] {
+                        FillList();
+                        emit StockChanged();
+                    });
+                }
+                layout_->show();
+                layout_->raise();
+            });
+            break;
+        }
+    }
+    FillList();
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row == selection_.Selected()) return;
+        selection_.Select(row);
+        ShowStock();
+        emit StockChanged();
+    });
+    list_->setFocus();
+}
+
+TLabelSelectWin::~TLabelSelectWin() = default;
+
+void TLabelSelectWin::FillList()
+{
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const std::string& name : selection_.Lines()) list_->addItem(Line(name));
+    list_->setCurrentRow(selection_.Selected());
+    ShowStock();
+}
+
+void TLabelSelectWin::ShowStock()
+{
+    picture_ = QImage(kPictureRect.size(), QImage::Format_RGB32);
+    picture_.fill(palette().color(QPalette::Window));
+    {
+        QtSurface surface(picture_);
+        DrawSheetPreview(surface, state_.ActiveStock, {0, 0, 170, 220});
+        DrawStockSummary(surface, state_.ActiveStock, {190, 0, 370, 220});
+    }
+    update(kPictureRect);
+}
+
+void TLabelSelectWin::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter(this).drawImage(kPictureRect.topLeft(), picture_);
+}
+
+bool TLabelSelectWin::OwnerClosing() { return selection_.OwnerClosing(); }
+
+void TLabelSelectWin::accept()
+{
+    if (!selection_.Ok()) return;
+    QDialog::accept();
+}
+
+void TLabelSelectWin::reject()
+{
+    selection_.Cancel();
+    emit StockChanged();
+    QDialog::reject();
+}
+
+} // namespace tabulon::desktop
