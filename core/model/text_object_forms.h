@@ -3,6 +3,7 @@
 // is refused and the dialog stays open.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/model/object_params.h"
@@ -26,5 +27,13 @@ std::optional<TRangeRefusal> CheckDbFieldForm(const TDbFieldParams& form);
 // Start (edit 101) -200000000 to 200000000, length (edit 120) 1 to 15, increment (edit 121)
 // -10000000 to 10000000.
 std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form);
+
+// "TEXTEDIT" is multi-line: its text is stored with CR LF line ends in at most 255 bytes.
+constexpr size_t kTextEditMaxBytes = 255;
+// The stored text as the editor shows it: each CR LF becomes one line break.
+std::string TextForEditing(std::string_view stored);
+// The edited text as it is stored: every line break (LF, CR or CR LF) becomes CR LF, cut to
+// 255 bytes without splitting a CR LF.
+std::string StoredText(std::string_view edited);
 
 } // namespace tabulon

@@ -23,6 +23,7 @@
 #include "core/stock/label_stock.h"
 #include "core/stock/start_label.h"
 #include "core/stock/stock_fields.h"
+#include "core/ui/grid_box_data.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {
@@ -104,6 +105,8 @@ struct TProgramState {
     TDbFieldParams DbFieldForm;
     TSerialTextParams SerialForm;
     TBarCodeParams BarCodeForm;
+    // "GRIDBOX"'s transfer record.
+    TGridBoxData GridForm;
 };
 
 // The object dialogs' transfer records as a program start has them.
