@@ -39,7 +39,6 @@ public:
     bool EditDbField(TDbFieldParams&, IntPoint) override { return false; }
     bool EditScale(std::string&) override { return false; }
     bool EditGrid(TGridBoxData&) override { return false; }
-    bool ChooseColor(TColorRef&) override { return false; }
     bool EditLocate(TLocateForm&, const std::vector<std::string>&) override { return false; }
     bool EditSort(TSortForm&, const std::vector<std::string>&, int) override { return false; }
     bool EditGotoRecord(std::string&) override { return false; }

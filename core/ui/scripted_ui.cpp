@@ -132,15 +132,6 @@ bool ScriptedUi::EditGrid(TGridBoxData& data)
     return true;
 }
 
-bool ScriptedUi::ChooseColor(TColorRef& color)
-{
-    colorRequests.push_back(color);
-    const auto a = NextAnswer(colors, "colour dialog");
-    if (!a) return false;
-    color = *a;
-    return true;
-}
-
 bool ScriptedUi::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)
 {
     locateRequests.push_back({form, fieldNames});

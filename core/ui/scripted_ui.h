@@ -89,7 +89,6 @@ public:
     std::deque<std::optional<TDbFieldParams>> dbFields;
     std::deque<std::optional<std::string>> scaleTexts;
     std::deque<std::optional<TGridBoxData>> grids;
-    std::deque<std::optional<TColorRef>> colors;
     std::vector<SerialTextRequest> serialTextRequests;
     std::vector<DbFieldRequest> dbFieldRequests;
     std::vector<std::string> scaleRequests;
@@ -97,7 +96,6 @@ public:
     std::vector<TColorRef> colorRequests;
 
     std::vector<FontChoice> fontRequests;
-    std::vector<TColorRef> colorRequests;
     std::vector<TextRequest> textRequests;
     std::vector<BarCodeRequest> barCodeRequests;
     std::vector<TObjectStyle> paletteRequests;
@@ -134,7 +132,6 @@ public:
     bool EditDbField(TDbFieldParams& params, IntPoint at) override;
     bool EditScale(std::string& text) override;
     bool EditGrid(TGridBoxData& data) override;
-    bool ChooseColor(TColorRef& color) override;
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
                   int filledLists) override;

@@ -76,8 +76,6 @@ public:
     // "GRIDBOX" ("Grid & Ruler Control") on its transfer record, written only on OK after
     // the range check of the two spacing fields.
     virtual bool EditGrid(TGridBoxData& data) = 0;
-    // The colour dialog with the colour preset, written only on OK.
-    virtual bool ChooseColor(TColorRef& color) = 0;
 
     // --- the database window's dialogs, written only on OK; Cancel changes nothing.
 

@@ -195,6 +195,26 @@ bool TQtUiServices::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntP
     return dialogs.editBarCode ? dialogs.editBarCode(parent_, params, symbology, at) : NotAvailable();
 }
 
+bool TQtUiServices::EditSerialText(TSerialTextParams& params, IntPoint at)
+{
+    return dialogs.editSerialText ? dialogs.editSerialText(parent_, params, at) : NotAvailable();
+}
+
+bool TQtUiServices::EditDbField(TDbFieldParams& params, IntPoint at)
+{
+    return dialogs.editDbField ? dialogs.editDbField(parent_, params, at) : NotAvailable();
+}
+
+bool TQtUiServices::EditScale(std::string& text)
+{
+    return dialogs.editScale ? dialogs.editScale(parent_, text) : NotAvailable();
+}
+
+bool TQtUiServices::EditGrid(TGridBoxData& data)
+{
+    return dialogs.editGrid ? dialogs.editGrid(parent_, data) : NotAvailable();
+}
+
 bool TQtUiServices::EditPalette(TObjectStyle& style)
 {
     return dialogs.editPalette ? dialogs.editPalette(parent_, style) : NotAvailable();

@@ -28,6 +28,10 @@ public:
         std::function<bool(QWidget*, TSortForm&, const std::vector<std::string>&, int)> editSort;
         std::function<bool(QWidget*, std::string&)> editGotoRecord;
         std::function<bool(QWidget*, TTextImportOptions&)> editTextImportOptions;
+        std::function<bool(QWidget*, TSerialTextParams&, IntPoint)> editSerialText;
+        std::function<bool(QWidget*, TDbFieldParams&, IntPoint)> editDbField;
+        std::function<bool(QWidget*, std::string&)> editScale;
+        std::function<bool(QWidget*, TGridBoxData&)> editGrid;
     };
     Dialogs dialogs;
 
@@ -48,6 +52,10 @@ public:
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+    bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
+    bool EditDbField(TDbFieldParams& params, IntPoint at) override;
+    bool EditScale(std::string& text) override;
+    bool EditGrid(TGridBoxData& data) override;
 
     // The colour dialog's custom colours, kept from one use to the next.
     const std::array<TColorRef, 16>& CustomColours() const { return customColours_; }
