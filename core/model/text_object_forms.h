@@ -1,6 +1,7 @@
 #pragma once
 // The range checks of the "DBFIELD" and "STEXT" dialogs: a value outside its control's range
 // is refused and the dialog stays open.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,5 +36,11 @@ std::string TextForEditing(std::string_view stored);
 // The edited text as it is stored: every line break (LF, CR or CR LF) becomes CR LF, cut to
 // 255 bytes without splitting a CR LF.
 std::string StoredText(std::string_view edited);
+// What the object dialogs show the first time they are opened; afterwards each keeps what it
+// was last given.
+TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high
+TSerialTextParams StartupSerialForm();     // from 1, 6 digits, step 1, not padded
+TBarCodeParams StartupBarCodeForm();       // Code 39 with digits, check digit and start/stop
+std::array<uint8_t, 256> StartupTextForm();  // one blank
 
 } // namespace tabulon
