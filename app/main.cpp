@@ -1,5 +1,6 @@
-// Tabulon: the command line's commands run headless; without one the desktop program
-// starts. The commands that need Qt run in its module; the others start without it.
+// Tabulon: the command line's commands run headless; without one (or with "gui") the
+// desktop program starts. The desktop program and the commands that need Qt run in its
+// module; the other commands start without it.
 #include <malloc.h>
 
 #include <clocale>

@@ -36,6 +36,7 @@ void PrintUsage(std::FILE* to)
 {
     std::fprintf(to, "usage: tabulon COMMAND ...\n");
     for (const auto& c : kCommands) std::fprintf(to, "  tabulon %.*s\n", int(c.usage.size()), c.usage.data());
+    std::fprintf(to, "  tabulon [gui [LAYOUT.LOF]] [--no-splash]   the desktop program (needs a display)\n");
 }
 
 } // namespace
@@ -48,7 +49,8 @@ int UsageError(const std::string& message)
 
 bool NeedsQt(const Args& args)
 {
-    if (args.empty()) return false;
+    // Nothing, "gui" or --no-splash: the desktop program.
+    if (args.empty() || args[0] == "gui" || args[0] == "--no-splash") return true;
     for (const auto& c : kCommands) {
         if (args[0] == c.name) return c.run == nullptr;
     }

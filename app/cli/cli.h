@@ -10,7 +10,8 @@ using Args = std::vector<std::string>;
 
 // The commands that need no Qt, and the usage.
 int Run(const Args& args);
-// True when the command line names a command that needs Qt: it runs in the Qt module.
+// True when the command line starts the desktop program or names a command that needs Qt:
+// those run in the Qt module.
 bool NeedsQt(const Args& args);
 
 // In the Qt module: the commands that need Qt, and whether one draws (fonts and painting

@@ -30,6 +30,9 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset);
 // File > Open: asks to save a modified layout, chooses and loads a layout, attaches its
 // database files. True when a layout was opened.
 bool OpenLayoutCommand(TProgramState& state);
+// Opens the layout at path as File > Open does after its dialog: loads it (the load reports
+// what fails), attaches its database files, names the document after it. True when loaded.
+bool OpenLayoutPath(TProgramState& state, const std::string& path);
 // File > Save: under FileName, or through the save dialog when there is none.
 bool SaveLayoutCommand(TProgramState& state);
 // File > Save As.

@@ -37,6 +37,32 @@ std::string StockFilePath(const std::string& startDir)
     return startDir + '/' + kStockFileName;
 }
 
+namespace {
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+std::string StockFileToRead(const TProgramState& state)
+{
+    const std::string own = StockFilePath(state.StartDir);
+    if (Exists(own)) return own;
+    if (Exists(state.UserStockFile)) return state.UserStockFile;
+    if (Exists(state.InstalledStockFile)) return state.InstalledStockFile;
+    return own;
+}
+
+std::string StockFileToWrite(const TProgramState& state)
+{
+    const std::string own = StockFilePath(state.StartDir);
+    if (Exists(own) || state.UserStockFile.empty()) return own;
+    return state.UserStockFile;
+}
+
 std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& files)
 {
     std::vector<uint8_t> bytes;
@@ -56,7 +82,7 @@ void LoadStockFile(TProgramState& state)
 {
     state.StockList.clear();
     state.StockIndex = 0;
-    const std::string path = StockFilePath(state.StartDir);
+    const std::string path = StockFileToRead(state);
     if (auto text = ReadStockFile(path, *state.Files)) {
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
@@ -74,7 +100,13 @@ void LoadStockFile(TProgramState& state)
 
 bool SaveStockFile(TProgramState& state)
 {
-    if (!ReplaceFile(*state.Files, StockFilePath(state.StartDir), FormatStockText(state.StockList))) {
+    const std::string path = StockFileToWrite(state);
+    if (path == state.UserStockFile) {
+        // The user's data directory may not exist yet; StartDir must.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    }
+    if (!ReplaceFile(*state.Files, path, FormatStockText(state.StockList))) {
         state.Ui.MessageBox("Can not open file.", kStockFileName, MbButtons::Ok);
         return false;
     }

@@ -36,7 +36,9 @@ public:
     uint8_t Modified = 0;
     uint8_t DbFieldsChanged = 0;
 
-    // --- work file names of the current document
+    // --- work file names of the current document. A document without a name keeps its
+    // work files in WorkDir (empty: the current directory), a private directory of the run.
+    std::string WorkDir;
     std::string WorkLayoutName = kTempLayoutName;
     std::string WorkRecordName = kTempRecordName;
     std::string WorkFieldLayoutName = kTempFieldLayoutName;

@@ -61,6 +61,38 @@ std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form)
     return FirstRefused(checks);
 }
 
+std::string TextForEditing(std::string_view stored)
+{
+    std::string out;
+    out.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += stored[i];
+        }
+    }
+    return out;
+}
+
+std::string StoredText(std::string_view edited)
+{
+    std::string out;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        const char c = edited[i];
+        if (c == '\r' || c == '\n') {
+            if (out.size() + 2 > kTextEditMaxBytes) break;
+            out += "\r\n";
+            if (c == '\r' && i + 1 < edited.size() && edited[i + 1] == '\n') ++i;
+        } else {
+            if (out.size() + 1 > kTextEditMaxBytes) break;
+            out += c;
+        }
+    }
+    return out;
+}
+
 TDbFieldParams StartupDbFieldForm()
 {
     TDbFieldParams f;

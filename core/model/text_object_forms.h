@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/model/object_params.h"
@@ -28,6 +29,13 @@ std::optional<TRangeRefusal> CheckDbFieldForm(const TDbFieldParams& form);
 // -10000000 to 10000000.
 std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form);
 
+// "TEXTEDIT" is multi-line: its text is stored with CR LF line ends in at most 255 bytes.
+constexpr size_t kTextEditMaxBytes = 255;
+// The stored text as the editor shows it: each CR LF becomes one line break.
+std::string TextForEditing(std::string_view stored);
+// The edited text as it is stored: every line break (LF, CR or CR LF) becomes CR LF, cut to
+// 255 bytes without splitting a CR LF.
+std::string StoredText(std::string_view edited);
 // What the object dialogs show the first time they are opened; afterwards each keeps what it
 // was last given.
 TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high

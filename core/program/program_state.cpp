@@ -14,6 +14,15 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         return tabulon::MatchesLocate(LocateCriteria, layout, record);
     };
     NewDocument(Document);
+    ApplyObjectDialogDefaults(*this);
+}
+
+void ApplyObjectDialogDefaults(TProgramState& state)
+{
+    state.TextForm = StartupTextForm();
+    state.DbFieldForm = StartupDbFieldForm();
+    state.SerialForm = StartupSerialForm();
+    state.BarCodeForm = StartupBarCodeForm();
 }
 
 void TProgramState::SetStatusText(std::string_view text)

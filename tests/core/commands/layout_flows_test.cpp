@@ -47,6 +47,7 @@ protected:
         void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
         void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
         void ShowDesignWindow() override { calls.push_back("show design window"); }
+        void DatabaseStateChanged() override { calls.push_back("database state"); }
     };
     std::vector<std::string> calls;
     Windows windows{calls};
@@ -173,7 +174,8 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
     EXPECT_EQ(d.WorkRecordName, dir.File("ADDR.LDB"));
     EXPECT_EQ(d.WorkFieldLayoutName, dir.File("addr.lbg"));
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show design window", "rebuild database window"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"database state", "show design window",
+                                               "rebuild database window"}));
 }
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)
@@ -208,6 +210,42 @@ TEST_F(LayoutFlows, OpenOfAModifiedLayoutAsksToSaveItFirst)
     EXPECT_EQ(ReadBytes(mine).size(), 202u + 94 + 40 + 48);
     EXPECT_EQ(state.Document.FileName, path);
     EXPECT_EQ(state.Document.Modified, 0);
+}
+
+TEST_F(LayoutFlows, AnOpenThatDoesNotLoadLeavesTheSavedLayoutItsName)
+{
+    const std::string bad = dir.File("bad.lof");
+    WriteBytes(bad, std::vector<uint8_t>(300, 0));
+    struct Case {
+        const char* what;
+        std::vector<MbResult> answers;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"the open dialog is cancelled", {MbResult::Yes}, std::nullopt},
+        {"the chosen file is no layout", {MbResult::Yes, MbResult::Ok}, bad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi caseUi;
+        TProgramState s(caseUi);
+        AddRectangle(s.Document, 0, 0, 10, 10);
+        const std::string mine = dir.File("mine.lof");
+        s.Document.FileName = mine;
+        s.Document.Modified = 1;
+        caseUi.answers.assign(c.answers.begin(), c.answers.end());
+        caseUi.files = {c.file};
+        EXPECT_FALSE(OpenLayoutCommand(s));
+        EXPECT_EQ(s.Document.FileName, mine);
+        EXPECT_EQ(s.Document.Modified, 0) << "it was saved";
+        EXPECT_EQ(s.Document.Objects.At(0).Kind(), okRectangle);
+
+        // The next Save writes it where it came from, without a dialog or the reset offer.
+        caseUi.messages.clear();
+        EXPECT_TRUE(SaveLayoutCommand(s));
+        EXPECT_TRUE(caseUi.messages.empty());
+        EXPECT_EQ(caseUi.fileRequests.size(), 1u);
+    }
 }
 
 struct AnswerCase {
