@@ -61,7 +61,7 @@ public:
         }
         if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
     }
-    bool MayClose(TCloseReason) override { return DesignWindowCanClose(state_); }
+    bool MayClose(TCloseReason) override { return view_->CanClose(); }
     std::optional<TExitAsker> ExitTurn() const override { return TExitAsker::Layout; }
     void Activated() override
     {

@@ -1,5 +1,7 @@
 #include "app/desktop/frame/label_frame.h"
 
+#include "app/desktop/help/help.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -149,8 +151,9 @@ void TLabelFrame::FrameCommand(uint16_t command)
     case cmCloseAll: mdi_->closeAllSubWindows(); break;
     case cmPrint: PrintService().Print(); break;
     case cmPrintSetup: PrintService().PrintSetup(); break;
-    // TODO(lead): ShowHelpIndex(this), ShowHelpOnHelp(this), ShowAbout(this) from
-    // app/desktop/help/ once they are on main.
+    case cmHelpIndex: ShowHelpIndex(this); break;
+    case cmHelpOnHelp: ShowHelpOnHelp(this); break;
+    case cmAbout: ShowAbout(this); break;
     default: break;
     }
 }
