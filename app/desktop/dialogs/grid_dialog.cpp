@@ -13,13 +13,14 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/design/dialog_forms.h"
+#include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
 
 namespace {
 constexpr int kFieldChars = 39;  // a 40-byte field and its terminator
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) { return QStringFromCp1252(s); }
 
 template <class Button>
 Button* Make(QWidget* parent, int control, const char* text)
@@ -134,8 +135,8 @@ void TGridDialog::Show(const TGridBoxData& d)
 TGridBoxData TGridDialog::Data() const
 {
     TGridBoxData d = shown_;
-    d.XText = x_->text().toStdString();
-    d.YText = y_->text().toStdString();
+    d.XText = Cp1252FromQString(x_->text());
+    d.YText = Cp1252FromQString(y_->text());
     d.ShowGrid = showGrid_->isChecked();
     d.GridSnap = snap_->isChecked();
     d.English = english_->isChecked();
