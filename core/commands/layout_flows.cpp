@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* kProgramName = "Tabulon";
 
-MbResult AskSaveChanges(UiServices& ui)
-{
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
-                         MbIcon::Question);
-}
-
 // Saves before the document is replaced: under FileName when it has one, else through the
 // dialog. False when nothing was saved. The layout keeps its name until another one has
 // loaded: an Open that is cancelled or fails leaves it on screen, and it must still be saved
@@ -32,6 +26,12 @@ bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
 }
 
 } // namespace
+
+MbResult AskSaveChanges(UiServices& ui)
+{
+    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+                         MbIcon::Question);
+}
 
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
@@ -114,7 +114,7 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     d.FileName = path;
     state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);

@@ -8,10 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "core/base/user_messages.h"
+
 namespace tabulon {
 
 struct TProgramState;
 class UiServices;
+
+// "Save changes to file?" with Yes, No and Cancel: every command that would lose a modified
+// layout asks this before it goes on.
+MbResult AskSaveChanges(UiServices& ui);
 
 // The open dialog for a layout file; the path, or nothing when cancelled.
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui);

@@ -63,15 +63,11 @@ std::string StockFileToWrite(const TProgramState& state)
     return state.UserStockFile;
 }
 
-std::optional<TStockText> ReadStockFile(const std::string& path)
+std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& files)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return ParseStockText(bytes);
+    std::vector<uint8_t> bytes;
+    if (!files.ReadAll(path, bytes)) return std::nullopt;
+    return ParseStockText(std::string(bytes.begin(), bytes.end()));
 }
 
 void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text)
@@ -87,7 +83,7 @@ void LoadStockFile(TProgramState& state)
     state.StockList.clear();
     state.StockIndex = 0;
     const std::string path = StockFileToRead(state);
-    if (auto text = ReadStockFile(path)) {
+    if (auto text = ReadStockFile(path, *state.Files)) {
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
         if (state.StockList.empty()) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/stock/stock_file_format.h"
 
 namespace tabulon {
@@ -25,7 +26,7 @@ std::string StockFileToRead(const TProgramState& state);
 std::string StockFileToWrite(const TProgramState& state);
 
 // The definitions of the stock file at path; nothing when it cannot be opened or read.
-std::optional<TStockText> ReadStockFile(const std::string& path);
+std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& files = DiskFileSystem());
 
 // One console line for each definition the reader left out.
 void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text);

@@ -22,8 +22,8 @@ void DrawGrid(Surface& s, TProgramState& state)
     if (!(d.GridX > 0) || !(d.GridY > 0)) return;
     s.SetRop2(RasterOp::CopyPen);
     s.SetPen({PenStyle::Solid, 1, kGridColour});
-    const double x0 = std::trunc(d.PageExtent[0]), y0 = std::trunc(d.PageExtent[1]);
-    const double xEnd = d.PageExtent[2], yEnd = d.PageExtent[3];
+    const double x0 = std::trunc(d.PageExtent.X1), y0 = std::trunc(d.PageExtent.Y1);
+    const double xEnd = d.PageExtent.X2, yEnd = d.PageExtent.Y2;
     if (state.Settings.DotGrid == 1) {
         for (double x = x0;; x += d.GridX) {
             const int32_t px = WorldToDeviceX(d, x);

@@ -70,28 +70,28 @@ void BringViewIntoRange(TProgramState& state)
     TLabelDocument& d = state.Document;
     if (!Finite(d.Zoom) || d.Zoom <= 0) d.Zoom = 1.0;
     d.Zoom = std::clamp(d.Zoom, ZoomMinOf(state), ZoomMaxOf(state));
-    if (!(d.PageExtent[2] > d.PageExtent[0]) || !(d.PageExtent[3] > d.PageExtent[1])) {
+    if (!(d.PageExtent.X2 > d.PageExtent.X1) || !(d.PageExtent.Y2 > d.PageExtent.Y1)) {
         ResetPageView(d, state.PageWidth, state.PageHeight);
     }
     auto& w = d.ViewWindow;
-    const double pageW = d.PageExtent[2] - d.PageExtent[0];
-    const double pageH = d.PageExtent[3] - d.PageExtent[1];
+    const double pageW = d.PageExtent.X2 - d.PageExtent.X1;
+    const double pageH = d.PageExtent.Y2 - d.PageExtent.Y1;
     bool sound = true;
-    for (int i = 0; i < 4; ++i) sound = sound && Finite(w[i]);
-    sound = sound && w[2] > w[0] && w[3] > w[1];
+    sound = Finite(w.X1) && Finite(w.Y1) && Finite(w.X2) && Finite(w.Y2);
+    sound = sound && w.X2 > w.X1 && w.Y2 > w.Y1;
     // Scrolling reaches two pages right and down; a window farther out came from a file.
-    sound = sound && w[0] >= -2 * pageW && w[0] <= 3 * pageW && w[1] >= -2 * pageH && w[1] <= 3 * pageH;
-    sound = sound && (w[2] - w[0]) <= pageW / kLowestZoom && (w[3] - w[1]) <= pageH / kLowestZoom;
+    sound = sound && w.X1 >= -2 * pageW && w.X1 <= 3 * pageW && w.Y1 >= -2 * pageH && w.Y1 <= 3 * pageH;
+    sound = sound && (w.X2 - w.X1) <= pageW / kLowestZoom && (w.Y2 - w.Y1) <= pageH / kLowestZoom;
     if (!sound) {
-        if (!Finite(w[0]) || w[0] < -2 * pageW || w[0] > 3 * pageW) w[0] = d.PageExtent[0];
-        if (!Finite(w[1]) || w[1] < -2 * pageH || w[1] > 3 * pageH) w[1] = d.PageExtent[1];
-        w[2] = w[0] + pageW / d.Zoom;
-        w[3] = w[1] + pageH / d.Zoom;
-        for (size_t i = 4; i < w.size(); ++i) {
-            if (!Finite(w[i])) w[i] = 0;
+        if (!Finite(w.X1) || w.X1 < -2 * pageW || w.X1 > 3 * pageW) w.X1 = d.PageExtent.X1;
+        if (!Finite(w.Y1) || w.Y1 < -2 * pageH || w.Y1 > 3 * pageH) w.Y1 = d.PageExtent.Y1;
+        w.X2 = w.X1 + pageW / d.Zoom;
+        w.Y2 = w.Y1 + pageH / d.Zoom;
+        for (double* v : {&w.UnitsPerPixelX, &w.UnitsPerPixelY, &w.Spare[0], &w.Spare[1], &w.Spare[2]}) {
+            if (!Finite(*v)) *v = 0;
         }
     }
-    SetViewTransform(d, w.data());
+    SetViewTransform(d, w);
 }
 
 void ZoomByCommand(TProgramState& state, double factor)
@@ -107,8 +107,8 @@ void ActualSize(TProgramState& state)
     d.Zoom = 1.0;
     d.HScrollInches = 0;
     d.VScrollInches = 0;
-    d.ViewWindow[0] = d.PageExtent[0];
-    d.ViewWindow[1] = d.PageExtent[1];
+    d.ViewWindow.X1 = d.PageExtent.X1;
+    d.ViewWindow.Y1 = d.PageExtent.Y1;
     ApplyAndClamp(state);
 }
 
@@ -121,7 +121,7 @@ bool FitInWindow(TProgramState& state, int32_t cw, int32_t ch)
     const double zx = double(cw) / d.PagePixelWidth;
     const double zy = double(ch) / d.PagePixelHeight;
     const double z = zy > zx ? zx : zy;
-    const double zoom = z * d.PageExtent[2] / (labelWidth * 1000.0);
+    const double zoom = z * d.PageExtent.X2 / (labelWidth * 1000.0);
     if (!Finite(zoom) || zoom <= 0) return false;
     d.Zoom = zoom;
     ApplyAndClamp(state);
@@ -135,15 +135,15 @@ void ScrollTo(TProgramState& state, bool horizontal, int position)
     const double p = std::clamp(position, 0, 100);
     auto& w = d.ViewWindow;
     if (horizontal) {
-        d.HScrollInches = (d.PageExtent[2] / 1000.0) * (p / 50.0);
-        const double width = w[2] - w[0];
-        w[0] = d.HScrollInches * 1000.0;
-        w[2] = w[0] + width;
+        d.HScrollInches = (d.PageExtent.X2 / 1000.0) * (p / 50.0);
+        const double width = w.X2 - w.X1;
+        w.X1 = d.HScrollInches * 1000.0;
+        w.X2 = w.X1 + width;
     } else {
-        d.VScrollInches = (d.PageExtent[3] / 1000.0) * (p / 50.0);
-        const double height = w[3] - w[1];
-        w[1] = d.VScrollInches * 1000.0;
-        w[3] = w[1] + height;
+        d.VScrollInches = (d.PageExtent.Y2 / 1000.0) * (p / 50.0);
+        const double height = w.Y2 - w.Y1;
+        w.Y1 = d.VScrollInches * 1000.0;
+        w.Y2 = w.Y1 + height;
     }
 }
 

@@ -25,7 +25,7 @@ std::vector<TRulerTick> RulerTicks(const TProgramState& state, bool horizontal, 
     const double pxPerUnit = ppi / 25.4 * unitMm * d.Zoom;
     if (!std::isfinite(pxPerUnit) || pxPerUnit <= 0 || length <= 0) return ticks;
     // The view's edge in world units, then in ruler units (inches or centimetres).
-    const double edge = horizontal ? d.ViewWindow[0] : d.ViewWindow[1];
+    const double edge = horizontal ? d.ViewWindow.X1 : d.ViewWindow.Y1;
     const double origin = edge / 1000.0 * 25.4 / unitMm;
     if (!std::isfinite(origin)) return ticks;
     const double last = origin + length / pxPerUnit;

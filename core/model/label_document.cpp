@@ -23,7 +23,6 @@ void InitDocument(TLabelDocument& d)
     d.Zoom = 1.0;
     d.DbOpen = 0;
     d.CurrentRecord = 0;
-    d.RecordCount = 1;
     d.WorkLayoutName = d.WorkDir + kTempLayoutName;
     d.WorkRecordName = d.WorkDir + kTempRecordName;
     d.WorkFieldLayoutName = d.WorkDir + kTempFieldLayoutName;

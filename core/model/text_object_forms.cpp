@@ -108,4 +108,43 @@ bool FitsStoredText(std::string_view edited)
     return bytes <= kTextEditMaxBytes;
 }
 
+TDbFieldParams StartupDbFieldForm()
+{
+    TDbFieldParams f;
+    f.Name.SetText("Enter Field Name");
+    f.Length.SetText("12");
+    f.Height.SetText("20");
+    return f;
+}
+
+TSerialTextParams StartupSerialForm()
+{
+    TSerialTextParams f;
+    f.Start.SetText("1");
+    f.Length.SetText("6");
+    f.Increment.SetText("1");
+    f.PadNone = 1;
+    return f;
+}
+
+TBarCodeParams StartupBarCodeForm()
+{
+    TBarCodeParams f;
+    f.Code39 = 1;
+    f.PrintDigits = 1;
+    f.CheckDigit = 1;
+    f.StartStop = 1;
+    f.XScale.SetText("1");
+    f.YScale.SetText("1");
+    f.Ratio.SetText("2.5");
+    return f;
+}
+
+std::array<uint8_t, 256> StartupTextForm()
+{
+    std::array<uint8_t, 256> f{};
+    f[0] = ' ';
+    return f;
+}
+
 } // namespace tabulon

@@ -1,6 +1,7 @@
 #pragma once
 // The range checks of the "DBFIELD" and "STEXT" dialogs: a value outside its control's range
 // is refused and the dialog stays open.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,5 +39,11 @@ std::string StoredText(std::string_view edited);
 // True when StoredText keeps the whole of the edited text, so the editor can refuse an edit
 // that would be cut.
 bool FitsStoredText(std::string_view edited);
+// What the object dialogs show the first time they are opened; afterwards each keeps what it
+// was last given.
+TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high
+TSerialTextParams StartupSerialForm();     // from 1, 6 digits, step 1, not padded
+TBarCodeParams StartupBarCodeForm();       // Code 39 with digits, check digit and start/stop
+std::array<uint8_t, 256> StartupTextForm();  // one blank
 
 } // namespace tabulon

@@ -19,25 +19,10 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
 
 void ApplyObjectDialogDefaults(TProgramState& state)
 {
-    state.TextForm = {};
-    state.DbFieldForm = {};
-    state.SerialForm = {};
-    state.BarCodeForm = {};
-    state.TextForm[0] = ' ';
-    state.DbFieldForm.Name.SetText("Enter Field Name");
-    state.DbFieldForm.Length.SetText("12");
-    state.DbFieldForm.Height.SetText("20");
-    state.SerialForm.Start.SetText("1");
-    state.SerialForm.Length.SetText("6");
-    state.SerialForm.Increment.SetText("1");
-    state.SerialForm.PadNone = 1;
-    state.BarCodeForm.Code39 = 1;
-    state.BarCodeForm.PrintDigits = 1;
-    state.BarCodeForm.CheckDigit = 1;
-    state.BarCodeForm.StartStop = 1;
-    state.BarCodeForm.XScale.SetText("1");
-    state.BarCodeForm.YScale.SetText("1");
-    state.BarCodeForm.Ratio.SetText("2.5");
+    state.TextForm = StartupTextForm();
+    state.DbFieldForm = StartupDbFieldForm();
+    state.SerialForm = StartupSerialForm();
+    state.BarCodeForm = StartupBarCodeForm();
 }
 
 void TProgramState::SetStatusText(std::string_view text)

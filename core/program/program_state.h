@@ -18,6 +18,7 @@
 #include "core/model/label_document.h"
 #include "core/model/layout_settings.h"
 #include "core/model/object_params.h"
+#include "core/model/text_object_forms.h"
 #include "core/picture/image_library_link.h"
 #include "core/program/program_observer.h"
 #include "core/stock/label_stock.h"
@@ -101,10 +102,10 @@ struct TProgramState {
     std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
-    std::array<uint8_t, 256> TextForm{};
-    TDbFieldParams DbFieldForm;
-    TSerialTextParams SerialForm;
-    TBarCodeParams BarCodeForm;
+    std::array<uint8_t, 256> TextForm = StartupTextForm();
+    TDbFieldParams DbFieldForm = StartupDbFieldForm();
+    TSerialTextParams SerialForm = StartupSerialForm();
+    TBarCodeParams BarCodeForm = StartupBarCodeForm();
     // "GRIDBOX"'s transfer record.
     TGridBoxData GridForm;
 };

@@ -10,7 +10,9 @@ MbResult ScriptedUi::MessageBox(std::string_view text, std::string_view caption,
         answer = answers.front();
         answers.pop_front();
     } else {
-        Unscripted("message box \"" + std::string(text) + "\" (" + std::string(caption) + ")");
+        if (buttons != MbButtons::Ok || strictAboutNotices) {
+            Unscripted("message box \"" + std::string(text) + "\" (" + std::string(caption) + ")");
+        }
         switch (buttons) {
         case MbButtons::YesNo:
         case MbButtons::YesNoCancel: answer = MbResult::Yes; break;

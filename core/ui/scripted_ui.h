@@ -30,6 +30,9 @@ public:
     // Strict mode: when set, every question the script does not answer is told to it with a
     // description of the question (a test fails there), and then answered as below.
     std::function<void(const std::string& question)> unscripted;
+    // Whether strict mode counts an unscripted notice (a message box with OK alone, which
+    // asks nothing) as well.
+    bool strictAboutNotices = true;
 
     // Answers given in order; when the script runs out, a message box gets its first button
     // (OK or Yes) and a file dialog is cancelled.

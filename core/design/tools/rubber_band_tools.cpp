@@ -157,12 +157,12 @@ private:
         if (a_.x == b_.x || a_.y == b_.y) return;
         const double w = std::fabs(CanvasToWorldX(d, b_.x) - CanvasToWorldX(d, a_.x));
         if (!(w > 0)) return;
-        double zoom = std::fabs(d.PageExtent[2] - d.PageExtent[0]) / w;
+        double zoom = std::fabs(d.PageExtent.X2 - d.PageExtent.X1) / w;
         const double zoomMax = ZoomMaxOf(c.State);
         if (zoom > zoomMax) zoom = zoomMax;
         if (!std::isfinite(zoom) || zoom <= 0) return;
-        d.ViewWindow[0] = CanvasToWorldX(d, a_.x);
-        d.ViewWindow[1] = CanvasToWorldY(d, a_.y);
+        d.ViewWindow.X1 = CanvasToWorldX(d, a_.x);
+        d.ViewWindow.Y1 = CanvasToWorldY(d, a_.y);
         d.Zoom = zoom;
         ApplyZoom(d);
         c.RequestRepaint();

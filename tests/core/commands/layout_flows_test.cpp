@@ -7,6 +7,7 @@
 #include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -26,7 +27,7 @@ protected:
     // A layout on disk with one line, to be opened.
     std::string MakeLayoutFile(const std::string& name)
     {
-        ScriptedUi otherUi;
+        fixtures::StrictScriptedUi otherUi;
         TProgramState other(otherUi);
         AddPoints(other.Document, okLine, {{0, 0}, {500, 500}});
         const std::string path = dir.File(name);
@@ -37,7 +38,7 @@ protected:
     const ScriptedUi::Message& Message(size_t i) const { return ui.messages.at(i); }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     // The windows the flows reach: only the notices about windows are logged.
     struct Windows : TProgramObserver {
@@ -72,6 +73,7 @@ TEST_F(LayoutFlows, OpenDialogAsksForAnExistingLayout)
 TEST_F(LayoutFlows, SaveDialogStartsAtTheFileNameAndCancelChangesNothing)
 {
     state.Document.FileName = "/old/name.lof";
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(SaveLayoutAs(state, true));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     const FileDialogRequest& r = ui.fileRequests[0];
@@ -178,7 +180,7 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     WriteFixedText(other.Settings.ExtLDB.data(), 5, ".REC");
     const std::string path = dir.File("x.lof");
@@ -267,7 +269,7 @@ TEST_F(LayoutFlows, OpenStopsWhereTheUserOrTheFileSays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedUi caseUi;
+        fixtures::StrictScriptedUi caseUi;
         TProgramState s(caseUi);
         AddRectangle(s.Document, 0, 0, 10, 10);
         s.Document.Modified = 1;
@@ -325,6 +327,7 @@ TEST_F(LayoutFlows, ClosingTheDesignWindowSavesWithoutTheResetOffer)
     EXPECT_EQ(state.Document.WorkRecordName, kTempRecordName);
 
     ui.answers = {MbResult::Cancel, MbResult::No, MbResult::Yes};
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(CloseDesignWindowCommand(state));
     EXPECT_TRUE(CloseDesignWindowCommand(state));
     EXPECT_FALSE(CloseDesignWindowCommand(state)) << "Yes, then the save dialog was cancelled";

@@ -7,12 +7,15 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "core/stock/temp_dir.h"
+#include "support/strict_ui.h"
 #include "support/failing_file_system.h"
 #include "support/label_stock_print.h"
+#include "support/temp_dir.h"
 
 namespace tabulon {
 namespace {
+
+using fixtures::TempDir;
 
 const std::string kLine1 =
     "E  1  2.625  1.000   3  10  0.000  0.000  0.125  0.000  0.500  0.188  0.000  0.000 First\r\n";
@@ -21,7 +24,7 @@ const std::string kLine2 =
 
 struct StockFileTest : ::testing::Test {
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 
     StockFileTest() { state.StartDir = dir.Dir(); }

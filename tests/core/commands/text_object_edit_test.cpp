@@ -6,6 +6,7 @@
 #include "core/base/fixed_text.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon {
 namespace {
@@ -15,7 +16,7 @@ using ::testing::SizeIs;
 
 class TextObjectEditTest : public ::testing::Test {
 protected:
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TLabelDocument& doc = state.Document;
 
@@ -96,7 +97,8 @@ TEST_F(TextObjectEditTest, FontCommandOpensOnTheLastSelectedTextAndRestylesThemA
 TEST_F(TextObjectEditTest, FontCommandCancelledChangesNothingButTheCurrentStyleCopy)
 {
     TLabelObject& a = AddText("a", 1);
-    EXPECT_FALSE(ApplyFontToSelection(doc, ui));  // no answer scripted: Cancel
+    ui.fonts.push_back(std::nullopt);  // Cancel
+    EXPECT_FALSE(ApplyFontToSelection(doc, ui));
     EXPECT_EQ(a.Rec.StyleIndex, 1);
     EXPECT_THAT(doc.StyleList, SizeIs(2));
     EXPECT_EQ(doc.CurrentStyle, doc.StyleList[1]);
@@ -126,6 +128,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnTextEditsTextThenFont)
 TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
 {
     TLabelObject& text = AddText("Old", 1);
+    ui.texts.push_back(std::nullopt);  // Cancel
     EXPECT_FALSE(EditSelectedObjects(state, {0, 0}));
     EXPECT_THAT(ui.fontRequests, IsEmpty());
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "Old");
@@ -139,6 +142,7 @@ TEST_F(TextObjectEditTest, FileNameObjectsKeepTheirOwnFormWhenEdited)
     const std::string lbg = "ADDR.LBG";
     std::copy(lbg.begin(), lbg.end(), name.Data.begin());
     ui.texts.push_back("OTHER.LBG");
+    ui.fonts.push_back(std::nullopt);  // the font dialog that follows, cancelled
 
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
     EXPECT_EQ(ui.textRequests[0].text, "ADDR.LBG");
@@ -149,6 +153,7 @@ TEST_F(TextObjectEditTest, FileNameObjectsKeepTheirOwnFormWhenEdited)
 
     // An empty text keeps the old name.
     ui.texts.push_back("");
+    ui.fonts.push_back(std::nullopt);
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
     EXPECT_EQ(std::string(name.Data.begin(), name.Data.end()), "OTHER.LBG");
 }
@@ -157,6 +162,7 @@ TEST_F(TextObjectEditTest, EditedTextKeepsItsLineBreaksAsCrLf)
 {
     TLabelObject& text = AddText("one\r\ntwo", 0);
     ui.texts.push_back("one\ntwo\nthree");
+    ui.fonts.push_back(std::nullopt);  // the font dialog that follows, cancelled
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
     EXPECT_EQ(ui.textRequests[0].text, "one\ntwo");
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "one\r\ntwo\r\nthree");
@@ -174,6 +180,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
 
     // Cancel: nothing changes, but the working block holds the object's parameters, and the
     // object is still reported as changed.
+    ui.barCodes.push_back(std::nullopt);
     EXPECT_TRUE(EditSelectedObjects(state, {40, 50}));
     EXPECT_EQ(ui.barCodeRequests[0].at, (IntPoint{40, 55}));
     EXPECT_EQ(ui.barCodeRequests[0].params, p);

@@ -50,8 +50,8 @@ TEST_F(DesignView, ZoomStepsStopAtTheLimits)
         Tool(r.command);
         EXPECT_DOUBLE_EQ(doc.Zoom, r.zoom);
         // The view's top-left corner stays at the page's.
-        EXPECT_EQ(doc.ViewWindow[0], 0);
-        EXPECT_DOUBLE_EQ(doc.ViewWindow[2] - doc.ViewWindow[0], 8500 / r.zoom);
+        EXPECT_EQ(doc.ViewWindow.X1, 0);
+        EXPECT_DOUBLE_EQ(doc.ViewWindow.X2 - doc.ViewWindow.X1, 8500 / r.zoom);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(DesignView, FitInWindowFitsTheLabelsWidthAndDoesNothingWithoutRoom)
         state.ActiveStock.Width = r.labelWidth;
         Tool(kCmdFitInWindow);
         EXPECT_EQ(doc.Zoom, 1.0);
-        EXPECT_TRUE(std::isfinite(doc.ViewWindow[2]));
+        EXPECT_TRUE(std::isfinite(doc.ViewWindow.X2));
     }
 }
 
@@ -92,16 +92,16 @@ TEST_F(DesignView, TheScrollBarsPanOverTwiceThePage)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.position);
         design->Scroll(r.horizontal, r.position);
-        EXPECT_EQ(doc.ViewWindow[r.horizontal ? 0 : 1], r.origin);
-        EXPECT_EQ(doc.ViewWindow[r.horizontal ? 2 : 3] - doc.ViewWindow[r.horizontal ? 0 : 1],
+        EXPECT_EQ((r.horizontal ? doc.ViewWindow.X1 : doc.ViewWindow.Y1), r.origin);
+        EXPECT_EQ((r.horizontal ? doc.ViewWindow.X2 : doc.ViewWindow.Y2) - (r.horizontal ? doc.ViewWindow.X1 : doc.ViewWindow.Y1),
                   r.horizontal ? 8500 : 11000);
     }
     // Actual size returns to the page corner; the next scroll goes to the thumb again.
     design->Scroll(true, 50);
     Tool(kCmdActualSize);
-    EXPECT_EQ(doc.ViewWindow[0], 0);
+    EXPECT_EQ(doc.ViewWindow.X1, 0);
     design->Scroll(true, 50);
-    EXPECT_EQ(doc.ViewWindow[0], 8500);
+    EXPECT_EQ(doc.ViewWindow.X1, 8500);
 }
 
 TEST_F(DesignView, ValuesReadFromAFileAreBroughtIntoRange)
@@ -125,15 +125,18 @@ TEST_F(DesignView, ValuesReadFromAFileAreBroughtIntoRange)
         SCOPED_TRACE(r.name);
         state.Settings.ZoomMin = r.zoomMin;
         state.Settings.ZoomMax = r.zoomMax;
-        for (size_t i = 0; i < 4; ++i) doc.ViewWindow[i] = r.window[i];
+        doc.ViewWindow.X1 = r.window[0];
+        doc.ViewWindow.Y1 = r.window[1];
+        doc.ViewWindow.X2 = r.window[2];
+        doc.ViewWindow.Y2 = r.window[3];
         design->AttachCanvas(&canvas, kWidth, kHeight);
         Repaint();
         EXPECT_EQ(ZoomMinOf(state), r.wantMin);
         EXPECT_EQ(ZoomMaxOf(state), r.wantMax);
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite(doc.ViewWindow[size_t(i)])) << i;
-        EXPECT_GT(doc.ViewWindow[2], doc.ViewWindow[0]);
-        EXPECT_GT(doc.ViewWindow[3], doc.ViewWindow[1]);
-        EXPECT_TRUE(std::isfinite(doc.Viewport[4]));
+        for (double v : {doc.ViewWindow.X1, doc.ViewWindow.Y1, doc.ViewWindow.X2, doc.ViewWindow.Y2}) EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GT(doc.ViewWindow.X2, doc.ViewWindow.X1);
+        EXPECT_GT(doc.ViewWindow.Y2, doc.ViewWindow.Y1);
+        EXPECT_TRUE(std::isfinite(doc.Viewport.PixelsPerUnitX));
         // The rulers end.
         EXPECT_LT(RulerTicks(state, true, 2000, 20).size(), 2000u);
         Tool(kCmdZoomOut);
@@ -174,9 +177,9 @@ TEST_F(DesignView, RulerTicksStartAtTheViewsEdge)
     EXPECT_EQ(ticks[4], (TRulerTick{50, 15, ""}));
     EXPECT_EQ(ticks[8], (TRulerTick{98, 20, "1"}));
     // After a zoom rectangle the origin is the view window's, not the scroll bar's.
-    doc.ViewWindow[0] = 1000;
-    doc.ViewWindow[2] = 9500;
-    SetViewTransform(doc, doc.ViewWindow.data());
+    doc.ViewWindow.X1 = 1000;
+    doc.ViewWindow.X2 = 9500;
+    SetViewTransform(doc, doc.ViewWindow);
     ticks = RulerTicks(state, true, 200, 20);
     EXPECT_EQ(ticks[8], (TRulerTick{98, 20, "2"}));
     // Centimetres down the vertical ruler: tenths 3.78 pixels apart.

@@ -216,8 +216,8 @@ TEST_F(ToolGestures, TheZoomRectangleKeepsThePressCornerWhicheverWayItIsDragged)
         Drag({r.from, r.to});
         // 408 pixels are 4250 world units: the page's 8500 make 200 %.
         EXPECT_DOUBLE_EQ(doc.Zoom, 2.0);
-        EXPECT_EQ(doc.ViewWindow[0], r.x1);
-        EXPECT_EQ(doc.ViewWindow[1], r.y1);
+        EXPECT_EQ(doc.ViewWindow.X1, r.x1);
+        EXPECT_EQ(doc.ViewWindow.Y1, r.y1);
     }
     // A rectangle too narrow for the limit stops at ZoomMax.
     Tool(kCmdActualSize);

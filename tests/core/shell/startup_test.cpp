@@ -100,7 +100,7 @@ TEST_F(Startup, DefaultsOfTheShellAndOfPrinting)
     EXPECT_DOUBLE_EQ(state.PrintRatioX, 16.0 / 17.0);
     EXPECT_DOUBLE_EQ(state.PrintRatioY, 21.0 / 22.0);
     EXPECT_EQ(state.StartLabel, 0);
-    EXPECT_EQ(state.StartDir, dir.Path() + "/");
+    EXPECT_EQ(state.StartDir, dir.Path().string() + "/");
     EXPECT_EQ(state.Document.ScreenPpiX, 96.0) << "the layout's resolution, whatever the screen's";
     EXPECT_EQ(state.SerialForm.Start.Text(), "1");
 }
@@ -108,12 +108,12 @@ TEST_F(Startup, DefaultsOfTheShellAndOfPrinting)
 TEST_F(Startup, AnUnnamedDocumentKeepsItsWorkFilesInTheRunsOwnDirectory)
 {
     ASSERT_EQ(StartProgram(state, platform, options), 0);
-    EXPECT_EQ(state.Document.WorkLayoutName, work.Path() + "/TEMPJUNK.LOF");
-    EXPECT_EQ(state.Document.WorkRecordName, work.Path() + "/TEMPJUNK.LDB");
-    EXPECT_EQ(state.Document.WorkFieldLayoutName, work.Path() + "/TEMPJUNK.LBG");
+    EXPECT_EQ(state.Document.WorkLayoutName, work.Path().string() + "/TEMPJUNK.LOF");
+    EXPECT_EQ(state.Document.WorkRecordName, work.Path().string() + "/TEMPJUNK.LDB");
+    EXPECT_EQ(state.Document.WorkFieldLayoutName, work.Path().string() + "/TEMPJUNK.LBG");
     state.Document.WorkRecordName = "/elsewhere/a.ldb";
     InitDocument(state.Document);
-    EXPECT_EQ(state.Document.WorkRecordName, work.Path() + "/TEMPJUNK.LDB") << "after New too";
+    EXPECT_EQ(state.Document.WorkRecordName, work.Path().string() + "/TEMPJUNK.LDB") << "after New too";
 }
 
 TEST_F(Startup, WithoutAcceleratorsTheProgramStops)

@@ -32,7 +32,7 @@ TEST_F(LabelAppTest, StartsWithTheThreeWindowsAndTheDesignWindowActive)
     EXPECT_EQ(f->ActiveChild(), f->DesignWindow());
     EXPECT_EQ(f->ShownMenu(), TMenuId::Map);
     EXPECT_EQ(state.ActiveStock.Name, state.StockList.at(0).Name) << "the installed list";
-    EXPECT_EQ(state.Document.WorkRecordName, work.Path() + "/TEMPJUNK.LDB");
+    EXPECT_EQ(state.Document.WorkRecordName, work.Path().string() + "/TEMPJUNK.LDB");
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -58,7 +58,7 @@ TEST_F(LabelAppTest, ALayoutNamedOnTheCommandLineIsOpenedWithItsRecords)
 
 TEST_F(LabelAppTest, ABadLayoutOnTheCommandLineGetsTheLoadsMessageAndAnEmptyDocument)
 {
-    options.LayoutPath = start.Path() + "/missing.lof";
+    options.LayoutPath = start.Path().string() + "/missing.lof";
     ui.answers = {MbResult::Ok};
     TLabelApp app(state);
     ASSERT_EQ(app.Start(options), 0);
