@@ -5,25 +5,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/model/text_object_forms.h"
 #include "tests/app/desktop/dialogs/object_dialog_fixture.h"
 
 namespace tabulon::desktop {
 namespace {
 
 using testing::ModalAnswerer;
-
-TBarCodeParams Startup()
-{
-    TBarCodeParams p;
-    p.Code39 = 1;
-    p.PrintDigits = 1;
-    p.CheckDigit = 1;
-    p.StartStop = 1;
-    p.XScale.SetText("1");
-    p.YScale.SetText("1");
-    p.Ratio.SetText("2.5");
-    return p;
-}
 
 struct BarCodeDialog : testing::ObjectDialogTest {};
 
@@ -57,7 +45,7 @@ TEST_F(BarCodeDialog, EachSymbologyShowsOnlyItsSettingsWhenOpenedAndWhenChosen)
 {
     for (const auto& opened : kSymbologies) {
         SCOPED_TRACE(opened.name);
-        TBarCodeParams params = Startup();
+        TBarCodeParams params = StartupBarCodeForm();
         uint8_t symbology = opened.symbology;
         ModalAnswerer answer([&](QWidget& d) {
             EXPECT_TRUE(Control<QRadioButton>(d, 102 + opened.symbology)->isChecked());
@@ -73,14 +61,14 @@ TEST_F(BarCodeDialog, EachSymbologyShowsOnlyItsSettingsWhenOpenedAndWhenChosen)
             Control<QPushButton>(d, 2)->click();
         });
         EXPECT_FALSE(RunBarCodeDialog(params, symbology, {0, 0}, messages, nullptr));
-        EXPECT_EQ(params, Startup());
+        EXPECT_EQ(params, StartupBarCodeForm());
         EXPECT_EQ(symbology, opened.symbology);
     }
 }
 
 TEST_F(BarCodeDialog, OkWritesTheBlockWithTheChosenButtonAndGivesItsSymbology)
 {
-    TBarCodeParams params = Startup();
+    TBarCodeParams params = StartupBarCodeForm();
     uint8_t symbology = 0;
     ModalAnswerer answer([](QWidget& d) {
         EXPECT_EQ(d.objectName(), QStringLiteral("BARCODE"));
@@ -131,7 +119,7 @@ TEST_F(BarCodeDialog, AShownNumberOutOfRangeIsRefusedAndAHiddenOneIsNot)
         SCOPED_TRACE(r.name);
         messages.messages.clear();
         messages.answers = {MbResult::Ok};
-        TBarCodeParams params = Startup();
+        TBarCodeParams params = StartupBarCodeForm();
         uint8_t symbology = r.symbology;
         ModalAnswerer answer([&](QWidget& d) {
             Activate(d);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/model/text_object_forms.h"
 #include "tests/app/desktop/dialogs/object_dialog_fixture.h"
 
 namespace tabulon::desktop {
@@ -11,21 +12,11 @@ namespace {
 
 using testing::ModalAnswerer;
 
-TSerialTextParams Startup()
-{
-    TSerialTextParams p;
-    p.Start.SetText("1");
-    p.Length.SetText("6");
-    p.Increment.SetText("1");
-    p.PadNone = 1;
-    return p;
-}
-
 struct SerialTextDialog : testing::ObjectDialogTest {};
 
 TEST_F(SerialTextDialog, OpensAtThePointOnItsBlockAndOkWritesEveryField)
 {
-    TSerialTextParams params = Startup();
+    TSerialTextParams params = StartupSerialForm();
     ModalAnswerer answer([](QWidget& d) {
         EXPECT_EQ(d.objectName(), QStringLiteral("STEXT"));
         EXPECT_EQ(d.pos(), QPoint(50, 60));
@@ -80,7 +71,7 @@ TEST_F(SerialTextDialog, AValueOutOfRangeIsRefusedAndTheFocusGoesToIt)
         SCOPED_TRACE(r.name);
         messages.messages.clear();
         messages.answers = {MbResult::Ok};
-        TSerialTextParams params = Startup();
+        TSerialTextParams params = StartupSerialForm();
         ModalAnswerer answer([&](QWidget& d) {
             Activate(d);
             Control<QLineEdit>(d, r.control)->setText(QString::fromLatin1(r.text));
@@ -90,7 +81,7 @@ TEST_F(SerialTextDialog, AValueOutOfRangeIsRefusedAndTheFocusGoesToIt)
             Control<QPushButton>(d, 2)->click();
         });
         EXPECT_FALSE(RunSerialTextDialog(params, {0, 0}, messages, nullptr));
-        EXPECT_EQ(params, Startup());
+        EXPECT_EQ(params, StartupSerialForm());
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text, r.message);
     }
@@ -98,7 +89,7 @@ TEST_F(SerialTextDialog, AValueOutOfRangeIsRefusedAndTheFocusGoesToIt)
 
 TEST_F(SerialTextDialog, ABlockWithNoPaddingChosenKeepsNoneAndCancelChangesNothing)
 {
-    TSerialTextParams params = Startup();
+    TSerialTextParams params = StartupSerialForm();
     params.PadNone = 0;
     const TSerialTextParams before = params;
     ModalAnswerer ok([](QWidget& d) {
