@@ -1,5 +1,9 @@
 // Tabulon: the command line's commands run headless; without one the desktop program
 // starts.
+#include <malloc.h>
+
+#include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,13 +45,28 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 
 int main(int argc, char** argv)
 {
+    // Each page of a print job takes its buffers again as the page before gave them back:
+    // memory is kept rather than returned to the system and faulted in anew for every page.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A file that reaches the file-size limit is a short write, reported and cleaned up like
+    // a full disk, rather than the end of the program with its work file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The system's error texts in the user's language, whether or not a GUI application (which
+    // sets the whole locale) is made; numbers are read and written without the locale anyway.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     // Headless commands need no display: with none and no platform chosen, use Qt's
     // offscreen platform (fonts and painting work the same there).
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     previousHandler = qInstallMessageHandler(FilterQtMessages);
+    // Commands that show and draw nothing start without the GUI platform, most of the
+    // start-up's time.
+    if (!tabulon::cli::Draws(args)) return tabulon::cli::Run(args);
     QGuiApplication app(argc, argv);
     return tabulon::cli::Run(args);
 }

@@ -1,5 +1,8 @@
 // Drawing a label: 30 objects (10 texts, 5 bar codes, 15 shapes) into a 300 dpi image of one
 // label cell, as printing draws each label; the whole label and each group of kinds alone.
+// The same texts come back on every label, so those figures are of warm caches; the merged
+// figures put ten database fields in their place whose texts change on every label, into
+// a PDF at 1200 dpi as printing writes it, and into the image.
 // The target is under 0.5 ms a label on one core.
 #include <benchmark/benchmark.h>
 
@@ -7,8 +10,12 @@
 #include <cstdlib>
 #include <string>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include "core/model/view_mapping.h"
 #include "core/model/object_params.h"
@@ -16,6 +23,7 @@
 #include "core/render/renderer.h"
 #include "core/program/program_state.h"
 #include "null_surface.h"
+#include "core/model/record_access.h"
 #include "core/ui/scripted_ui.h"
 #include "qt/surface/qt_surface.h"
 
@@ -38,7 +46,7 @@ void EnsureGuiApplication()
     app = new QGuiApplication(argc, argv);
 }
 
-enum Groups : unsigned { kTexts = 1, kBarCodes = 2, kShapes = 4, kAll = 7 };
+enum Groups : unsigned { kTexts = 1, kBarCodes = 2, kShapes = 4, kAll = 7, kFields = 8, kMerged = 14 };
 
 TLabelObject& Add(TLabelDocument& d, uint8_t kind, RealRect b, uint32_t count, uint32_t size)
 {
@@ -60,6 +68,34 @@ void AddTexts(TLabelDocument& d)
         if (i >= 5) o.Rec.Bounds.Assign({100.0 + 200 * (i - 5), 600, 100.0 + 200 * (i - 5), 600});
     }
 }
+
+// Ten database fields where the texts were, each showing its record's text.
+void AddFields(TLabelDocument& d)
+{
+    for (int i = 0; i < 10; ++i) {
+        TDbFieldParams p;
+        p.Name.SetText(("Field" + std::to_string(i)).c_str());
+        p.Length.SetText("30");
+        p.Height.SetText("16");
+        const double x = i < 5 ? 100.0 + 120 * i : 100.0 + 200 * (i - 5);
+        const double y = i < 5 ? 300 : 600;
+        TLabelObject& o = Add(d, okDBField, {x, y - 60, x + 400, y}, kTextBlockSize, 1);
+        const auto block = WriteDbFieldParams(p);
+        o.Data.assign(block.begin(), block.end());
+        o.Rec.StyleIndex = i < 5 ? 0 : 2;
+    }
+}
+
+// A merge's records: every label's fields hold texts no label before had.
+class ChangingRecords : public RecordAccess {
+public:
+    long long label = 0;
+    std::string FieldText(int k) const override
+    {
+        const std::string n = std::to_string(label * 10 + k);
+        return k % 2 ? "Ada Lovelace " + n : n + " Analytical Row";
+    }
+};
 
 void AddBarCodes(TLabelDocument& d)
 {
@@ -120,7 +156,7 @@ struct LabelFixture {
     TProgramState state{ui};
     size_t objects = 0;
 
-    explicit LabelFixture(unsigned groups)
+    explicit LabelFixture(unsigned groups, double dpi = kDpi)
     {
         TLabelDocument& d = state.Document;
         d.StyleList = {StartupStyle(), StartupStyle(), StartupStyle()};
@@ -128,14 +164,15 @@ struct LabelFixture {
         d.StyleList[2].PenWidth = 2;
         d.StyleList[2].Font.SetFace("Times New Roman");
         if (groups & kTexts) AddTexts(d);
+        if (groups & kFields) AddFields(d);
         if (groups & kBarCodes) AddBarCodes(d);
         if (groups & kShapes) AddShapes(d);
         objects = d.Objects.Count();
 
         // The page mapped onto a 300 dpi cell, as the page composition maps each label.
         ResetPageView(d, state.PageWidth, state.PageHeight);
-        const double w = std::round(state.PageWidth * kDpi) + 1;
-        const double h = std::round(state.PageHeight * kDpi) + 1;
+        const double w = std::round(state.PageWidth * dpi) + 1;
+        const double h = std::round(state.PageHeight * dpi) + 1;
         d.Viewport = {0, 0, w, h, w / d.PageExtent[2], h / d.PageExtent[3]};
         d.ViewWindow[4] = d.PageExtent[2] / w;
         d.ViewWindow[5] = d.PageExtent[3] / h;
@@ -161,6 +198,50 @@ void DrawLabels(benchmark::State& bench, unsigned groups)
                                    benchmark::Counter::kInvert);
 }
 
+// As a merge prints: fields whose texts change on every label, into a PDF at 1200 dpi, a
+// page turned every 30 labels; and the same into a 300 dpi image.
+void BM_MergedLabelPdf(benchmark::State& bench)
+{
+    EnsureGuiApplication();
+    LabelFixture label(kMerged, 1200);
+    QFile sink(QStringLiteral("/dev/null"));
+    if (!sink.open(QIODevice::WriteOnly)) {
+        bench.SkipWithError("no /dev/null");
+        return;
+    }
+    QPdfWriter writer(&sink);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QSizeF(label.state.ActiveStock.Width, label.state.ActiveStock.Height), QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QtSurface surface(painter);
+    TLabelDocument& d = label.state.Document;
+    ChangingRecords records;
+    const TRenderContext context = RenderContextFor(label.state, &records);
+    for (auto _ : bench) {
+        DrawObjects(surface, d, kModePrint, 0, context);
+        if (++records.label % 30 == 0) writer.newPage();
+    }
+    bench.counters["per_label"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
+void BM_MergedLabelImage(benchmark::State& bench)
+{
+    EnsureGuiApplication();
+    LabelFixture label(kMerged);
+    const TLabelSpec& stock = label.state.ActiveStock;
+    QImage image(int(std::lround(stock.Width * kDpi)), int(std::lround(stock.Height * kDpi)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QtSurface surface(image);
+    ChangingRecords records;
+    const TRenderContext context = RenderContextFor(label.state, &records);
+    for (auto _ : bench) {
+        DrawObjects(surface, label.state.Document, kModePrint, 0, context);
+        ++records.label;
+    }
+}
+
 void BM_LabelRendererOnly(benchmark::State& bench)
 {
     LabelFixture label(kAll);
@@ -184,5 +265,7 @@ BENCHMARK(BM_Texts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarCodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Shapes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelRendererOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergedLabelPdf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergedLabelImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace

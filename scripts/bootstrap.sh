@@ -15,6 +15,8 @@ packages=(
   # picture formats beyond Qt's: WordPerfect Graphics, and EPS through Ghostscript drawn
   # from its PDF by poppler
   libwpg-dev librevenge-dev ghostscript libpoppler-qt6-dev
+  # the TIFF library Qt's TIFF plugin uses, whose messages the program routes
+  libtiff-dev
   # test and benchmark frameworks, JSON
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # zip archives of the .XLSX import

@@ -11,23 +11,27 @@ struct Command {
     std::string_view name;
     int (*run)(const Args&);
     std::string_view usage;
+    bool draws = false;
 };
 
 constexpr Command kCommands[] = {
     {"dump", RunDump, "dump LAYOUT.LOF"},
     {"render", RunRender,
-     "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--layout] [--stock N] [--stocks FILE]\n"
-     "                [--start-label K] [--duplicate RECORD] [--paper letter|legal|a4|a5|WxH]\n"
-     "                [--filter FIELD OP TEXT]"},
+     "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--colours colour|grey|mono] [--layout]\n"
+     "                [--stock N] [--stocks FILE] [--start-label K] [--duplicate RECORD]\n"
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]",
+     true},
     {"print", RunPrint,
      "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
      "                [--start-label K] [--from P] [--to Q] [--copies N] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]"},
-    {"printers", RunPrinters, "printers"},
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]",
+     true},
+    {"printers", RunPrinters, "printers", true},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
     {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
+    {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
 };
 
 void PrintUsage(std::FILE* to)
@@ -42,6 +46,15 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "tabulon: %s\n", message.c_str());
     return 2;
+}
+
+bool Draws(const Args& args)
+{
+    if (args.empty()) return false;
+    for (const auto& c : kCommands) {
+        if (args[0] == c.name) return c.draws;
+    }
+    return false;
 }
 
 int Run(const Args& args)

@@ -9,6 +9,9 @@ namespace tabulon::cli {
 using Args = std::vector<std::string>;
 
 int Run(const Args& args);
+// True when the command line names a command that draws (fonts and painting need the GUI
+// application); the others start without it.
+bool Draws(const Args& args);
 
 int RunDump(const Args& args);
 int RunRender(const Args& args);
@@ -17,6 +20,7 @@ int RunRecords(const Args& args);
 int RunStocks(const Args& args);
 int RunImport(const Args& args);
 int RunExport(const Args& args);
+int RunSort(const Args& args);
 int RunPrinters(const Args& args);
 
 // Writes "tabulon: <message>" to stderr and returns 2.

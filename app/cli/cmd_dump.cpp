@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "app/cli/json_stream.h"
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
 #include "core/commands/layout_file.h"
@@ -174,18 +175,15 @@ int RunDump(const Args& args)
         return 1;
     }
 
-    Json styles = Json::array();
-    for (const auto& s : state.Document.StyleList) styles.push_back(StyleJson(s));
-    Json objects = Json::array();
-    for (const auto& o : state.Document.Objects) objects.push_back(ObjectJson(*o));
-    const Json out = {
-        {"settings", SettingsJson(state.Settings)},
-        {"styles", styles},
-        {"objects", objects},
-    };
-    const std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    JsonStream out(stdout, Json::error_handler_t::replace);
+    out.Member("settings", SettingsJson(state.Settings));
+    out.BeginArray("styles");
+    for (const auto& s : state.Document.StyleList) out.Element(StyleJson(s));
+    out.EndArray();
+    out.BeginArray("objects");
+    for (const auto& o : state.Document.Objects) out.Element(ObjectJson(*o));
+    out.EndArray();
+    return out.End() ? 0 : 1;
 }
 
 } // namespace tabulon::cli

@@ -61,6 +61,7 @@ int RunExport(const Args& args)
         return Refused(*layoutPath + ": no such layout file");
     }
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
+    if (names.TooLong) return Refused(WorkNamesTooLongText(*layoutPath));
     const std::string& layoutName = *layoutPath;
     for (const std::string* own : {&layoutName, &names.FieldLayout, &names.Record}) {
         if (IsSameFile(*out, *own)) {
@@ -70,6 +71,8 @@ int RunExport(const Args& args)
 
     ExportUi ui;
     TDbLayout layout;
+    // One import's field layout with one import's records, never another's.
+    const auto lock = DiskFileSystem().Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

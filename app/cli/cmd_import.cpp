@@ -121,8 +121,9 @@ int RunImport(const Args& args)
     // The new objects are placed as in a design window at 100 %.
     ResetPageView(state.Document, state.PageWidth, state.PageHeight);
     const TImportResult result = tabulon::RunImport(state, request);
+    if (result.Outcome != ImportOutcome::Imported) return 1;
     for (const auto& line : result.Summary) std::printf("%s\n", line.c_str());
-    return result.Outcome == ImportOutcome::Imported ? 0 : 1;
+    return 0;
 }
 
 } // namespace tabulon::cli

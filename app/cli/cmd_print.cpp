@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
@@ -106,11 +107,14 @@ int RunPrint(const Args& args)
     request.Copies = options->copies;
     request.OffsetXMm = options->offsetXMm;
     request.OffsetYMm = options->offsetYMm;
-    if (options->fromPage && !options->toPage) {
+    // A page past the last would come out blank.
+    if (options->fromPage || options->toPage) {
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
-        if (*options->fromPage > pages) {
-            return UsageError("--from " + std::to_string(*options->fromPage) +
-                              ": the labels fill " + std::to_string(pages) + " pages");
+        for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
+            if (page && *page > pages) {
+                return UsageError(name + std::to_string(*page) + ": the labels fill " +
+                                  std::to_string(pages) + " pages");
+            }
         }
     }
 

@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "app/cli/json_stream.h"
 #include "app/cli/stderr_ui.h"
 #include "core/base/byte_reader.h"
+#include "core/base/file_system.h"
 #include "core/base/cp1252.h"
 #include "core/database/field_access.h"
 #include "core/database/read_only_database.h"
@@ -100,6 +102,8 @@ int RunRecords(const Args& args)
     const std::string recordName = SiblingName(layoutPath, ".LDB");
     StderrUi ui;
     TDbLayout layout;
+    // One import's field layout with one import's records, never another's.
+    const auto lock = DiskFileSystem().Lock(fieldLayoutName, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, fieldLayoutName, recordName, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:
@@ -110,26 +114,25 @@ int RunRecords(const Args& args)
         return Refused(fieldLayoutName + ": cannot be read");
     }
 
-    Json records = Json::array();
-    if (layout.RecordCount > 0) {
-        TRecordFileReader reader;
-        if (!reader.Open(recordName)) return Refused(recordName + ": cannot be read");
-        TRecordBuffer buffer{};
-        const int fieldCount = std::clamp(layout.FieldCount, 0, TDbLayout::kMaxFields);
-        for (int32_t i = 0; i < layout.RecordCount; ++i) {
-            int32_t index = i;
-            reader.Read(buffer, layout, index, 0, false, {});
-            Json fields = Json::array();
-            for (int k = 0; k < fieldCount; ++k) {
-                fields.push_back(Cp1252ToUtf8(GetFieldText(buffer, k, layout)));
-            }
-            records.push_back({{"number", PeekI32(buffer.data())}, {"fields", fields}});
-        }
-    }
+    TRecordFileReader reader;
+    if (layout.RecordCount > 0 && !reader.Open(recordName)) return Refused(recordName + ": cannot be read");
 
-    const Json out = {{"layout", LayoutJson(layout)}, {"records", records}};
-    std::printf("%s\n", out.dump(2).c_str());
-    return 0;
+    JsonStream out(stdout);
+    out.Member("layout", LayoutJson(layout));
+    out.BeginArray("records");
+    TRecordBuffer buffer{};
+    const int fieldCount = std::clamp(layout.FieldCount, 0, TDbLayout::kMaxFields);
+    for (int32_t i = 0; i < layout.RecordCount; ++i) {
+        int32_t index = i;
+        reader.Read(buffer, layout, index, 0, false, {});
+        Json fields = Json::array();
+        for (int k = 0; k < fieldCount; ++k) {
+            fields.push_back(Cp1252ToUtf8(GetFieldText(buffer, k, layout)));
+        }
+        out.Element({{"number", PeekI32(buffer.data())}, {"fields", fields}});
+    }
+    out.EndArray();
+    return out.End() ? 0 : 1;
 }
 
 } // namespace tabulon::cli

@@ -1,6 +1,7 @@
 // tabulon render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [options]: one page of labels
 // composed as it prints (the records of the layout's database, no outlines) on a white page
-// of the paper size, D dots per inch (300 unless given).
+// of the paper size, D dots per inch (300 unless given); --colours grey or mono writes it in
+// 8-bit grey or 1-bit black and white.
 // tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
 // size as it prints (print mode, serial counter 0, an empty record) on the same white page.
 #include <cmath>
@@ -13,7 +14,9 @@
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
+#include "app/cli/picture_colours.h"
 #include "core/print/layout_picture.h"
+#include "core/print/page_count.h"
 #include "core/print/page_composition.h"
 #include "qt/surface/image_surface.h"
 
@@ -52,6 +55,14 @@ int RunRender(const Args& args)
     // Clip art through the image library; each unreadable picture is named once.
     CliPictures pictures(state);
 
+    if (!options->layoutOnly) {
+        // A page past the last would come out blank.
+        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        if (options->page > pages) {
+            return UsageError("--page " + std::to_string(options->page) + ": the labels fill " +
+                              std::to_string(pages) + " pages");
+        }
+    }
     const TPictureSize size = LayoutPictureSize(state, options->dpi);
     if (size.Width > kMaxSide || size.Height > kMaxSide) {
         return UsageError("the page would be wider or higher than 32767 pixels at " +
@@ -77,7 +88,12 @@ int RunRender(const Args& args)
         ComposePage(state, *job.records, picture.surface, page, options->page, compose);
     }
     picture.surface.End();
-    return SavePng(picture.image, options->output);
+    const QImage written = InPictureColours(picture.image, options->colours);
+    if (written.isNull()) {
+        std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
+        return 1;
+    }
+    return SavePng(written, options->output);
 }
 
 } // namespace tabulon::cli

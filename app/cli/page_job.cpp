@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/cli/field_argument.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
 #include "core/database/locate_fields.h"
@@ -37,22 +38,9 @@ bool SameFile(const std::string& output, const std::string& input)
 int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state)
 {
     TLabelDocument& doc = state.Document;
-    const std::vector<std::string> names = DbFieldNames(doc.DbLayout);
-    const std::string field = Utf8ToCp1252(filter.field);
-    int32_t number = 0;
-    for (size_t k = 0; k < names.size() && number == 0; ++k) {
-        if (names[k] == field) number = static_cast<int32_t>(k) + 1;
-    }
-    if (number == 0) {
-        const bool digits = !field.empty() && field.size() < 6 &&
-                            field.find_first_not_of("0123456789") == std::string::npos;
-        const int32_t n = digits ? std::stoi(field) : 0;
-        if (n < 1 || n > static_cast<int32_t>(names.size())) {
-            return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
-        }
-        number = n;
-    }
-    state.LocateCriteria.LocateField = number;
+    const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, filter.field);
+    if (!number) return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
+    state.LocateCriteria.LocateField = *number;
     state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
     state.LocateCriteria.LocateText = Utf8ToCp1252(filter.text);
     doc.FilterOn = 1;
@@ -77,6 +65,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     ResetPageView(doc, state.PageWidth, state.PageHeight);
 
     const TWorkNames names = DeriveSiblingNames(options.layout, state.Settings);
+    if (names.TooLong && withRecords) return Refused(WorkNamesTooLongText(options.layout));
     for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
         if (SameFile(options.output, own)) {
             return UsageError("-o " + options.output + " would overwrite " + own);
@@ -95,6 +84,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
 
+    job.databaseLock = state.Files->Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

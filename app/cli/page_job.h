@@ -6,6 +6,7 @@
 
 #include "app/cli/page_job_options.h"
 #include "app/cli/stderr_ui.h"
+#include "core/base/file_system.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
 
@@ -15,6 +16,8 @@ struct PageJob {
     StderrUi ui;
     TProgramState state{ui};
     std::unique_ptr<TRecordFileSource> records;
+    // Held while the job reads its records, so that an import cannot change them midway.
+    std::unique_ptr<FileLock> databaseLock;
 };
 
 // Sets up job from options; 0 when it is ready, else the exit status (1 for input that was

@@ -120,7 +120,7 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
                                 a == "--start-label" || a == "--duplicate" || a == "--paper" ||
                                 (!render && (a == "--from" || a == "--to" || a == "--copies" ||
                                              a == "--printer" || a == "--offset")) ||
-                                (render && (a == "--page" || a == "--dpi"));
+                                (render && (a == "--page" || a == "--dpi" || a == "--colours"));
         if (!takesValue) {
             UsageError(name + ": unknown option \"" + a + "\"");
             return std::nullopt;
@@ -167,6 +167,11 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
             ok = TakeInt(a, v, 1, 9999, o.copies);
         } else if (a == "--page") {
             ok = TakeInt(a, v, 1, kMaxInt, o.page);
+        } else if (a == "--colours") {
+            const auto colours = ParsePictureColours(v);
+            ok = colours.has_value();
+            if (ok) o.colours = *colours;
+            else UsageError("--colours takes colour, grey or mono, not \"" + v + "\"");
         } else if (a == "--dpi") {
             ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
             if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/cli.h"
+#include "app/cli/picture_colours.h"
 #include "core/print/paper_size.h"
 
 namespace tabulon::cli {
@@ -41,6 +42,7 @@ struct PageJobOptions {
     int32_t page = 1;
     double dpi = 300;
     bool layoutOnly = false;  // the layout once, not a page of labels
+    PictureColours colours = PictureColours::Colour;
 };
 
 // A Letter page at 1200 dpi is half a gigabyte of pixels; more is not worth the memory.

@@ -1,5 +1,7 @@
 #include "core/barcode/bar_pattern.h"
 
+#include <span>
+
 #include "core/model/view_mapping.h"
 
 namespace tabulon {
@@ -24,15 +26,18 @@ size_t TBarPattern::BarCount() const
 void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double y,
                     const TBarPattern& pattern)
 {
+    std::array<IntRect, TBarPattern::kCapacity> bars;
+    size_t n = 0;
     for (const auto& s : pattern) {
         // Top-left corner first: the same pixels as the corners (x, y) and (x + width,
         // y - height), without relying on the surface to order them.
         if (s.IsBar()) {
-            surface.Rectangle(WorldToCanvasX(d, x), WorldToCanvasY(d, y - s.height),
-                              WorldToCanvasX(d, x + s.width), WorldToCanvasY(d, y + s.depth));
+            bars[n++] = {WorldToCanvasX(d, x), WorldToCanvasY(d, y - s.height), WorldToCanvasX(d, x + s.width),
+                         WorldToCanvasY(d, y + s.depth)};
         }
         x += s.advance;
     }
+    if (n > 0) surface.Rectangles(std::span(bars.data(), n));
 }
 
 } // namespace tabulon

@@ -42,9 +42,10 @@ struct TBarPattern {
     size_t BarCount() const;
 };
 
-// Draws each bar as one Rectangle spanning x .. x + width and y - height .. y + depth, with
-// x starting at the reference corner and accumulated in world units; only the mapping of
-// each corner to canvas pixels rounds. Uses the pen and brush selected in the surface.
+// Draws the bars as one call of Rectangles, each bar a rectangle spanning x .. x + width and
+// y - height .. y + depth, with x starting at the reference corner and accumulated in world
+// units; only the mapping of each corner to canvas pixels rounds. Uses the pen and brush
+// selected in the surface.
 void DrawBarPattern(Surface& surface, const TLabelDocument& document, double x, double y,
                     const TBarPattern& pattern);
 

@@ -1,5 +1,13 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "core/base/file_system.h"
@@ -8,37 +16,73 @@ namespace tabulon {
 
 namespace {
 
+// Unbuffered, so a full disk shows as a short write of the record that did not fit rather
+// than at some later flush.
 class DiskFileWriter : public FileWriter {
 public:
-    explicit DiskFileWriter(std::FILE* f) : file_(f)
-    {
-        // Unbuffered, so a full disk shows as a short write of the record that did not fit
-        // rather than at some later flush.
-        std::setvbuf(file_, nullptr, _IONBF, 0);
-    }
+    explicit DiskFileWriter(int fd) : fd_(fd) {}
     ~DiskFileWriter() override
     {
-        if (file_) std::fclose(file_);
+        if (fd_ >= 0) ::close(fd_);
     }
 
     bool Write(const uint8_t* data, size_t n) override
     {
-        if (!file_) return false;
-        return n == 0 || std::fwrite(data, 1, n, file_) == n;
+        if (fd_ < 0 || !error_.empty()) return false;
+        // A write cut short (by the disk filling up or the file-size limit) is tried again
+        // with the rest, and the second try says why it cannot go on.
+        while (n > 0) {
+            const ssize_t done = ::write(fd_, data, n);
+            if (done < 0) {
+                if (errno == EINTR) continue;
+                error_ = std::strerror(errno);
+                return false;
+            }
+            data += done;
+            n -= static_cast<size_t>(done);
+        }
+        return true;
     }
 
     bool Close() override
     {
-        if (!file_) return false;
-        const bool ok = std::ferror(file_) == 0;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        return ok && closed;
+        if (fd_ < 0) return false;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        if (result != 0 && error_.empty()) error_ = std::strerror(errno);
+        return error_.empty();
     }
 
+    std::string ErrorText() const override { return error_; }
+
 private:
-    std::FILE* file_;
+    int fd_;
+    std::string error_;
 };
+
+class DiskFileLock : public FileLock {
+public:
+    explicit DiskFileLock(int fd) : fd_(fd) {}
+    ~DiskFileLock() override { ::close(fd_); }  // closing lets go of the lock
+
+private:
+    int fd_;
+};
+
+// Six letters or digits, different each time; only the name's clash with another file is
+// at stake, O_EXCL guards the rest.
+std::string RandomSuffix()
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    std::string s(6, 'x');
+    for (char& c : s) c = kChars[random() % (sizeof kChars - 1)];
+    return s;
+}
+
+// Mode 0666 less the umask, as fopen creates files; a work file that replaces no file thus
+// ends up as a plainly created one would.
+constexpr mode_t kNewFileMode = 0666;
 
 class Disk : public FileSystem {
 public:
@@ -63,9 +107,33 @@ public:
 
     std::unique_ptr<FileWriter> Create(const std::string& path) override
     {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return nullptr;
-        return std::make_unique<DiskFileWriter>(f);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+        if (fd < 0) return nullptr;
+        return std::make_unique<DiskFileWriter>(fd);
+    }
+
+    std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) override
+    {
+        // The target's name with ".~" and six characters; a name that would grow past what
+        // a directory holds loses characters of the target's name instead.
+        constexpr size_t kMaxName = 255;
+        constexpr size_t kSuffix = 8;
+        const size_t slash = target.find_last_of('/');
+        const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        std::string base = target;
+        if (target.size() - nameStart + kSuffix > kMaxName) base.resize(nameStart + kMaxName - kSuffix);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = base + ".~" + RandomSuffix();
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  kNewFileMode);
+            if (fd >= 0) {
+                workName = std::move(name);
+                return std::make_unique<DiskFileWriter>(fd);
+            }
+            if (errno != EEXIST) break;
+        }
+        workName.clear();
+        return nullptr;
     }
 
     bool Replace(const std::string& from, const std::string& to) override
@@ -89,6 +157,28 @@ public:
     {
         std::error_code ec;
         std::filesystem::remove(path, ec);
+    }
+
+    std::unique_ptr<FileLock> Lock(const std::string& path, LockKind kind) override
+    {
+        // The lock belongs to the file, not the name: when a writer put another file in its
+        // place while we waited, that one is locked instead.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) return nullptr;
+            int locked;
+            do {
+                locked = ::flock(fd, kind == LockKind::Shared ? LOCK_SH : LOCK_EX);
+            } while (locked != 0 && errno == EINTR);
+            struct stat held {}, named {};
+            if (locked == 0 && ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                return std::make_unique<DiskFileLock>(fd);
+            }
+            ::close(fd);
+            if (locked != 0) return nullptr;
+        }
+        return nullptr;
     }
 };
 

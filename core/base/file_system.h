@@ -17,7 +17,18 @@ public:
     virtual bool Write(const uint8_t* data, size_t n) = 0;
     // Closes the file; false when something written did not reach it.
     virtual bool Close() = 0;
+    // The system's words for the first write or close that failed ("No space left on
+    // device"); empty while nothing failed.
+    virtual std::string ErrorText() const { return {}; }
 };
+
+// Held while it lives; destroying it lets go of the lock.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+enum class LockKind { Shared, Exclusive };
 
 class FileSystem {
 public:
@@ -27,10 +38,18 @@ public:
     virtual bool ReadAll(const std::string& path, std::vector<uint8_t>& out) = 0;
     // A new, empty file (an existing one is truncated); nullptr when it cannot be created.
     virtual std::unique_ptr<FileWriter> Create(const std::string& path) = 0;
+    // A new file in target's directory under a name no other file has (workName gets it),
+    // for a write that Replace then puts in target's place. Whatever already lies under a
+    // name, a planted link above all, is never opened, and two writers never share a file.
+    virtual std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) = 0;
     // Renames from over to in one step, so to is either the old file or the new one. Fails
     // when to exists but may not be written; to keeps its permissions.
     virtual bool Replace(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& path) = 0;
+    // An advisory lock on the file path names now, waited for. Readers of a pair of files
+    // that are replaced together share it on the first of the pair; the writer holds it
+    // alone while it replaces them. nullptr when there is no such file to lock.
+    virtual std::unique_ptr<FileLock> Lock(const std::string& path, LockKind kind) = 0;
 };
 
 // The real disk. Stateless, shared by everyone.

@@ -156,7 +156,8 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 }
 
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
-                           const std::string& recordName, TDbLayout& layout)
+                           const std::string& recordName, TDbLayout& layout,
+                           std::string* writeError)
 {
     DataFileSession file(state.DataFileFormats, path);
     TDbLayout measured;
@@ -164,12 +165,13 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     // The scan saw the same file; one that has grown since may no longer fit a record.
     if (measured.RecordLength > kLastFieldOffset) return false;
 
-    const std::string work = AtomicWorkName(recordName);
-    auto writer = state.Files->Create(work);
+    std::string work;
+    auto writer = state.Files->CreateBeside(recordName, work);
     if (!writer) return false;
     ChunkedFileWriter out(*writer);
     bool ok = WriteRecords(file, measured, out);
     ok = out.Close() && ok;
+    if (!ok && writeError) *writeError = writer->ErrorText();
     // Closing lets go of the loaded sheet, and its count with it.
     const size_t replaced = file.Reader().DFileReplacedCharacters();
     ok = ok && file.Reader().DFileClose() != 0;

@@ -25,8 +25,10 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 // Writes a record per row with each cell's text (an empty cell gives an empty field),
 // measuring the layout anew over the file as it is now; layout becomes that. The record
 // file is replaced only when every record was written and the file closed; the console says
-// how many characters became "?".
+// how many characters became "?". When the records could not be written, writeError gets
+// the system's words for it (empty when it has none).
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
-                           const std::string& recordName, TDbLayout& layout);
+                           const std::string& recordName, TDbLayout& layout,
+                           std::string* writeError = nullptr);
 
 } // namespace tabulon

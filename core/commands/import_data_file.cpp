@@ -1,5 +1,8 @@
 #include "core/commands/import_data_file.h"
 
+#include <filesystem>
+
+#include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/commands/data_library_import.h"
 #include "core/model/record_buffer.h"
@@ -99,11 +102,27 @@ std::string ImportSummaryText(const std::vector<std::string>& lines)
     return CutToCharacters(text, kMaxMessageLength);
 }
 
+bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
+{
+    std::string existing;
+    for (const std::string* name : {&names.Record, &names.FieldLayout, &names.Layout}) {
+        std::error_code ec;
+        if (std::filesystem::exists(*name, ec)) existing += "\n\r" + *name;
+    }
+    if (existing.empty()) return true;
+    return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
+                                         kMaxMessageLength),
+                         "Import Data File", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
+}
+
 bool ImportDataFile(TProgramState& state)
 {
     if (!SaveChangesFirst(state)) return false;
     const auto path = state.Ui.ChooseFile(ImportFileRequest());
     if (!path) return false;
+    // A data file that is one of its own database files is refused by the import itself.
+    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+    if (!WouldReplaceSource(*path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
 
     TImportRequest request;
     request.Path = *path;
@@ -124,6 +143,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     result.Outcome = ImportOutcome::Failed;
 
     const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (names.TooLong) {
+        ui.MessageBox(WorkNamesTooLongText(path), "Database Import Error");
+        return result;
+    }
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
                       "Database Import Error");
@@ -149,13 +172,19 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
+    // Readers of the pair wait until both files are the new ones: the records are replaced
+    // first, the field layout they take their lengths from last.
+    const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
+    std::string writeError;
     const bool imported =
         request.DataLibrary
-            ? ImportWithDataLibrary(state, path, names.Record, layout)
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip);
+                             request.Skip, &writeError);
     if (!imported) {
-        ui.MessageBox(kImportFailedText, path);
+        // A full disk is no fault of the data file's columns.
+        if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);
+        else ui.MessageBox(kImportFailedText, path);
         return result;
     }
 

@@ -16,6 +16,7 @@
 namespace tabulon {
 
 struct TProgramState;
+class UiServices;
 
 // What to import and how: the chosen file and, for delimited text, the options.
 struct TImportRequest {
@@ -43,6 +44,10 @@ std::string ImportFileFilter();
 // The command: offers to save a modified layout first (the import replaces it), asks for the
 // file and, for a text file, the "Text File Options", then RunImport. True when imported.
 bool ImportDataFile(TProgramState& state);
+
+// Before an import made from the window replaces files that exist (the new database's three
+// files beside the data file): asks, Yes replaces, No keeps everything.
+bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names);
 
 // Everything after the dialogs: the scan, the record-size check, the summary (a message box
 // with OK and Cancel), the import, the new document with its three files, and the rebuild of

@@ -54,7 +54,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
         });
     }
 
-    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout);
+    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files);
     if (!saved) {
         state.Ui.MessageBox(names.FieldLayout + ": the file cannot be written.", names.FieldLayout);
     }

@@ -34,8 +34,6 @@ std::vector<uint8_t> SerializeLayout(LayoutSettings& settings, const TLabelDocum
     return bytes;
 }
 
-std::string LayoutTempName(const std::string& path) { return path + ".tmp"; }
-
 namespace {
 
 // A link is followed, so the file it points at is replaced and the link stays a link.
@@ -70,10 +68,10 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     };
 
     const std::string target = FileToReplace(path);
-    const std::string temp = LayoutTempName(target);
+    std::string temp;
     auto cannotWrite = [&] { state.Ui.MessageBox(path + ": the file cannot be written.", path); };
 
-    auto writer = state.Files->Create(temp);
+    auto writer = state.Files->CreateBeside(target, temp);
     if (!writer) {
         cannotWrite();
         return false;

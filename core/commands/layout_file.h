@@ -52,7 +52,4 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 // Modified alone (the commands decide).
 bool SaveLayout(TProgramState& state, const std::string& path);
 
-// The temporary file SaveLayout writes before renaming it over path.
-std::string LayoutTempName(const std::string& path);
-
 } // namespace tabulon

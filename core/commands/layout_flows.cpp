@@ -66,6 +66,12 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
 
     if (offerDatabaseReset) {
         const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+        if (names.TooLong) {
+            // The layout is saved; its database stays where it was.
+            state.Ui.MessageBox(WorkNamesTooLongText(*path), *path);
+            d.FileName = *path;
+            return true;
+        }
         d.WorkLayoutName = names.Layout;
         d.WorkFieldLayoutName = names.FieldLayout;
         d.WorkRecordName = names.Record;
@@ -92,7 +98,13 @@ bool OpenLayoutCommand(TProgramState& state)
     const auto path = ChooseLayoutToOpen(state.Ui);
     if (!path || !LoadLayout(state, *path)) return false;
 
-    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+    TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+    if (names.TooLong) {
+        // Without names of its own the layout works with the unnamed document's database,
+        // never with the one opened before.
+        state.Ui.MessageBox(WorkNamesTooLongText(*path), *path);
+        names = {kTempLayoutName, kTempFieldLayoutName, kTempRecordName};
+    }
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;

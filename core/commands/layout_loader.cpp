@@ -109,11 +109,22 @@ LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& con
         }
         auto object = std::make_unique<TLabelObject>();
         object->Rec = record;
-        object->Data.resize(record.DataSize);
         content.Objects.Append(std::move(object));
     }
-    // Data blocks cut by the end of the file stay zero-filled.
-    for (auto& object : content.Objects) in.Bytes(object->Data.data(), object->Data.size());
+    // Data blocks cut by the end of the file read as zeros past it; only what the file
+    // holds is kept (a point list in whole points), so memory follows the file's size.
+    size_t left = in.Remaining();
+    for (auto& object : content.Objects) {
+        const size_t size = object->Rec.DataSize;
+        size_t held = std::min(size, left);
+        left -= held;
+        if (held < size && KindHasPointList(object->Kind())) {
+            held = std::min(size, (held + kPointSize - 1) / kPointSize * kPointSize);
+        }
+        object->Data.resize(held);
+        object->ZeroTail = static_cast<uint16_t>(size - held);
+        in.Bytes(object->Data.data(), held);
+    }
     return LayoutReadStatus::Ok;
 }
 

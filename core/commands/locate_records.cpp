@@ -71,7 +71,9 @@ void LocateRecords(TProgramState& state)
     if (!state.Ui.EditLocate(form, DbFieldNames(d.DbLayout))) return;
     form.LocateText.SetText(form.LocateText.Text().substr(0, TLocateForm::kMaxTextLength));
     state.LocateForm = form;
-    state.LocateCriteria.LocateField = FieldIndexByName(d.DbLayout, form.FieldChoice);
+    state.LocateCriteria.LocateField = form.FieldIndex >= 0 && form.FieldIndex < d.DbLayout.FieldCount
+                                           ? form.FieldIndex + 1
+                                           : FieldIndexByName(d.DbLayout, form.FieldChoice);
     state.LocateCriteria.Op = LocateOpFromChoice(form.OperatorChoice);
     state.LocateCriteria.LocateText = form.LocateText.Text();
     d.FilterOn = form.FilterChoice == 1 ? 1 : 0;

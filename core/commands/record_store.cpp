@@ -1,5 +1,6 @@
 #include "core/commands/record_store.h"
 
+#include "core/base/file_system.h"
 #include "core/database/field_layout_file.h"
 #include "core/database/record_delete.h"
 #include "core/database/record_file.h"
@@ -13,6 +14,7 @@ static_assert(TProgramState::kRecordBufferSize == kRecordBufferSize);
 bool TLabelDatabase::LoadDbLayout()
 {
     auto& d = state_.Document;
+    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
     return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout);
 }
 
@@ -34,6 +36,8 @@ TFieldDefinition TLabelDatabase::DefineFieldsFromLayout()
 bool TLabelDatabase::ReadRecord(int32_t& index, int step)
 {
     auto& d = state_.Document;
+    // Not while an import or a sort is putting a new pair of files in place.
+    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
     return tabulon::ReadRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, step,
                                d.FilterOn != 0, state_.MatchesLocate);
 }
@@ -53,7 +57,7 @@ bool TLabelDatabase::AppendRecord()
 bool TLabelDatabase::DeleteRecord(int32_t& index)
 {
     auto& d = state_.Document;
-    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index);
+    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files);
 }
 
 TFieldSpan TLabelDatabase::FieldSpan(int k) const

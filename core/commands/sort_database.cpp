@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/file_system.h"
+#include "core/database/field_layout_file.h"
 #include "core/database/locate_fields.h"
 #include "core/commands/record_store.h"
 #include "core/database/sort_database_run.h"
@@ -33,12 +35,20 @@ void SortDatabase(TProgramState& state)
     if (state.Ui.EditSort(form, choices, filledLists)) {
         state.SortForm = form;
         // A key left at "Not selected" names no field, which makes it field 1.
-        for (int k = 0; k < TSortForm::kKeys; ++k)
-            state.SortKeys.Fields[k] = FieldIndexByName(d.DbLayout, form.KeyChoice[k]);
+        for (int k = 0; k < TSortForm::kKeys; ++k) {
+            const int32_t index = form.KeyIndex[k];
+            state.SortKeys.Fields[k] = index >= 1 && index <= d.DbLayout.FieldCount
+                                           ? index
+                                           : FieldIndexByName(d.DbLayout, form.KeyChoice[k]);
+        }
         state.SortKeys.Ascending = form.AscendingChoice != 0;
         const TDbLayout layout = d.DbLayout;
-        RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys);
-        database.LoadDbLayout();
+        // Readers of the pair wait while the records and then the counts beside them change.
+        const auto lock = state.Files->Lock(d.WorkFieldLayoutName, LockKind::Exclusive);
+        RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys, DatabaseSortOptions(),
+                        *state.Files);
+        tabulon::LoadDbLayout(state.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,
+                              *state.Files);
     }
     d.CurrentRecord = 0;
     state.ShowRecord(0);

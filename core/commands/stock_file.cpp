@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/base/file_system.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -11,27 +12,16 @@ namespace tabulon {
 
 namespace {
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
 // Writes bytes to a work file beside path and renames it over path in one step.
-bool ReplaceFile(const std::string& path, const std::string& bytes)
+bool ReplaceFile(FileSystem& files, const std::string& path, const std::string& bytes)
 {
-    const std::string work = path + ".new";
-    std::error_code ec;
-    if (!WriteWholeFile(work, bytes)) {
-        std::filesystem::remove(work, ec);
-        return false;
-    }
-    std::filesystem::rename(work, path, ec);
-    if (ec) {
-        std::filesystem::remove(work, ec);
+    std::string work;
+    auto out = files.CreateBeside(path, work);
+    if (!out) return false;
+    bool ok = out->Write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ok = out->Close() && ok;
+    if (!ok || !files.Replace(work, path)) {
+        files.Remove(work);
         return false;
     }
     return true;
@@ -88,7 +78,7 @@ void LoadStockFile(TProgramState& state)
 
 bool SaveStockFile(TProgramState& state)
 {
-    if (!ReplaceFile(StockFilePath(state.StartDir), FormatStockText(state.StockList))) {
+    if (!ReplaceFile(*state.Files, StockFilePath(state.StartDir), FormatStockText(state.StockList))) {
         state.Ui.MessageBox("Can not open file.", kStockFileName, MbButtons::Ok);
         return false;
     }

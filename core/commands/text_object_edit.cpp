@@ -43,6 +43,7 @@ bool EditFontOf(TLabelDocument& d, UiServices& ui, TLabelObject& o)
 void GiveBlock(TLabelObject& o, const uint8_t* bytes, size_t size)
 {
     o.Data.assign(bytes, bytes + size);
+    o.ZeroTail = 0;
     o.Rec.DataSize = static_cast<uint16_t>(size);
     o.Rec.Count = static_cast<uint16_t>(size);
 }

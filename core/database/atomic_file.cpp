@@ -9,15 +9,12 @@ namespace tabulon {
 
 namespace fs = std::filesystem;
 
-std::string AtomicWorkName(const std::string& path) { return path + ".~tmp"; }
-
 // Through the disk's file system, so the record files are replaced the way layouts are:
 // the old file's permissions kept, a file the user may not write left alone.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes)
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk)
 {
-    FileSystem& disk = DiskFileSystem();
-    const std::string work = AtomicWorkName(path);
-    auto writer = disk.Create(work);
+    std::string work;
+    auto writer = disk.CreateBeside(path, work);
     if (!writer) return false;
     bool ok = writer->Write(bytes.data(), bytes.size());
     ok = writer->Close() && ok;
@@ -25,12 +22,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         disk.Remove(work);
         return false;
     }
-    return ReplaceFileWith(work, path);
+    return ReplaceFileWith(work, path, disk);
 }
 
-bool ReplaceFileWith(const std::string& work, const std::string& target)
+bool ReplaceFileWith(const std::string& work, const std::string& target, FileSystem& disk)
 {
-    FileSystem& disk = DiskFileSystem();
     if (disk.Replace(work, target)) return true;
     disk.Remove(work);
     return false;

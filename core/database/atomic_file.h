@@ -7,16 +7,17 @@
 #include <span>
 #include <string>
 
+#include "core/base/file_system.h"
+
 namespace tabulon {
 
-// The name of the work file a write of path goes through.
-std::string AtomicWorkName(const std::string& path);
-
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                         FileSystem& files = DiskFileSystem());
 
 // Renames work over target in one step; on failure the work file is removed and target is
 // left as it was.
-bool ReplaceFileWith(const std::string& work, const std::string& target);
+bool ReplaceFileWith(const std::string& work, const std::string& target,
+                     FileSystem& files = DiskFileSystem());
 
 // The file's size, or nothing when it does not exist or is not a regular file.
 std::optional<uint64_t> RegularFileSize(const std::string& path);

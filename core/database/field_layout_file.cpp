@@ -63,14 +63,14 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes)
 }
 
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
-                  TDbLayout& layout)
+                  TDbLayout& layout, FileSystem& files)
 {
     switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout)) {
     case FieldLayoutRead::Loaded:
         break;
     case FieldLayoutRead::Missing:
         layout = TDbLayout();
-        if (!SaveDbLayout(fieldLayoutName, layout)) {
+        if (!SaveDbLayout(fieldLayoutName, layout, files)) {
             layout = ZeroDbLayout();
             return false;
         }
@@ -90,15 +90,15 @@ bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const st
     ApplyRecordFileSize(layout, *size);
     // The load has what it needs even when the counts cannot be written back; the next
     // load recomputes them from the record file.
-    SaveDbLayout(fieldLayoutName, layout);
+    SaveDbLayout(fieldLayoutName, layout, files);
     return true;
 }
 
-bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout)
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout, FileSystem& files)
 {
     layout.LayoutSize = TDbLayout::kSize;
     const auto bytes = WriteDbLayoutBytes(layout);
-    return WriteFileAtomically(fieldLayoutName, bytes);
+    return WriteFileAtomically(fieldLayoutName, bytes, files);
 }
 
 } // namespace tabulon

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model/db_layout.h"
+#include "core/base/file_system.h"
 #include "core/base/user_messages.h"
+#include "core/model/db_layout.h"
 
 namespace tabulon {
 
@@ -31,9 +32,10 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 // empty, and the layout is saved back. A file that is refused or cannot be read is left as
 // it is and the load fails with the layout all zero.
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
-                  TDbLayout& layout);
+                  TDbLayout& layout, FileSystem& files = DiskFileSystem());
 
 // Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step.
-bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout);
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout,
+                  FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/byte_reader.h"
 #include "core/database/field_access.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 
@@ -60,6 +62,7 @@ TLocateMatcher::TLocateMatcher(const TLocateCriteria& criteria, const TDbLayout&
 bool TLocateMatcher::Matches(std::span<const uint8_t> record) const
 {
     if (!active_) return false;
+    if (record.size() >= kRecordNumberSize && PeekI32(record.data()) == kDeletedRecordNumber) return false;
     std::string_view field;
     if (offset_ < record.size()) {
         const auto* start = reinterpret_cast<const char*>(record.data() + offset_);

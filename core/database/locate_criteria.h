@@ -24,6 +24,9 @@ struct TLocateForm {
     static constexpr size_t kMaxTextLength = 39;
     FixedField<40> LocateText;    // edit 101
     std::string FieldChoice;      // selection of combo 102, a field name
+    // Its index in the combo (0 = field 1); -1 when only the name is known. Fields may share
+    // a name, so the index is what tells them apart.
+    int32_t FieldIndex = -1;
     std::string OperatorChoice;   // selection of combo 103, one of kLocateOperatorChoices
     uint16_t LocateChoice = 1;    // radio 112 "&Locate record(Show all records)"
     uint16_t FilterChoice = 0;    // radio 113 "&Enable  filter(Show matching records)"

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/byte_reader.h"
+#include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
 #include "core/model/record_buffer.h"
 
@@ -14,10 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kRecordWorkFile = "SORT_DB~.LDB";
-
 // Copies every record but the one at skip, renumbered; the count copied, or -1 on an error.
-int64_t CopyAllBut(std::FILE* in, std::FILE* out, size_t length, int32_t skip)
+int64_t CopyAllBut(std::FILE* in, ChunkedFileWriter& out, size_t length, int32_t skip)
 {
     TRecordBuffer record{};
     int64_t kept = 0;
@@ -28,7 +27,7 @@ int64_t CopyAllBut(std::FILE* in, std::FILE* out, size_t length, int32_t skip)
         if (i != skip) {
             PokeU32(record.data(), static_cast<uint32_t>(kept));
             // A short last record is kept, filled up with zeros to the full length.
-            if (std::fwrite(record.data(), 1, length, out) != length) return -1;
+            if (!out.Write(record.data(), length)) return -1;
             ++kept;
         }
         if (got < length) break;
@@ -38,35 +37,28 @@ int64_t CopyAllBut(std::FILE* in, std::FILE* out, size_t length, int32_t skip)
 
 } // namespace
 
-std::string RecordWorkFileName(const std::string& recordName)
-{
-    return (fs::path(recordName).parent_path() / kRecordWorkFile).string();
-}
-
-bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index)
+bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& index, FileSystem& files)
 {
     const size_t length = layout.RecordLength;
     if (length == 0 || length > kRecordBufferSize) return false;
-    const std::string work = RecordWorkFileName(recordName);
-    // A record file of that very name would be emptied by creating the work file.
-    if (fs::path(recordName).filename() == kRecordWorkFile) return false;
 
     std::FILE* in = std::fopen(recordName.c_str(), "rb");
     if (!in) return false;
-    std::FILE* out = std::fopen(work.c_str(), "wb");
-    if (!out) {
+    std::string work;
+    auto writer = files.CreateBeside(recordName, work);
+    if (!writer) {
         std::fclose(in);
         return false;
     }
+    ChunkedFileWriter out(*writer);
     const int64_t kept = CopyAllBut(in, out, length, index);
     std::fclose(in);
-    const bool written = std::fclose(out) == 0;
+    const bool written = out.Close();
     if (kept < 0 || !written || kept * int64_t(length) > INT32_MAX) {
-        std::error_code ec;
-        fs::remove(work, ec);
+        files.Remove(work);
         return false;
     }
-    if (!ReplaceFileWith(work, recordName)) return false;
+    if (!ReplaceFileWith(work, recordName, files)) return false;
 
     layout.FileBytes = static_cast<int32_t>(kept * int64_t(length));
     layout.RecordCount = static_cast<int32_t>(kept);

@@ -15,6 +15,9 @@ struct TSortForm {
     static constexpr int kKeys = 5;
     // Selections of combos 101-105, "&First ", "&Second", "Third", "Fourth", "Fifth".
     std::array<std::string, kKeys> KeyChoice;
+    // Their indices in the lists (0 = "Not selected", k = field k); -1 when only the text is
+    // known. Fields may share a name, so the index is what tells them apart.
+    std::array<int32_t, kKeys> KeyIndex{-1, -1, -1, -1, -1};
     uint16_t AscendingChoice = 1;   // radio 110 "&Ascending"
     uint16_t DescendingChoice = 0;  // radio 111 "&Descending"
 };

@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "core/base/byte_reader.h"
+#include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
-#include "core/model/record_buffer.h"
-#include "core/database/record_delete.h"
 #include "core/base/user_messages.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr size_t kReadBlockBytes = size_t{1} << 16;
 
@@ -78,12 +78,10 @@ std::string SortResultText(SortResult result)
 
 TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& recordName,
                                      const TDbLayout& layout, const TSortKeys& keys,
-                                     const TSortOptions& options)
+                                     const TSortOptions& options, FileSystem& files)
 {
     TDatabaseSortOutcome outcome;
-    const std::string work = RecordWorkFileName(recordName);
-    // A record file of the work file's own name would be emptied by creating the work file.
-    if (fs::path(recordName).filename() == fs::path(work).filename()) return outcome;
+    std::string work;
     std::FILE* in = std::fopen(recordName.c_str(), "rb");
     if (!in) return outcome;
 
@@ -91,7 +89,8 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
     bool readFailed = false;
     bool createFailed = false;
     bool writeFailed = false;
-    std::FILE* out = nullptr;
+    std::unique_ptr<FileWriter> writer;
+    std::optional<ChunkedFileWriter> out;
 
     const auto input = [&](TSortEngine& engine) {
         const size_t perBlock = std::max<size_t>(1, kReadBlockBytes / length);
@@ -118,11 +117,12 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 
     const auto output = [&](TSortEngine& engine) {
         if (readFailed) return;
-        out = std::fopen(work.c_str(), "wb");
-        if (!out) {
+        writer = files.CreateBeside(recordName, work);
+        if (!writer) {
             createFailed = true;
             return;
         }
+        out.emplace(*writer);
         // Room for the number even in a record shorter than it.
         std::vector<uint8_t> record(std::max(length, kRecordNumberSize));
         uint32_t number = 0;
@@ -131,7 +131,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
             if (engine.Result() != SortResult::Sorted) return;
             if (PeekI32(record.data()) == kDeletedRecordNumber) continue;
             PokeU32(record.data(), ++number);
-            if (std::fwrite(record.data(), 1, length, out) != length) {
+            if (!out->Write(record.data(), length)) {
                 writeFailed = true;
                 return;
             }
@@ -142,8 +142,8 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
                                                                keys.Ascending),
                                      output, options);
     std::fclose(in);
-    const bool workMade = out != nullptr;
-    if (workMade && std::fclose(out) != 0) writeFailed = true;
+    const bool workMade = writer != nullptr;
+    if (workMade && !out->Close()) writeFailed = true;
 
     if (outcome.Result != SortResult::Sorted) {
         ui.ConsoleLine(SortResultText(outcome.Result));
@@ -157,10 +157,9 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 
     if (workMade) {
         if (outcome.Result == SortResult::Sorted && !writeFailed) {
-            outcome.Replaced = ReplaceFileWith(work, recordName);
+            outcome.Replaced = ReplaceFileWith(work, recordName, files);
         } else {
-            std::error_code ec;
-            fs::remove(work, ec);
+            files.Remove(work);
         }
     }
     return outcome;

@@ -4,6 +4,7 @@
 // records numbered 99999999 are dropped and the others numbered 1, 2, 3, ...
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/sort_engine.h"
@@ -11,9 +12,6 @@
 
 namespace tabulon {
 
-
-// Marks a record as deleted: find and sort pass it by.
-inline constexpr int32_t kDeletedRecordNumber = 99999999;
 
 // What the whole record file fits in on today's machines; the engine takes its buffers
 // only as the records arrive, so a small file uses little of it.
@@ -35,6 +33,7 @@ struct TDatabaseSortOutcome {
 // leaves the record file as it was.
 TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& recordName,
                                      const TDbLayout& layout, const TSortKeys& keys,
-                                     const TSortOptions& options = DatabaseSortOptions());
+                                     const TSortOptions& options = DatabaseSortOptions(),
+                                     FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

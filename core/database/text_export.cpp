@@ -38,8 +38,8 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     }
     inFile.FileBytes = static_cast<int32_t>(records * layout.RecordLength);
 
-    const std::string work = AtomicWorkName(exportName);
-    auto out = files.Create(work);
+    std::string work;
+    auto out = files.CreateBeside(exportName, work);
     if (!out) return TextExportResult::CannotWrite;
     if (!recordsOpen) {
         out->Close();

@@ -82,11 +82,11 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip)
+                    uint32_t skip, std::string* writeError)
 {
     const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
-    const std::string work = AtomicWorkName(recordName);
-    auto out = files.Create(work);
+    std::string work;
+    auto out = files.CreateBeside(recordName, work);
     if (!out) return false;
 
     bool ok = true;
@@ -109,6 +109,7 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
         }
     }
     ok = records.Close() && ok;
+    if (!ok && writeError) *writeError = out->ErrorText();
     if (!ok || !files.Replace(work, recordName)) {
         files.Remove(work);
         return false;

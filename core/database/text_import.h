@@ -26,9 +26,10 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 // Length (a missing field is all zero bytes). The records go to a work file beside
 // recordName that replaces it only when every record was written, so a failure leaves the
 // old record file as it was. The console says how many characters became "?" and how many
-// fields were too long to keep.
+// fields were too long to keep. When the records could not be written, writeError gets the
+// system's words for it (empty when it has none).
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip);
+                    uint32_t skip, std::string* writeError = nullptr);
 
 } // namespace tabulon

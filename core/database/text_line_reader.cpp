@@ -129,8 +129,17 @@ size_t TTextLineReader::TakeOrdinaryRun(bool inQuotes, size_t room)
         ++n;
     }
     text_.append(reinterpret_cast<const char*>(p), n);
+    if (inQuotes) CountLineEnds(reinterpret_cast<const char*>(p), n);
     blockPos_ += n;
     return n;
+}
+
+void TTextLineReader::CountLineEnds(const char* text, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '\r' || (text[i] == '\n' && !afterCr_)) ++fileLine_;
+        afterCr_ = text[i] == '\r';
+    }
 }
 
 bool TTextLineReader::ReadLine()
@@ -144,14 +153,15 @@ bool TTextLineReader::ReadLine()
     bool inQuotes = false;
     bool atFieldStart = true;
     bool anything = false;
+    uint64_t quoteLine = 0;
     auto endField = [&] {
         field.end = text_.size();
         fields_.push_back(field);
         field = Field{text_.size(), text_.size(), 0};
         atFieldStart = true;
     };
-    // Room for one more character and the delimiter that closes the line.
-    auto fits = [&] { return length + 2 <= kMaxLineLength; };
+    // length counts the delimiter before the first field as well.
+    auto fits = [&] { return length <= kMaxLineLength; };
     auto cut = [&](int c, bool storable) {
         pendingChar_ = c;
         pendingStorable_ = storable;
@@ -162,8 +172,7 @@ bool TTextLineReader::ReadLine()
 
     for (;;) {
         if (pendingChar_ < 0 && (inQuotes || !atFieldStart)) {
-            // Each character taken leaves room for the delimiter that closes the line.
-            const size_t room = length + 1 < kMaxLineLength ? kMaxLineLength - 1 - length : 0;
+            const size_t room = length <= kMaxLineLength ? kMaxLineLength + 1 - length : 0;
             const size_t taken = TakeOrdinaryRun(inQuotes, room);
             length += taken;
             anything = anything || taken > 0;
@@ -174,6 +183,10 @@ bool TTextLineReader::ReadLine()
             if (!anything) {
                 atEnd_ = true;
                 return false;
+            }
+            if (inQuotes) {
+                ui_.ConsoleLine("Line " + std::to_string(quoteLine) +
+                                ": the quote that opens a field is not closed; the field ends at the end of the file");
             }
             endField();
             break;
@@ -188,6 +201,8 @@ bool TTextLineReader::ReadLine()
         } else if (storable && !inQuotes) {
             if (c == '\r' || c == '\n') {
                 if (c == '\r' && PeekByte() == '\n') ++blockPos_;
+                ++fileLine_;
+                afterCr_ = false;
                 endField();
                 break;
             }
@@ -199,12 +214,14 @@ bool TTextLineReader::ReadLine()
             }
             if (c == '"' && atFieldStart && quoting_) {
                 inQuotes = true;
+                quoteLine = fileLine_;
                 atFieldStart = false;
                 continue;
             }
         }
         if (!fits()) return cut(c, storable);
         text_ += static_cast<char>(c);
+        if (inQuotes) CountLineEnds(&text_.back(), 1);
         ++length;
         if (!storable) ++field.replaced;
         atFieldStart = false;

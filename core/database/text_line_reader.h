@@ -23,8 +23,9 @@ namespace tabulon {
 
 class TTextLineReader {
 public:
-    // The line as held: a delimiter before, between and after its fields, 4095 at most. A
-    // longer line is reported on the console and cut; its rest is read as further lines.
+    // Characters of a line, the delimiters between its fields counted and the quotes that
+    // enclose a field not. A longer line is reported on the console and cut after this
+    // many; its rest is read as further lines.
     static constexpr size_t kMaxLineLength = 4095;
     // A longer field reads as empty.
     static constexpr size_t kMaxFieldLength = 255;
@@ -44,7 +45,9 @@ public:
     TextEncoding Encoding() const { return encoding_; }
 
     // Makes the next line the current one. False at the end of the file (no line then) and
-    // for a line cut at the length limit, whose first part is the current line.
+    // for a line cut at the length limit, whose first part is the current line. A quote that
+    // opens a field and is never closed takes the rest of the file into the field (up to the
+    // length limit), and the console names the line where it opened.
     bool ReadLine();
     // n calls of ReadLine, whatever their results; then LineCount starts again at 0.
     void SkipLines(uint32_t n);
@@ -85,6 +88,8 @@ private:
     size_t TakeOrdinaryRun(bool inQuotes, size_t room);
     // The next byte without taking it, or -1 at the end.
     int PeekByte();
+    // Counts the line ends among text taken into a field, for the lines named on the console.
+    void CountLineEnds(const char* text, size_t n);
 
     UserMessages& ui_;
     std::FILE* file_ = nullptr;
@@ -106,6 +111,8 @@ private:
     std::string text_;  // the current line's field texts, back to back
     std::vector<Field> fields_;
     uint64_t lineCount_ = 0;
+    uint64_t fileLine_ = 1;  // the line of the file, counted from 1, where reading is
+    bool afterCr_ = false;   // the last text taken ended with a carriage return
     uint64_t replaced_ = 0;
     uint64_t longFields_ = 0;
 };

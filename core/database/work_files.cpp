@@ -93,7 +93,16 @@ TWorkNames DeriveSiblingNames(const std::string& path, const LayoutSettings& set
     names.Layout = sibling(settings.ExtLofText(), ".LOF");
     names.FieldLayout = sibling(settings.ExtLbgText(), ".LBG");
     names.Record = sibling(settings.ExtLdbText(), ".LDB");
+    for (const std::string* name : {&names.Layout, &names.FieldLayout, &names.Record}) {
+        if (name->size() > kMaxWorkNameLength) return TWorkNames{.TooLong = true};
+    }
     return names;
+}
+
+std::string WorkNamesTooLongText(const std::string& path)
+{
+    return path + ": the name is too long for the database files beside it (" +
+           std::to_string(kMaxWorkNameLength) + " characters at most).";
 }
 
 bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& fieldLayoutName,

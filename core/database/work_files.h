@@ -14,14 +14,23 @@ struct TWorkNames {
     std::string Layout;
     std::string FieldLayout;
     std::string Record;
+    // A name would not fit the 256 bytes the names are kept in (255 and the terminating
+    // zero): all three are then empty, since a name cut short could be another file's.
+    bool TooLong = false;
 };
+
+// The longest work name, in bytes.
+inline constexpr size_t kMaxWorkNameLength = 255;
+
+// What a command says when the names would be too long.
+std::string WorkNamesTooLongText(const std::string& path);
 
 // Directory and base name of path with the extensions of the settings (those of the last
 // opened layout). On a case-sensitive file system the extensions take the case of path's
 // own extension ("addr.lof" gives "addr.ldb", "ADDR.LOF" gives "ADDR.LDB"), and where a
 // derived name does not exist but a file differing from it only in case does, that file's
 // name is used. An extension holding a '/' would name a file elsewhere; the usual one is used
-// instead.
+// instead. Names longer than kMaxWorkNameLength are not made (see TooLong).
 TWorkNames DeriveSiblingNames(const std::string& path, const LayoutSettings& settings);
 
 // Empties both files, creating them where they do not exist. A file that cannot be created

@@ -50,7 +50,11 @@ TPoint2 TLabelObject::Point(size_t i) const
 
 void TLabelObject::SetPoint(size_t i, double x, double y)
 {
-    if (i >= Data.size() / kPointSize) return;
+    if (i >= BlockSize() / kPointSize) return;
+    if (i >= Data.size() / kPointSize) {
+        Data.resize(BlockSize(), 0);
+        ZeroTail = 0;
+    }
     uint8_t* p = Data.data() + i * kPointSize;
     // Through Real48 so that an unchanged coordinate keeps the bytes it was read with.
     Real48 rx = Real48::FromBytes(p), ry = Real48::FromBytes(p + 6);
@@ -87,7 +91,7 @@ bool HasPointList(const TLabelObject& object)
 size_t PointCount(const TLabelObject& object)
 {
     if (!HasPointList(object)) return 0;
-    const size_t held = object.Data.size() / kPointSize;
+    const size_t held = object.BlockSize() / kPointSize;
     return object.Count() < held ? object.Count() : held;
 }
 
@@ -101,6 +105,7 @@ bool CopyRecordAndBlock(const TLabelObject& source, TLabelObject& target)
     target.Rec = source.Rec;
     const size_t size = source.Rec.DataSize;
     target.Data.assign(size, 0);
+    target.ZeroTail = 0;
     if (size == 0) return true;
     if (!source.HasData()) return false;
     const size_t n = source.Data.size() < size ? source.Data.size() : size;
@@ -127,6 +132,7 @@ void SwapObjects(TLabelObject& a, TLabelObject& b)
 {
     std::swap(a.Rec, b.Rec);
     std::swap(a.Data, b.Data);
+    std::swap(a.ZeroTail, b.ZeroTail);
 }
 
 } // namespace tabulon

@@ -51,8 +51,14 @@ class TLabelObject {
 public:
     TObjectRecord Rec;
     std::vector<uint8_t> Data;  // the data block; empty when the object has none
+    // Bytes at the end of the block that are zero and not held in Data. A layout file cut
+    // short lacks the last blocks' bytes; they read as zeros without taking memory, so a
+    // small file cannot claim a large one. A point written there makes the block whole.
+    uint16_t ZeroTail = 0;
 
-    bool HasData() const { return !Data.empty(); }
+    bool HasData() const { return !Data.empty() || ZeroTail > 0; }
+    // The block's bytes, those held and the zeros after them.
+    size_t BlockSize() const { return Data.size() + ZeroTail; }
     uint8_t Kind() const { return Rec.Kind; }
     uint16_t Count() const { return Rec.Count; }
 

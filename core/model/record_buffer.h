@@ -13,6 +13,8 @@ constexpr size_t kRecordNumberSize = 4;
 constexpr size_t kRecordDataSize = kRecordBufferSize - kRecordNumberSize;  // 1501
 // A field whose data offset lies beyond this reads as empty.
 constexpr size_t kLastFieldOffset = 1500;
+// The Number that marks a record as deleted: find, the filter and sort pass it by.
+constexpr int32_t kDeletedRecordNumber = 99999999;
 
 using TRecordBuffer = std::array<uint8_t, kRecordBufferSize>;
 

@@ -16,4 +16,10 @@ bool LooksLikeDosEps(std::span<const uint8_t> bytes);
 // otherwise. Nothing when a DOS header's section does not lie within the file or is empty.
 std::optional<std::span<const uint8_t>> EpsPostScript(std::span<const uint8_t> bytes);
 
+// False for PostScript that claims to be EPS (its first line names "EPSF") and does not end
+// with the "%%EOF" line such files end with: a file cut short, which Ghostscript would draw
+// as far as it goes. Blanks and a Ctrl-D may follow the line. Other PostScript is taken as
+// it is, unless its first line, a comment, never ends.
+bool EpsPostScriptComplete(std::span<const uint8_t> postscript);
+
 } // namespace tabulon

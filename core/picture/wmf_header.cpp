@@ -48,6 +48,14 @@ MetafileFile SplitMetafileFile(std::span<const uint8_t> data)
     return file;
 }
 
+bool LooksLikeMetafile(std::span<const uint8_t> head)
+{
+    if (head.size() >= 4 && PeekU32(head.data()) == 0x9AC6CDD7) return true;
+    if (head.size() < 6) return false;
+    const uint16_t type = PeekU16(&head[0]);
+    return (type == 1 || type == 2) && PeekU16(&head[2]) == 9 && PeekU16(&head[4]) == 0x0300;
+}
+
 std::optional<WmfHeader> ReadWmfHeader(std::span<const uint8_t> data)
 {
     if (data.size() < kWmfHeaderSize) return std::nullopt;

@@ -34,6 +34,11 @@ struct MetafileFile {
 // header, it is 30 x 30.
 MetafileFile SplitMetafileFile(std::span<const uint8_t> data);
 
+// Whether a file's first bytes are a metafile's: the placeable header's key (0x9AC6CDD7), or
+// a standard header of type 1 or 2, 9 words long, of version 0x0300. The 22 bytes of a
+// placeable header are enough to tell.
+bool LooksLikeMetafile(std::span<const uint8_t> head);
+
 struct WmfHeader {
     uint16_t type = 0;           // 1 in memory, 2 on disk
     uint16_t headerWords = 0;    // 9

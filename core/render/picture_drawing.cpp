@@ -1,10 +1,14 @@
 #include "core/render/picture_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <fstream>
+#include <span>
 
 #include "core/base/file_system.h"
 #include "core/picture/draw_metafile_file.h"
+#include "core/picture/wmf_header.h"
 
 namespace tabulon {
 namespace {
@@ -29,13 +33,23 @@ bool HasMetafileExtension(std::string_view path)
            });
 }
 
+bool HoldsMetafile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::array<uint8_t, kPlaceableHeaderSize> head{};
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    return LooksLikeMetafile(std::span(head).first(size_t(std::max<std::streamsize>(in.gcount(), 0))));
+}
+
 bool DrawPicture(Surface& surface, const TLabelDocument& document, TImageLibraryLink& link, int32_t x,
                  int32_t y, int32_t& naturalWidth, int32_t& naturalHeight, int32_t width,
                  int32_t height, const std::string& path)
 {
     naturalWidth = 0;
     naturalHeight = 0;
-    if (HasMetafileExtension(path)) {
+    // A metafile is told by its name, as the file dialog offers it, or by its content, as
+    // every other picture format is.
+    if (HasMetafileExtension(path) || HoldsMetafile(path)) {
         const int32_t code = DrawMetafileFile(surface, DiskFileSystem(), x, y, naturalWidth, naturalHeight,
                                               width, height, path);
         if (code != 0) Report(link, code, path);

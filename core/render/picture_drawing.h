@@ -15,6 +15,9 @@ namespace tabulon {
 // spelling on this platform.
 bool HasMetafileExtension(std::string_view path);
 
+// True when the file at path starts like a metafile (LooksLikeMetafile), whatever its name.
+bool HoldsMetafile(const std::string& path);
+
 // Draws the picture at device point (x, y), stretched to width x height device pixels, or at
 // its natural size when both are 0 (at least 1 x 1). The natural size is returned whether or
 // not anything is drawn (0 x 0 when the picture could not be read). A picture that cannot be

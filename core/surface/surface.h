@@ -104,6 +104,12 @@ public:
     virtual void MoveTo(int32_t x, int32_t y) = 0;
     virtual void LineTo(int32_t x, int32_t y) = 0;
     virtual void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
+    // Rectangle for each, drawn as one figure where the surface can (the bars of a bar code
+    // in one fill); the same pixels either way.
+    virtual void Rectangles(std::span<const IntRect> rects)
+    {
+        for (const IntRect& r : rects) Rectangle(r.left, r.top, r.right, r.bottom);
+    }
     virtual void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) = 0;
     virtual void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
     // The part of the ellipse in the box (as Ellipse) from where the ray from its centre

@@ -1,7 +1,8 @@
 #pragma once
 // PostScript turned into PDF by Ghostscript, run as a program of its own: with -dSAFER, its
-// arguments handed over without a shell, within a time limit, reading and writing only
-// files in a private temporary directory that is removed afterwards.
+// arguments handed over without a shell, within a time limit, with an environment of its
+// own whose temporary directory is a private one (scratch_directory.h), the only place it
+// may write, removed as soon as the PDF is read.
 #include <cstdint>
 #include <span>
 
@@ -10,8 +11,9 @@
 namespace tabulon {
 
 struct GhostscriptOptions {
-    // A PostScript program may run forever; it gets this long.
-    int timeoutMs = 30000;
+    // A PostScript program may run forever; it gets this long. Clip art takes well under a
+    // second.
+    int timeoutMs = 5000;
 };
 
 struct PdfConversion {

@@ -2,9 +2,11 @@
 
 #include "core/picture/eps_file.h"
 #include "core/picture/gem_img_decoder.h"
+#include "core/picture/jpeg_frame.h"
 #include "core/picture/pcx_decoder.h"
 #include "core/picture/picture_format.h"
 #include "core/picture/tga_decoder.h"
+#include "core/picture/wpg_records.h"
 #include "qt/picture/pdf_page_picture.h"
 #include "qt/picture/qt_reader_decoding.h"
 #include "qt/picture/svg_picture.h"
@@ -15,15 +17,26 @@ namespace {
 
 PictureDecodeResult Failure(int32_t code) { return {code, nullptr}; }
 
-PictureDecodeResult FromRaster(DecodeResult decoded)
+PictureDecodeResult FromRaster(DecodeResult decoded, std::vector<uint8_t> jpeg = {})
 {
     if (!decoded.Ok()) return Failure(decoded.error);
-    return {0, std::make_shared<const RasterPicture>(std::move(decoded.image))};
+    return {0, std::make_shared<const RasterPicture>(std::move(decoded.image), std::move(jpeg))};
 }
 
-PictureDecodeResult FromSvg(const QByteArray& svg)
+// A JPEG a PDF can hold as it is: 8-bit colour (three components, as the PDF's device RGB
+// image takes them) of the size decoded.
+PictureDecodeResult FromJpeg(std::span<const uint8_t> bytes)
 {
-    auto picture = SvgPicture::FromSvg(svg);
+    DecodeResult decoded = DecodeWithQtReader(bytes, PictureFormat::Jpeg);
+    const auto frame = JpegFrameOf(bytes);
+    const bool asItIs = decoded.Ok() && frame && frame->precision == 8 && frame->components == 3 &&
+                        frame->width == decoded.image.width && frame->height == decoded.image.height;
+    return FromRaster(std::move(decoded), asItIs ? std::vector<uint8_t>(bytes.begin(), bytes.end()) : std::vector<uint8_t>{});
+}
+
+PictureDecodeResult FromSvg(const QByteArray& svg, const std::string& directory)
+{
+    auto picture = SvgPicture::FromSvg(svg, directory);
     if (!picture) return Failure(kImageCorruptedFile);
     return {0, std::move(picture)};
 }
@@ -31,7 +44,7 @@ PictureDecodeResult FromSvg(const QByteArray& svg)
 PictureDecodeResult FromEps(std::span<const uint8_t> bytes, const GhostscriptOptions& options)
 {
     const auto postscript = EpsPostScript(bytes);
-    if (!postscript) return Failure(kImageCorruptedFile);
+    if (!postscript || !EpsPostScriptComplete(*postscript)) return Failure(kImageCorruptedFile);
     const PdfConversion converted = PostScriptToPdf(*postscript, options);
     if (converted.error != 0) return Failure(converted.error);
     auto picture = PdfPagePicture::FromPdf(converted.pdf);
@@ -41,13 +54,14 @@ PictureDecodeResult FromEps(std::span<const uint8_t> bytes, const GhostscriptOpt
 
 } // namespace
 
-PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options)
+PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options,
+                                  const std::string& directory)
 {
     const PictureFormat format = RecognisePictureFormat(bytes);
     switch (format) {
+    case PictureFormat::Jpeg: return FromJpeg(bytes);
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
-    case PictureFormat::Jpeg:
     case PictureFormat::Png:
     case PictureFormat::Tiff: return FromRaster(DecodeWithQtReader(bytes, format));
     case PictureFormat::Pcx: return FromRaster(DecodePcx(bytes));
@@ -55,11 +69,13 @@ PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureD
     case PictureFormat::Tga: return FromRaster(DecodeTga(bytes));
     case PictureFormat::Svg:
         return FromSvg(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                               qsizetype(bytes.size())));
+                                               qsizetype(bytes.size())),
+                       directory);
     case PictureFormat::Wpg: {
+        if (!WpgRecordsComplete(bytes)) return Failure(kImageCorruptedFile);
         const SvgConversion converted = WpgToSvg(bytes);
         if (converted.error != 0) return Failure(converted.error);
-        return FromSvg(converted.svg);
+        return FromSvg(converted.svg, {});  // its bitmaps are data: URLs
     }
     case PictureFormat::Eps: return FromEps(bytes, options.ghostscript);
     case PictureFormat::Unknown: break;

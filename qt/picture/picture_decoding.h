@@ -3,6 +3,7 @@
 // content shows: Qt's readers, the core's own decoders, SVG, WordPerfect Graphics through
 // libwpg, EPS through Ghostscript.
 #include <span>
+#include <string>
 
 #include "qt/picture/ghostscript_pdf.h"
 #include "qt/picture/qt_picture.h"
@@ -14,7 +15,9 @@ struct PictureDecodeOptions {
 };
 
 // Data that is no picture format known here, or that does not parse as the format it shows,
-// is kImageCorruptedFile.
-PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options);
+// is kImageCorruptedFile. directory is the picture file's own, where an SVG drawing may take
+// the images it shows from (empty: nowhere).
+PictureDecodeResult DecodePicture(std::span<const uint8_t> bytes, const PictureDecodeOptions& options,
+                                  const std::string& directory = {});
 
 } // namespace tabulon

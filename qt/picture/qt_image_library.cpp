@@ -41,7 +41,8 @@ int32_t QtImageLibrary::DecompressBitmap(const std::string& path)
         in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
         if (in.gcount() != std::streamsize(bytes.size())) return kImageDiskReadError;
 
-        PictureDecodeResult decoded = DecodePicture(bytes, options_);
+        const std::string directory = std::filesystem::absolute(path, error).parent_path().string();
+        PictureDecodeResult decoded = DecodePicture(bytes, options_, directory);
         if (decoded.error != 0) return decoded.error;
         const int32_t handle = NewHandle();
         open_[handle] = std::move(decoded.picture);

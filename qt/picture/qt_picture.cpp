@@ -3,14 +3,23 @@
 #include <algorithm>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
+#include "qt/picture/jpeg_pass_through.h"
 #include "qt/picture/raster_conversion.h"
 #include "qt/surface/qt_rect.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon {
 namespace {
+
+constexpr QRgb kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+bool BlackAndWhite(const TRasterImage& image)
+{
+    return std::all_of(image.argb.begin(), image.argb.end(), [](uint32_t px) { return px == kBlack || px == kWhite; });
+}
 
 IntRect Ordered(const IntRect& r)
 {
@@ -20,12 +29,21 @@ IntRect Ordered(const IntRect& r)
 
 } // namespace
 
-RasterPicture::RasterPicture(TRasterImage image) : image_(std::move(image))
+RasterPicture::RasterPicture(TRasterImage image, std::vector<uint8_t> jpeg)
+    : image_(std::move(image)), jpeg_(std::move(jpeg))
 {
     if (image_.width > 0 && image_.height > 0 &&
         image_.argb.size() >= size_t(image_.width) * size_t(image_.height)) {
+        // An opaque picture as one without alpha, which the PDF engine stores without a mask
+        // and encodes as it is.
+        const bool opaque = std::all_of(image_.argb.begin(), image_.argb.end(), [](uint32_t px) { return AlphaOf(px) == 0xFF; });
         view_ = QImage(reinterpret_cast<const uchar*>(image_.argb.data()), image_.width, image_.height,
-                       qsizetype(image_.width) * 4, QImage::Format_ARGB32);
+                       qsizetype(image_.width) * 4, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        if (!opaque) jpeg_.clear();
+        if (BlackAndWhite(image_)) {
+            // Qt's PDF engine stores a one-bit image of exactly black and white as one.
+            bilevel_ = view_.convertToFormat(QImage::Format_Mono, {kBlack, kWhite}, Qt::ThresholdDither);
+        }
     }
 }
 
@@ -43,7 +61,16 @@ void RasterPicture::Draw(Surface& surface, const IntRect& dest) const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QRectF(QRectFromIntRect(d)), view_);
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool vector = engine != nullptr && engine->type() != QPaintEngine::Raster;
+    if (vector && !jpeg_.empty()) {
+        if (JpegPassThroughDevice* through = JpegPassThroughFor(painter.device())) {
+            if (engineJpeg_.isEmpty()) engineJpeg_ = PdfEngineJpeg(view_);
+            // Drawn with loss, the engine writes its JPEG, which the device swaps for ours.
+            if (through->Offer(engineJpeg_, jpeg_)) painter.setRenderHint(QPainter::LosslessImageRendering, false);
+        }
+    }
+    painter.drawImage(QRectF(QRectFromIntRect(d)), vector && !bilevel_.isNull() ? bilevel_ : view_);
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 // paint themselves with a QPainter so that they stay vectors on PDFs and printers.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QRectF>
@@ -33,16 +34,23 @@ struct PictureDecodeResult {
 };
 
 // On a Qt surface drawn as one and the same QImage every time, so a PDF holds the picture
-// once however many labels show it; on any other surface through DrawRaster.
+// once however many labels show it, as a one-bit image when it is black and white alone; on
+// any other surface through DrawRaster.
 class RasterPicture final : public QtPicture {
 public:
-    explicit RasterPicture(TRasterImage image);
+    // jpeg: the picture's file when it is a JPEG a PDF may hold as it is (jpeg_pass_through.h).
+    explicit RasterPicture(TRasterImage image, std::vector<uint8_t> jpeg = {});
     TBitmapHeader NaturalSize() const override { return {image_.width, image_.height}; }
     void Draw(Surface& surface, const IntRect& dest) const override;
 
 private:
     TRasterImage image_;
     QImage view_;  // image_'s pixels, not a copy
+    // A picture of black and white alone at one bit a pixel, for PDFs and printers.
+    QImage bilevel_;
+    std::vector<uint8_t> jpeg_;
+    // The PDF engine's own JPEG of view_, made at the first PDF that could hold jpeg_.
+    mutable QByteArray engineJpeg_;
 };
 
 // Vectors: on a Qt surface painted with its painter at the device's resolution, on any other

@@ -1,11 +1,12 @@
 #include "qt/picture/qt_reader_decoding.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 
 #include "core/picture/png_chunks.h"
+#include "core/picture/raster_completeness.h"
+#include "qt/picture/decoder_messages.h"
+#include "qt/picture/memory_device.h"
 #include "qt/picture/raster_conversion.h"
 
 namespace tabulon {
@@ -23,6 +24,18 @@ const char* ReaderName(PictureFormat format)
     }
 }
 
+// The readers draw most files cut short in part and call them read.
+bool Complete(std::span<const uint8_t> bytes, PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp: return BmpPixelsComplete(bytes);
+    case PictureFormat::Gif: return GifFirstImageComplete(bytes);
+    case PictureFormat::Jpeg: return JpegComplete(bytes);
+    case PictureFormat::Png: return PngChunksComplete(bytes);
+    default: return true;
+    }
+}
+
 } // namespace
 
 DecodeResult DecodeWithQtReader(std::span<const uint8_t> bytes, PictureFormat format)
@@ -31,14 +44,10 @@ DecodeResult DecodeWithQtReader(std::span<const uint8_t> bytes, PictureFormat fo
     if (name == nullptr || !QImageReader::supportedImageFormats().contains(name)) {
         return DecodeResult::Failure(kImageFormatNotAllowed);
     }
-    if (format == PictureFormat::Png && !PngChunksComplete(bytes)) {
-        return DecodeResult::Failure(kImageCorruptedFile);
-    }
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, name);
+    if (!Complete(bytes, format)) return DecodeResult::Failure(kImageCorruptedFile);
+    RouteDecoderMessages();
+    MemoryDevice device(bytes);
+    QImageReader reader(&device, name);
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead()) return DecodeResult::Failure(kImageCorruptedFile);
     // The size is known before anything is decoded; Qt refuses more than its allocation

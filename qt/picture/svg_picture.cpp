@@ -4,13 +4,16 @@
 
 #include <QSvgRenderer>
 
+#include "qt/picture/svg_images.h"
 #include "qt/picture/svg_size.h"
 
 namespace tabulon {
 
-std::shared_ptr<const SvgPicture> SvgPicture::FromSvg(const QByteArray& svg)
+std::shared_ptr<const SvgPicture> SvgPicture::FromSvg(const QByteArray& svg, const std::string& directory)
 {
-    auto renderer = std::make_unique<QSvgRenderer>(svg);
+    const std::optional<QByteArray> drawing = SvgWithOwnImagesOnly(svg, directory);
+    if (!drawing) return nullptr;
+    auto renderer = std::make_unique<QSvgRenderer>(*drawing);
     if (!renderer->isValid()) return nullptr;
     renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
     TBitmapHeader natural{renderer->defaultSize().width(), renderer->defaultSize().height()};

@@ -1,6 +1,7 @@
 #pragma once
 // An SVG drawing, painted by Qt's SVG renderer: its view box stretched into the target.
 #include <memory>
+#include <string>
 
 #include <QByteArray>
 
@@ -12,8 +13,10 @@ namespace tabulon {
 
 class SvgPicture final : public VectorPicture {
 public:
-    // Nothing when the text is not an SVG drawing the renderer can read.
-    static std::shared_ptr<const SvgPicture> FromSvg(const QByteArray& svg);
+    // Nothing when the text is not an SVG drawing the renderer can read. The drawing's
+    // images may come from directory or below (svg_images.h); without one, from data: URLs
+    // only.
+    static std::shared_ptr<const SvgPicture> FromSvg(const QByteArray& svg, const std::string& directory = {});
     ~SvgPicture() override;
 
     // The drawing's width and height at 96 pixels per inch; a drawing without them is as

@@ -51,7 +51,10 @@ bool PdfPrinter::BeginJob(std::string_view documentName)
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
     if (!file_->open(QIODevice::WriteOnly)) return Fail(FileError());
 
-    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    // JPEG pictures go into the PDF as their own data.
+    passThrough_ = std::make_unique<JpegPassThroughDevice>(*file_);
+    writer_ = std::make_unique<QPdfWriter>(passThrough_.get());
+    SetJpegPassThrough(writer_.get(), passThrough_.get());
     writer_->setResolution(kDpi);
     writer_->setTitle(QString::fromUtf8(documentName.data(), qsizetype(documentName.size())));
     writer_->setCreator(QStringLiteral("Tabulon"));
@@ -97,7 +100,9 @@ bool PdfPrinter::EndJob()
     }
     if (painter_->isActive()) painter_->end();
     painter_.reset();
+    SetJpegPassThrough(writer_.get(), nullptr);
     writer_.reset();
+    passThrough_.reset();
     const bool written = file_->error() == QFileDevice::NoError && file_->commit();
     if (!written) error_ = FileError();
     file_.reset();
@@ -109,7 +114,9 @@ void PdfPrinter::AbortJob()
     surface_.reset();
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
+    if (writer_) SetJpegPassThrough(writer_.get(), nullptr);
     writer_.reset();
+    passThrough_.reset();
     if (file_) file_->cancelWriting();
     file_.reset();
     pageStarted_ = false;

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include "core/print/printer.h"
+#include "qt/picture/jpeg_pass_through.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon {
@@ -39,6 +40,7 @@ private:
     std::string path_;
     QPageLayout layout_;
     std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<JpegPassThroughDevice> passThrough_;  // between the writer and the file
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtSurface> surface_;

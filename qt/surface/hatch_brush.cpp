@@ -49,16 +49,22 @@ double GridStart(double v, int offset)
 } // namespace
 
 void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
-                     const QColor& lineColor)
+                     const QColor& lineColor, double scale)
 {
-    const QRectF b = area.boundingRect();
-    if (b.isEmpty()) return;
+    if (!(scale > 0)) return;
+    const QRectF device = area.boundingRect();
+    if (device.isEmpty()) return;
     painter.save();
     painter.setClipPath(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    QPen pen(lineColor, 1);
+    QPen pen(lineColor, scale);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // The grid is worked out in hatch pixels and drawn in device pixels.
+    const QRectF b(device.topLeft() / scale, device.size() / scale);
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        painter.drawLine(QPointF(x1 * scale, y1 * scale), QPointF(x2 * scale, y2 * scale));
+    };
     // Lines run through the middles of the pixels HatchCovers names.
     const double top = b.top() - 1, bottom = b.bottom() + 1, left = b.left() - 1, right = b.right() + 1;
     const bool horizontal = pattern == HatchPattern::Horizontal || pattern == HatchPattern::Cross;
@@ -68,23 +74,23 @@ void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern p
     // Straight lines only where their pixels lie inside the area's bounds: a renderer may
     // let a line on the clip's edge show.
     if (horizontal) {
-        for (double y = GridStart(b.top() + kHatchCell - 1, 0); y < b.bottom(); y += kHatchCell) {
-            painter.drawLine(QPointF(left, y + 0.5), QPointF(right, y + 0.5));
+        for (double y = GridStart(std::ceil(b.top() - 1e-9) + kHatchCell - 1, 0); y < b.bottom(); y += kHatchCell) {
+            line(left, y + 0.5, right, y + 0.5);
         }
     }
     if (vertical) {
-        for (double x = GridStart(b.left() + kHatchCell - 1, 0); x < b.right(); x += kHatchCell) {
-            painter.drawLine(QPointF(x + 0.5, top), QPointF(x + 0.5, bottom));
+        for (double x = GridStart(std::ceil(b.left() - 1e-9) + kHatchCell - 1, 0); x < b.right(); x += kHatchCell) {
+            line(x + 0.5, top, x + 0.5, bottom);
         }
     }
     if (forward) {  // pixel middles with x - y = c
         for (double c = GridStart(left - bottom, 0); c <= right - top; c += kHatchCell) {
-            painter.drawLine(QPointF(c + top, top), QPointF(c + bottom, bottom));
+            line(c + top, top, c + bottom, bottom);
         }
     }
     if (backward) {  // pixel middles with x + y = s + 1, s = 7 modulo 8
         for (double s = GridStart(left + top, kHatchCell - 1); s <= right + bottom; s += kHatchCell) {
-            painter.drawLine(QPointF(s + 1 - top, top), QPointF(s + 1 - bottom, bottom));
+            line(s + 1 - top, top, s + 1 - bottom, bottom);
         }
     }
     painter.restore();

@@ -24,9 +24,15 @@ bool HatchCovers(HatchPattern pattern, int x, int y);
 QBrush MakeHatchBrush(HatchPattern pattern, const QColor& lineColor,
                       std::optional<QColor> background);
 
+// Printed pages lay the grid out in pixels of a 300-dpi page, what printers printed when
+// hatches were 8 pixels: a 1200-dpi PDF's cell is 32 of its pixels, 1/37.5 inch. An 8-pixel
+// grid of the device itself would be a flat grey there.
+constexpr double kHatchPageDpi = 300.0;
+
 // For vector devices, where an image brush would be resampled: the pattern's lines as
-// one-pixel strokes over the same pixels, clipped to area.
+// strokes over the pixels HatchCovers names, each hatch pixel scale device pixels square,
+// clipped to area.
 void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
-                     const QColor& lineColor);
+                     const QColor& lineColor, double scale = 1.0);
 
 } // namespace tabulon

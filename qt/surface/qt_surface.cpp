@@ -1,6 +1,7 @@
 #include "qt/surface/qt_surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -132,7 +133,7 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
         painter_->fillPath(area, HatchTile(brush, withRop));
     } else {
         if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
-        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop));
+        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop), HatchScale());
     }
 }
 
@@ -141,8 +142,8 @@ QPainterPath QtSurface::OnDevice(const QPainterPath& area) const
     // Hatch lines are drawn across the area's bounds: an area far larger than the page
     // would fill the file with lines no one sees.
     const QPaintDevice* device = painter_->device();
-    const QRectF page(-kHatchCell, -kHatchCell, device->width() + 2.0 * kHatchCell,
-                      device->height() + 2.0 * kHatchCell);
+    const double cell = kHatchCell * HatchScale();
+    const QRectF page(-cell, -cell, device->width() + 2.0 * cell, device->height() + 2.0 * cell);
     if (page.contains(area.boundingRect())) return area;
     QPainterPath visible;
     visible.addRect(page);
@@ -183,6 +184,8 @@ QColor QtSurface::FillColour(TColorRef color, bool withRop) const
 {
     return withRop ? DrawnColour(color) : QColorFromColorRef(color);
 }
+
+double QtSurface::HatchScale() const { return raster_ ? 1.0 : dpi_ / kHatchPageDpi; }
 
 const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
 {
@@ -232,6 +235,8 @@ void QtSurface::LineTo(int32_t x, int32_t y)
 
 void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
+    const IntPoint ends[] = {from, to};
+    ReachPoints(ends, PenWidth());
     if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
         painter_->deviceTransform().isIdentity()) {
         // A straight run, the end left out; clipped to the device, however long it is.
@@ -272,6 +277,44 @@ void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
     DrawShape(Outline::Rectangle, a.x, a.y, c.x, c.y, 0, 0);
 }
 
+void QtSurface::Rectangles(std::span<const IntRect> rects)
+{
+    // Solid rectangles whose outline is the colour of their inside are filled areas; on a
+    // vector device all of them go into one fill, which is written once with one colour.
+    const bool oneFill = !raster_ && IsActive() && state_.rop == RasterOp::CopyPen &&
+                         state_.pen.style == PenStyle::Solid && state_.brush.kind == BrushKind::Solid &&
+                         state_.pen.color == state_.brush.color;
+    if (!oneFill) {
+        Surface::Rectangles(rects);
+        return;
+    }
+    rects_.clear();
+    const bool identity = state_.mapping.IsIdentity();
+    int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const IntRect& r : rects) {
+        IntPoint a{r.left, r.top}, c{r.right, r.bottom};
+        if (!identity) {
+            a = Dev(a.x, a.y);
+            c = Dev(c.x, c.y);
+        }
+        if (a.x > c.x) std::swap(a.x, c.x);
+        if (a.y > c.y) std::swap(a.y, c.y);
+        if (a.x == c.x || a.y == c.y) continue;
+        rects_.emplace_back(a.x, a.y, double(c.x) - a.x, double(c.y) - a.y);
+        left = std::min(left, a.x);
+        top = std::min(top, a.y);
+        right = std::max(right, c.x);
+        bottom = std::max(bottom, c.y);
+    }
+    if (rects_.empty()) return;
+    Reach(QRectF(left, top, double(right) - left, double(bottom) - top));
+    painter_->setPen(Qt::NoPen);
+    const QColor colour = FillColour(state_.brush.color, true);
+    const QBrush& current = painter_->brush();
+    if (current.style() != Qt::SolidPattern || current.color() != colour) painter_->setBrush(colour);
+    painter_->drawRects(rects_.data(), int(rects_.size()));
+}
+
 void QtSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
 {
     const IntPoint a = Dev(l, t), c = Dev(r, b);
@@ -304,6 +347,7 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     const double width = double(r) - l, height = double(b) - t;
     if (width <= 0 || height <= 0) return;
     if (!BeginRop()) return;
+    Reach(QRectF(l, t, width, height));
     const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
     const QRectF whole(l, t, width, height);
     const int pw = PenWidth();
@@ -363,6 +407,7 @@ void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 {
     if (!IsActive()) return;
     const IntPoint p = Dev(x, y);
+    Reach(QRectF(p.x, p.y, 1, 1));
     painter_->fillRect(QRect(p.x, p.y, 1, 1), QColorFromColorRef(color));
 }
 
@@ -370,6 +415,7 @@ void QtSurface::FillRect(const IntRect& logical, const Brush& brush)
 {
     const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    Reach(QRectF(QRectFromIntRect(rect)));
     PaintFillRect(QRectF(QRectFromIntRect(rect)), brush, false);
 }
 
@@ -377,6 +423,7 @@ void QtSurface::InvertRect(const IntRect& logical)
 {
     const IntRect rect = DevRect(logical);
     if (!IsActive() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    Reach(QRectF(QRectFromIntRect(rect)));
     if (raster_) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
     // On paper, the inverse of white.
     painter_->fillRect(QRectFromIntRect(rect), QColor(0, 0, 0));
@@ -386,8 +433,43 @@ void QtSurface::InvertRect(const IntRect& logical)
 void QtSurface::ApplyClip()
 {
     if (!IsActive()) return;
-    if (state_.clip) painter_->setClipRect(QRectFromIntRect(*state_.clip), Qt::ReplaceClip);
-    else painter_->setClipping(false);
+    // A clip of the painter's that is not the surface's comes off; the surface's own goes on
+    // again when a drawing needs it.
+    if (painter_->hasClipping() && painterClip_ != state_.clip) {
+        painter_->setClipping(false);
+        painterClip_.reset();
+    }
+}
+
+void QtSurface::Reach(const QRectF& extent)
+{
+    if (!state_.clip || painterClip_ == state_.clip || !IsActive()) return;
+    const IntRect& c = *state_.clip;
+    if (extent.left() >= c.left && extent.top() >= c.top && extent.right() <= c.right && extent.bottom() <= c.bottom) {
+        return;
+    }
+    painter_->setClipRect(QRectFromIntRect(c), Qt::ReplaceClip);
+    painterClip_ = c;
+}
+
+void QtSurface::ReachAll()
+{
+    if (!state_.clip) return;
+    const IntRect& c = *state_.clip;
+    Reach(QRectF(c.left - 1.0, c.top - 1.0, double(c.right) - c.left + 2, double(c.bottom) - c.top + 2));
+}
+
+void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
+{
+    if (!state_.clip || painterClip_ == state_.clip || points.empty()) return;
+    int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
+    for (const IntPoint& p : points) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    Reach(QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1));
 }
 
 void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest)
@@ -398,14 +480,17 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest
     if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
     if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
     // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
+    Reach(QRectF(QRectFromIntRect(d)));
     const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,
                       qsizetype(image.width) * 4, QImage::Format_ARGB32);
     painter_->save();
+    const QImage* shown = raster_ ? &view : rasters_.Find(image);
+    if (shown == nullptr) shown = &view;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Qt's PDF engine would otherwise store every picture as a JPEG.
     painter_->setRenderHint(QPainter::LosslessImageRendering, true);
-    painter_->drawImage(QRectF(QRectFromIntRect(d)), view);
+    painter_->drawImage(QRectF(QRectFromIntRect(d)), *shown);
     painter_->restore();
 }
 

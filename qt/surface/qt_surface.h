@@ -22,6 +22,7 @@
 #include "core/surface/surface.h"
 #include "core/surface/window_mapping.h"
 #include "qt/surface/font_cache.h"
+#include "qt/surface/raster_image_cache.h"
 #include "qt/surface/qt_font.h"
 #include "qt/surface/text_image_cache.h"
 #include "qt/surface/text_layout_cache.h"
@@ -50,7 +51,11 @@ public:
 
     const QFont& CurrentFont() const { return state_.font; }
     // The painter, for pictures that draw themselves as vectors; it carries the clip.
-    QPainter& Painter() { return *painter_; }
+    QPainter& Painter()
+    {
+        ReachAll();
+        return *painter_;
+    }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -70,6 +75,7 @@ public:
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void Rectangles(std::span<const IntRect> rects) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -114,6 +120,8 @@ private:
         std::optional<IntRect> clip;  // device pixels
         IntPoint position;            // device pixels
     };
+    // The clip rectangle the painter holds for the surface; none while it is left off.
+    std::optional<IntRect> painterClip_;
 
     void Init();
     // Logical to device pixels. A rectangle is put in order once mapped, unless the mapping
@@ -128,6 +136,7 @@ private:
     // are the device positions of each character from the first and the end, or empty for
     // the font's own advances.
     void PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets);
+    // A line with its pen at (x, baseline); shaped, when given, is its shaping.
     enum class ArcKind { Open, Pie, Chord };
     void DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b, IntPoint start, IntPoint end);
     void DrawPolygons(std::span<const IntPoint> points, std::span<const int32_t> counts);
@@ -143,6 +152,9 @@ private:
     QColor FillColour(TColorRef color, bool withRop) const;
     // The part of area on the device, give or take a hatch cell.
     QPainterPath OnDevice(const QPainterPath& area) const;
+    // Device pixels a hatch pixel: 1 on images (the screen's and the canvas's 8-pixel grid),
+    // a 300-dpi page's pixel on PDFs and printers.
+    double HatchScale() const;
     // The raster tile brush of a hatched brush in the current background mode.
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
@@ -163,8 +175,18 @@ private:
     void DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t b, double cornerW,
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width,
-                      const std::vector<double>& offsets);
+                      const std::vector<double>& offsets, const ShapedText* shaped);
+    // The painter takes the clip rectangle only for a drawing that reaches past it: a label
+    // drawn within its cell costs no clip. ApplyClip follows a change of the clip rectangle;
+    // Reach comes before drawing within extent (device pixels), ReachAll before drawing
+    // anywhere.
     void ApplyClip();
+    void Reach(const QRectF& extent);
+    void ReachAll();
+    void ReachPoints(std::span<const IntPoint> points, double margin);
+    // Where a line of text drawn upright with its pen at (x, baseline) may put ink: its cell
+    // and room for glyphs that reach past their advances.
+    QRectF TextExtent(double x, double baseline, double width) const;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
@@ -173,6 +195,7 @@ private:
     State state_;
     std::vector<State> saved_;
     std::vector<IntPoint> mappedPoints_;
+    std::vector<QRectF> rects_;
     QFont systemFont_;
     CellMetrics systemCell_;
     std::vector<QRect> runs_, rightRuns_, insideRuns_;
@@ -190,6 +213,9 @@ private:
         QBrush brush;
     };
     std::optional<MadeHatch> lastHatch_;
+    // Rasters drawn on a vector device, by their pixels: a metafile's bitmaps are decoded
+    // anew at every drawing, and the PDF keeps one image per QImage it is given.
+    RasterImageCache rasters_;
 };
 
 } // namespace tabulon

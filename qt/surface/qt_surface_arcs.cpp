@@ -58,6 +58,7 @@ void QtSurface::DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b
     const bool outlined = state_.pen.style != PenStyle::Null;
     if (kind == ArcKind::Open && !outlined) return;
     if (!BeginRop()) return;
+    Reach(QRectF(ordered.left, ordered.top, width, height));
 
     // The curve lies where Ellipse puts its outline: inside the box, its outer edge on the
     // box's edge, one-pixel curves on raster images on the pixels of their coordinates.

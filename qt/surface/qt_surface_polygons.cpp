@@ -15,6 +15,20 @@ QPolygonF Corners(std::span<const IntPoint> points, double offset)
     return corners;
 }
 
+// The corners without the repeats of a corner right after itself, which add nothing to what
+// a vector page shows but a path element each: a damaged layout's polygon of 101 equal
+// corners is written as two. At least two are kept, so such a polygon still draws as it did.
+std::vector<IntPoint> WithoutRepeats(std::span<const IntPoint> polygon)
+{
+    std::vector<IntPoint> kept;
+    kept.reserve(polygon.size());
+    for (const IntPoint& p : polygon) {
+        if (kept.empty() || p != kept.back()) kept.push_back(p);
+    }
+    if (kept.size() == 1) kept.push_back(kept.front());
+    return kept;
+}
+
 } // namespace
 
 void QtSurface::Polygon(std::span<const IntPoint> points)
@@ -34,14 +48,27 @@ void QtSurface::DrawPolygons(std::span<const IntPoint> logical, std::span<const 
     const std::span<const IntPoint> points = DevPoints(logical);
     // The polygons that the points hold, each of at least two corners.
     std::vector<std::span<const IntPoint>> polygons;
+    std::vector<std::vector<IntPoint>> shortened;  // what the spans of a vector page point at
+    if (!raster_) shortened.reserve(counts.size());
     size_t next = 0;
     for (int32_t count : counts) {
         if (count < 0 || size_t(count) > points.size() - next) break;
-        if (count >= 2) polygons.push_back(points.subspan(next, size_t(count)));
+        if (count >= 2) {
+            const auto polygon = points.subspan(next, size_t(count));
+            // On pixels every corner is drawn as it comes (a raster operation may undo a
+            // pixel drawn twice), so only a vector page loses the repeats.
+            if (raster_) {
+                polygons.push_back(polygon);
+            } else {
+                shortened.push_back(WithoutRepeats(polygon));
+                polygons.push_back(shortened.back());
+            }
+        }
         next += size_t(count);
     }
     if (polygons.empty()) return;
     if (!BeginRop()) return;
+    ReachPoints(points.first(next), PenWidth());
     if (state_.brush.kind != BrushKind::Hollow) {
         QPainterPath area;
         area.setFillRule(state_.polyFillMode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
@@ -70,6 +97,7 @@ void QtSurface::Polyline(std::span<const IntPoint> logical)
     if (!IsActive() || logical.size() < 2 || state_.pen.style == PenStyle::Null) return;
     const std::span<const IntPoint> points = DevPoints(logical);
     if (!BeginRop()) return;
+    ReachPoints(points, PenWidth());
     if (raster_ && PenWidth() == 1) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (points[i] != points[i + 1]) DrawSegment(points[i], points[i + 1]);

@@ -7,6 +7,7 @@
 
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_rect.h"
+#include "qt/surface/shaped_text.h"
 #include "qt/surface/text_lines.h"
 #include "qt/text/qt_text.h"
 
@@ -63,7 +64,7 @@ void QtSurface::EnsureFont()
 }
 
 void QtSurface::DrawTextLine(double x, double baseline, const QString& text, double width,
-                             const std::vector<double>& offsets)
+                             const std::vector<double>& offsets, const ShapedText* shaped)
 {
     if (state_.bkMode == BackgroundMode::Opaque && width > 0) {
         const double left = std::floor(x), right = std::ceil(x + width);
@@ -79,8 +80,12 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
             return;
         }
     }
-    painter_->setFont(state_.font);
     painter_->setPen(QColorFromColorRef(state_.textColor));
+    if (shaped) {
+        shaped->Draw(*painter_, QPointF(x, baseline));
+        return;
+    }
+    painter_->setFont(state_.font);
     if (offsets.empty()) {
         painter_->drawText(QPointF(x, baseline), text);
         return;
@@ -90,9 +95,21 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
     }
 }
 
+QRectF QtSurface::TextExtent(double x, double baseline, double width) const
+{
+    const double em = std::max(state_.font.pixelSize(), state_.cell.height()) * std::max(state_.font.stretch(), 100) / 100.0;
+    const double margin = em / 2;
+    return QRectF(x - margin, baseline - state_.cell.ascent - margin, std::max(0.0, width) + 2 * margin,
+                  state_.cell.height() + 2 * margin);
+}
+
 void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::vector<double>& offsets)
 {
-    const double width = offsets.empty() ? QFontMetricsF(state_.font).horizontalAdvance(text) : offsets.back();
+    // Measured and drawn from one shaping.
+    ShapedText shaping;
+    if (offsets.empty()) shaping = ShapedText(text, state_.font, painter_->device());
+    const ShapedText* shaped = offsets.empty() ? &shaping : nullptr;
+    const double width = offsets.empty() ? shaping.Width() : offsets.back();
     double left = 0;
     switch (state_.textAlign & kAlignCenter) {
     case kAlignCenter: left = -width / 2; break;
@@ -107,15 +124,17 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     }
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
-        DrawTextLine(x + left, y + baseline, text, width, offsets);
+        Reach(TextExtent(x + left, y + baseline, width));
+        DrawTextLine(x + left, y + baseline, text, width, offsets, shaped);
         return;
     }
+    ReachAll();
     // The line turns about the reference point; the device's y axis points down, so a
     // counter-clockwise turn is a negative angle to Qt.
     painter_->save();
     painter_->translate(x, y);
     painter_->rotate(-escapement / 10.0);
-    DrawTextLine(left, baseline, text, width, offsets);
+    DrawTextLine(left, baseline, text, width, offsets, shaped);
     painter_->restore();
 }
 
@@ -160,7 +179,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
-    const std::vector<TextLine>& lines = layouts_.Lines(state_.fontId, state_.font, text, breaking);
+    const std::vector<TextLine>& lines =
+        layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();
@@ -177,6 +197,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     if (!IsActive()) return logicalHeight;
 
     const bool clipped = (flags & kDtNoClip) == 0;
+    // Lines clipped to the box lie within the box.
+    if (clipped) Reach(QRectF(QRectFromIntRect(box)));
     if (clipped) {
         painter_->save();
         painter_->setClipRect(QRectFromIntRect(box), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
@@ -186,7 +208,9 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         double left = box.left;
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
-        DrawTextLine(left, double(box.top) + double(i) * lineHeight + state_.cell.ascent, line.text, line.width, {});
+        const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
+        if (!clipped) Reach(TextExtent(left, baseline, line.width));
+        DrawTextLine(left, baseline, line.text, line.width, {}, &line.shaped);
     }
     if (clipped) painter_->restore();
     return logicalHeight;

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include "qt/surface/shaped_text.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon {
@@ -39,7 +40,8 @@ TextLayoutCache::Entry& TextLayoutCache::Slot()
                              [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
 }
 
-const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font, std::string_view text,
+const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font,
+                                                    const QPaintDevice* device, std::string_view text,
                                                     const LineBreaking& breaking)
 {
     ++clock_;
@@ -50,18 +52,37 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
     if (Entry* hit = Find(fontId, hash, text, key)) return hit->lines;
 
     // A text drawn into the box it was measured in: when its unbroken lines fit the width and
-    // word breaking would drop no blanks, they are the broken lines too.
-    std::vector<TextLine> lines;
-    bool reused = false;
+    // word breaking would drop no blanks, they are the broken lines too, and the text keeps
+    // one entry.
     if (key.wordBreakWidth > 0) {
-        if (const Entry* unbroken = Find(fontId, hash, text, Breaking{})) {
-            reused = std::all_of(unbroken->lines.begin(), unbroken->lines.end(), [&](const TextLine& line) {
+        if (Entry* unbroken = Find(fontId, hash, text, Breaking{})) {
+            const bool same = std::all_of(unbroken->lines.begin(), unbroken->lines.end(), [&](const TextLine& line) {
                 return line.width <= key.wordBreakWidth && KeptByWordBreaking(line.text);
             });
-            if (reused) lines = unbroken->lines;
+            if (same) return unbroken->lines;
         }
     }
-    if (!reused) lines = BreakTextLines(QStringFromCp1252(text), QFontMetricsF(font), breaking);
+    std::vector<TextLine> lines;
+    {
+        // Every piece measured is shaped for good; the lines are pieces measured already.
+        std::vector<std::pair<QString, ShapedText>> shaped;
+        const auto find = [&shaped](const QString& piece) -> const ShapedText* {
+            for (auto it = shaped.rbegin(); it != shaped.rend(); ++it) {
+                if (it->first == piece) return &it->second;
+            }
+            return nullptr;
+        };
+        const auto advance = [&](const QString& piece) {
+            if (const ShapedText* known = find(piece)) return known->Width();
+            shaped.emplace_back(piece, ShapedText(piece, font, device));
+            return shaped.back().second.Width();
+        };
+        lines = BreakTextLines(QStringFromCp1252(text), advance, breaking);
+        for (TextLine& line : lines) {
+            const ShapedText* known = find(line.text);
+            line.shaped = known ? *known : ShapedText(line.text, font, device);
+        }
+    }
 
     Entry& slot = Slot();
     slot.fontId = fontId;

@@ -1,7 +1,8 @@
 #pragma once
 // The lines of the texts broken lately. A text is measured, then drawn into the box measured,
-// and the next label draws the same texts again: each is broken and shaped once. Texts are
-// kept as their Windows-1252 bytes, so a text seen before is not converted again either.
+// and the next label draws the same texts again: each is broken and shaped once, and its lines
+// keep the glyphs of the shaping that measured them for drawing. Texts are kept as their
+// Windows-1252 bytes, so a text seen before is not converted again either.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,15 +10,18 @@
 
 #include <QFont>
 
+class QPaintDevice;
+
 #include "qt/surface/text_lines.h"
 
 namespace tabulon {
 
 class TextLayoutCache {
 public:
-    // The lines of text in the font that fontId names. Valid until the next call.
-    const std::vector<TextLine>& Lines(uint32_t fontId, const QFont& font, std::string_view text,
-                                       const LineBreaking& breaking);
+    // The lines of text in the font that fontId names, shaped as on device. Valid until the
+    // next call.
+    const std::vector<TextLine>& Lines(uint32_t fontId, const QFont& font, const QPaintDevice* device,
+                                       std::string_view text, const LineBreaking& breaking);
 
 private:
     static constexpr size_t kCapacity = 64;

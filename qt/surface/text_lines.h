@@ -8,11 +8,14 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include "qt/surface/shaped_text.h"
+
 namespace tabulon {
 
 struct TextLine {
     QString text;
     double width = 0;
+    ShapedText shaped;  // the shaping that measured it, when it was kept for drawing
 };
 
 struct LineBreaking {

@@ -2,6 +2,7 @@
 // cannot be read reported once on stderr while the rest of the label still prints.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "qt/picture/wpg_files.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -95,6 +97,72 @@ TEST(ClipArtCommand, PicturesInTheirBoxesAndEachUnreadableFileReportedOnce)
     EXPECT_EQ(image.pixel(450, 550), qRgb(255, 0, 0));
 }
 
+std::vector<uint8_t> FixturePrefix(const std::string& name, size_t n)
+{
+    std::vector<uint8_t> bytes = ReadBytes(Fixture(name));
+    EXPECT_GT(bytes.size(), n) << name;
+    bytes.resize(std::min(bytes.size(), n));
+    return bytes;
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t n)
+{
+    bytes.resize(std::min(bytes.size(), n));
+    return bytes;
+}
+
+// A file cut short is a corrupted one: nothing of it drawn, and the program's own line the
+// only one on stderr (the decoding libraries say nothing there).
+TEST(ClipArtCommand, APictureCutShortIsACorruptedFileAndDrawsNothing)
+{
+    const WpgFile wpg1 = WpgFile(1).Start1(1200, 1200).Fill1(1).Rectangle1(0, 0, 600, 1200).Rectangle1(600, 0, 600, 1200).End1();
+    const WpgFile wpg2 = WpgFile(2)
+                             .Start2(1200, 1200)
+                             .BrushColour2(0, 0, 0)
+                             .Polygon2({0, 0, 600, 0, 600, 1200, 0, 1200})
+                             .Polygon2({600, 0, 1200, 0, 1200, 1200, 600, 1200})
+                             .End2();
+    const std::vector<uint8_t> eps = ReadBytes(Fixture("halves.eps"));
+    const std::string epsText(eps.begin(), eps.end());
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut.bmp", FixturePrefix("colour24_convert.bmp", 800)},
+        {"cut_mono.bmp", FixturePrefix("mono_1bit_convert.bmp", 200)},
+        {"cut.gif", FixturePrefix("colour_palette_convert.gif", 300)},
+        {"cut.jpg", FixturePrefix("colour24_convert.jpg", 400)},
+        {"cut.tif", FixturePrefix("colour24_lzw_convert.tif", 700)},
+        {"cut.png", FixturePrefix("colour24_convert.png", 600)},
+        {"cut1.wpg", Cut(wpg1.bytes, wpg1.bytes.size() - 12)},
+        {"cut2.wpg", Cut(wpg2.bytes, wpg2.bytes.size() - 20)},
+        {"cut.eps", Cut(eps, epsText.find("0 0 1 setrgbcolor"))},
+        {"cut_dos.eps", FixturePrefix("halves_dos_binary.eps", 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string picture = dir.File(c.name);
+        WriteBytes(picture, c.bytes);
+        ScriptedUi ui;
+        TProgramState s(ui);
+        AddClipArt(s.Document, {1000, 1000, 3000, 2000}, picture);
+        const std::string layout = dir.File("cut.lof");
+        ASSERT_TRUE(SaveLayout(s, layout));
+        const std::string png = dir.File("out.png");
+        const RunResult r = RunProgram(TABULON_EXE, {"render", layout, "-o", png, "--dpi", "100", "--layout"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "tabulon: " + picture + ": Corrupted File\n");
+        QImage image;
+        ASSERT_TRUE(image.load(QString::fromStdString(png)));
+        int inked = 0;
+        for (int y = 100; y < 200; ++y) {
+            for (int x = 100; x < 300; ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        EXPECT_EQ(inked, 0);
+    }
+}
+
 // What a tool printed on stdout.
 std::string ToolOutput(const std::string& command)
 {
@@ -135,6 +203,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
         row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object;
         EXPECT_EQ(width + "x" + height, "100x24") << rows[i];
         EXPECT_EQ(enc, "image") << rows[i];
+        EXPECT_EQ(type + " " + color + " " + bpc, "image gray 1") << rows[i];  // the black-and-white bitmap at one bit
         objects.insert(object);
     }
     EXPECT_EQ(objects.size(), 1u);
@@ -162,6 +231,62 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
     const int labels = int(rows.size()) - 2;
     EXPECT_GT(red, labels * 1000);
     EXPECT_NEAR(red, blue, red / 50);
+}
+
+// The file after its start-of-image marker, comment segments at the front left out.
+std::vector<uint8_t> AfterLeadingComments(const std::vector<uint8_t>& jpeg)
+{
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] == 0xFE) at += 2 + (size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+    return std::vector<uint8_t>(jpeg.begin() + std::ptrdiff_t(std::min(at, jpeg.size())), jpeg.end());
+}
+
+TEST(ClipArtCommand, JpegPicturesGoIntoThePdfAsTheirOwnData)
+{
+    TempDir dir;
+    ScriptedUi ui;
+    TProgramState s(ui);
+    AddClipArt(s.Document, {100, 100, 1000, 700}, Fixture("colour24_convert.jpg"));
+    AddClipArt(s.Document, {1100, 100, 2000, 700}, Fixture("colour_palette_progressive_convert.jpg"));
+    // A JPEG finer than the PDF engine's own encoding of it: stored as its pixels, not
+    // encoded a second time.
+    const std::string fine = dir.File("fine.jpg");
+    ASSERT_TRUE(QImage(QString::fromStdString(Fixture("colour24.ppm"))).save(QString::fromStdString(fine), "JPEG", 100));
+    AddClipArt(s.Document, {2100, 100, 3000, 700}, fine);
+    const std::string layout = dir.File("LABELS.LOF");
+    ASSERT_TRUE(SaveLayout(s, layout));
+    const std::string pdf = dir.File("out.pdf");
+    const RunResult r = RunProgram(TABULON_EXE, {"print", layout, "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // Three stored pictures however many labels show them: the two JPEGs as JPEG, the fine
+    // one as pixels.
+    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    ASSERT_GT(rows.size(), 5u);
+    std::map<std::string, std::string> encodings;  // by object
+    for (size_t i = 2; i < rows.size(); ++i) {
+        std::istringstream row(rows[i]);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object;
+        row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >> interp >> object;
+        encodings[object] = enc;
+    }
+    std::multiset<std::string> kinds;
+    for (const auto& [object, enc] : encodings) kinds.insert(enc);
+    EXPECT_EQ(kinds, (std::multiset<std::string>{"image", "jpeg", "jpeg"}));
+    // Each is its file: the same bytes after a comment that makes room.
+    ToolOutput("pdfimages -f 1 -l 1 -j " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    const struct {
+        const char* stored;
+        const char* file;
+    } cases[] = {{"img-000.jpg", "colour24_convert.jpg"}, {"img-001.jpg", "colour_palette_progressive_convert.jpg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<uint8_t> stored = ReadBytes(dir.File(c.stored));
+        const std::vector<uint8_t> original = ReadBytes(Fixture(c.file));
+        ASSERT_GE(stored.size(), original.size());
+        EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.begin() + 2), (std::vector<uint8_t>{0xFF, 0xD8}));
+        EXPECT_EQ(AfterLeadingComments(stored), std::vector<uint8_t>(original.begin() + 2, original.end()));
+    }
 }
 
 } // namespace

@@ -172,6 +172,28 @@ TEST(ImportExportCommands, RefusalsAndUsageErrors)
     }
 }
 
+TEST(ImportExportCommands, NamesTooLongForTheDatabaseAreRefused)
+{
+    TempDir dir;
+    std::string deep = dir.Path();
+    while (deep.size() < 180) deep += "/" + std::string(60, 'd');
+    std::filesystem::create_directories(deep);
+    const std::string csv = deep + "/" + std::string(256 - deep.size() - 1, 'a') + ".csv";  // names of 260 bytes
+    WriteText(csv, "a,b\r\n");
+    const std::string message = ": the name is too long for the database files beside it (255 characters at most).";
+    const RunResult r = Tabulon({"import", csv, "--delimiter", ","});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tabulon: Database Import Error: " + csv + message + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(deep), {}), 1) << "nothing written";
+
+    const std::string layout = csv.substr(0, csv.size() - 4);  // no extension: 4 bytes more
+    WriteText(layout, "");
+    const RunResult e = Tabulon({"export", layout, "-o", dir.File("out.txt")});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.err, "tabulon: " + layout + message + "\n");
+}
+
 TEST(ImportExportCommands, ExportNeverWritesOverTheDatabase)
 {
     TempDir dir;

@@ -180,8 +180,7 @@ TEST_F(PrintCommand, OptionsShapeThePages)
         {{"--to", "1"}, {Records(0, 29)}},
         // Every label shows record 7; the pages still follow the records.
         {{"--duplicate", "7"}, {r7, r7, r7}},
-        // Beyond the last page: labels without records.
-        {{"--from", "4", "--to", "4"}, {{}}},
+        {{"--from", "3", "--to", "3"}, {Records(60, 64)}},
     };
     for (const auto& c : cases) {
         const auto r = Print(c.options);
@@ -289,7 +288,14 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "31"}, 2, "--start-label 31"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "0"}, 2, "--start-label needs"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "3", "--to", "2"}, 2, "--from 3"},
-        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "4"}, 2, "--from 4"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "4"}, 2, "--from 4: the labels fill 3 pages"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "4", "--to", "4"}, 2,
+         "--from 4: the labels fill 3 pages"},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "2", "--to", "9"}, 2,
+         "--to 9: the labels fill 3 pages"},
+        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--page", "4"}, 2, "--page 4: the labels fill 3 pages"},
+        {{"render", Path("LABELS.LOF"), "-o", Path("out.png"), "--page", "2147483647"}, 2,
+         "--page 2147483647: the labels fill 3 pages"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--copies", "0"}, 2, "--copies needs"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--copies", "2x"}, 2, "--copies needs"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--duplicate", "65"}, 2, "--duplicate 65"},

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include <QImage>
 
 #include "core/commands/layout_file.h"
@@ -107,6 +113,103 @@ TEST(RenderCommand, DefaultsTo300Dpi)
     EXPECT_EQ(image.pixel(297, 301), qRgb(255, 255, 255));
 }
 
+// A PNG's bit depth and colour type, from its header.
+std::pair<int, int> PngDepthAndType(const std::string& png)
+{
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 26) return {0, 0};
+    return {uint8_t(bytes[24]), uint8_t(bytes[25])};
+}
+
+// A grey or black-and-white PNG decoded by netpbm: one grey value (0 black .. 255 white) a pixel.
+struct GreyPicture {
+    std::string magic;
+    int width = 0, height = 0;
+    std::vector<uint8_t> grey;
+    int At(int x, int y) const { return grey[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+GreyPicture ReadGreyPng(const std::string& png)
+{
+    std::string pnm;
+    if (FILE* p = popen(("pngtopnm " + ShellQuoted(png) + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) pnm.append(buffer, n);
+        pclose(p);
+    }
+    GreyPicture picture;
+    std::istringstream in(pnm);
+    in >> picture.magic >> picture.width >> picture.height;
+    int maxval = 1;
+    if (picture.magic == "P5") in >> maxval;
+    in.get();
+    const size_t pixels = size_t(picture.width) * size_t(picture.height);
+    if (picture.magic == "P5" && maxval == 255) {
+        picture.grey.resize(pixels);
+        in.read(reinterpret_cast<char*>(picture.grey.data()), std::streamsize(pixels));
+    } else if (picture.magic == "P4") {
+        // Rows of bits, 1 for black, the leftmost pixel in the highest bit.
+        const size_t rowBytes = (size_t(picture.width) + 7) / 8;
+        std::vector<uint8_t> rows(rowBytes * size_t(picture.height));
+        in.read(reinterpret_cast<char*>(rows.data()), std::streamsize(rows.size()));
+        picture.grey.resize(pixels);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const bool black = rows[size_t(y) * rowBytes + size_t(x / 8)] & (0x80 >> (x % 8));
+                picture.grey[size_t(y) * size_t(picture.width) + size_t(x)] = black ? 0 : 255;
+            }
+        }
+    }
+    return picture;
+}
+
+TEST(RenderCommand, WritesGreyOrBlackAndWhiteWhenAsked)
+{
+    TempDir dir;
+    const std::string layout = WriteLayout(dir);
+    struct Row {
+        const char* colours;
+        int depth;  // PNG bit depth
+        int red;    // the grey of the red box
+    } rows[] = {
+        {"grey", 8, 87},  // red weighs 11 of 32
+        {"mono", 1, 0},   // darker than half: black
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.colours);
+        const std::string png = dir.File(std::string(row.colours) + ".png");
+        const RunResult r = Render({layout, "-o", png, "--dpi", "100", "--layout", "--colours", row.colours});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(PngDepthAndType(png).first, row.depth);
+        const GreyPicture picture = ReadGreyPng(png);
+        ASSERT_FALSE(picture.grey.empty()) << "netpbm reads it as grey";
+        ASSERT_EQ(picture.width, 850);
+        ASSERT_EQ(picture.height, 1100);
+        EXPECT_NEAR(picture.At(150, 125), row.red, 2);
+        EXPECT_EQ(picture.At(205, 125), 255);
+        EXPECT_EQ(picture.At(5, 5), 255);
+        // The serial text's ink, and nothing but white around it.
+        int dark = 0;
+        for (int y = 280; y < 301; ++y) {
+            for (int x = 100; x < 140; ++x) dark += picture.At(x, y) < 128;
+        }
+        EXPECT_GT(dark, 20);
+        if (row.depth == 1) {
+            EXPECT_TRUE(std::all_of(picture.grey.begin(), picture.grey.end(), [](uint8_t g) { return g == 0 || g == 255; }));
+        }
+        QImage image;
+        ASSERT_TRUE(image.load(QString::fromStdString(png)));
+        EXPECT_EQ(image.dotsPerMeterX(), 3937) << "the resolution is kept";
+    }
+    // Colour is the default, and the same when named.
+    const std::string named = dir.File("colour.png"), unnamed = dir.File("default.png");
+    ASSERT_EQ(Render({layout, "-o", named, "--dpi", "100", "--layout", "--colours", "colour"}).status, 0);
+    ASSERT_EQ(Render({layout, "-o", unnamed, "--dpi", "100", "--layout"}).status, 0);
+    EXPECT_EQ(PngDepthAndType(named), PngDepthAndType(unnamed));
+    EXPECT_EQ(PngDepthAndType(named).second, 2) << "RGB";
+}
+
 TEST(RenderCommand, RefusesBadUsageAndBadFiles)
 {
     TempDir dir;
@@ -125,6 +228,8 @@ TEST(RenderCommand, RefusesBadUsageAndBadFiles)
         {{layout, "-o", png, "--layout", "--dpi", "abc"}, 2, "--dpi not a number"},
         {{layout, "-o", png, "--layout", "--dpi", "5000"}, 2, "--dpi too large"},
         {{layout, "-o", png, "--layout", "--scale"}, 2, "unknown option"},
+        {{layout, "-o", png, "--layout", "--colours", "sepia"}, 2, "--colours not a known one"},
+        {{layout, "-o", png, "--layout", "--colours"}, 2, "--colours without a value"},
         {{layout, layout, "-o", png, "--layout"}, 2, "two layouts"},
         {{dir.File("missing.lof"), "-o", png, "--layout"}, 1, "no such layout"},
         {{layout, "-o", dir.File("no/such/dir/out.png"), "--layout"}, 1, "unwritable output"},

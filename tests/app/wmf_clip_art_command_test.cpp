@@ -1,4 +1,5 @@
 // Metafile clip art through the real program: rendered into its box, printed as vectors.
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/wmf_builder.h"
 
 namespace tabulon {
 namespace {
@@ -35,11 +37,11 @@ std::string Output(const std::string& command)
     return out;
 }
 
-std::string Layout(const TempDir& dir, RealRect box)
+std::string Layout(const TempDir& dir, RealRect box, const std::string& picture = kMetafile)
 {
     ScriptedUi ui;
     TProgramState s(ui);
-    AddBytes(s.Document, okClipArt, box, kMetafile.size() + 1, kMetafile);
+    AddBytes(s.Document, okClipArt, box, picture.size() + 1, picture);
     const std::string layout = dir.File("METAFILE.LOF");
     EXPECT_TRUE(SaveLayout(s, layout));
     return layout;
@@ -65,6 +67,38 @@ TEST(WmfClipArtCommand, RenderedIntoItsBox)
     EXPECT_EQ(image.pixel(400 + 60, 200 + 60), qRgb(255, 255, 255));
 }
 
+TEST(WmfClipArtCommand, RecognisedByItsContentUnderAnyName)
+{
+    const std::vector<uint8_t> placeable = ReadBytes(kMetafile);
+    // The standard metafile alone: its own window still maps it onto the box.
+    const std::vector<uint8_t> standard(placeable.begin() + 22, placeable.end());
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+    } cases[] = {
+        {"drawing.pic", placeable},
+        {"drawing", placeable},
+        {"standard.img", standard},
+        {"standard", standard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string picture = dir.File(c.name);
+        WriteBytes(picture, c.bytes);
+        const std::string png = dir.File("out.png");
+        const RunResult r = RunProgram(TABULON_EXE, {"render", Layout(dir, {1000, 1000, 5000, 4000}, picture), "-o",
+                                                     png, "--dpi", "100", "--layout"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        QImage image;
+        ASSERT_TRUE(image.load(QString::fromStdString(png)));
+        EXPECT_EQ(image.pixel(200, 200), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(400, 200), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(115, 115), qRgb(255, 255, 255));
+    }
+}
+
 TEST(WmfClipArtCommand, PrintedAsVectors)
 {
     TempDir dir;
@@ -79,6 +113,40 @@ TEST(WmfClipArtCommand, PrintedAsVectors)
     int lines = 0;
     for (std::string line; std::getline(images, line);) ++lines;
     EXPECT_EQ(lines, 2);
+}
+
+// The bitmap a metafile holds is decoded anew for every label, and stored once in the PDF.
+TEST(WmfClipArtCommand, ABitmapInAMetafileIsStoredOncePerJob)
+{
+    using wmf_test::Dib24;
+    using wmf_test::High;
+    using wmf_test::Low;
+    TempDir dir;
+    wmf_test::WmfBuilder b;
+    b.Record(0x020C, {100, 100});  // window extent
+    // a 2 x 2 picture over the whole window: StretchDIB with SRCCOPY
+    b.Record(0x0F43, {Low(0x00CC0020), High(0x00CC0020), 0, 2, 2, 0, 0, 100, 100, 0, 0},
+             Dib24({{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}}));
+    const std::string metafile = dir.File("bitmap.wmf");
+    WriteBytes(metafile, b.Bytes());
+    const std::string pdf = dir.File("out.pdf");
+    const RunResult r = RunProgram(TABULON_EXE, {"print", Layout(dir, {100, 50, 1000, 950}, metafile), "-o", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+
+    // page num type width height color comp bpc enc interp object ID ...: one row a label
+    std::istringstream images(Output("pdfimages -list " + ShellQuoted(pdf)));
+    std::vector<std::string> objects;
+    int line = 0;
+    for (std::string text; std::getline(images, text);) {
+        if (line++ < 2) continue;
+        std::istringstream row(text);
+        std::string word, object;
+        for (int i = 0; i < 11 && row >> word; ++i) object = word;
+        objects.push_back(object);
+    }
+    ASSERT_GT(objects.size(), 1u);
+    EXPECT_EQ(std::count(objects.begin(), objects.end(), objects.front()), std::ptrdiff_t(objects.size()));
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "support/failing_file_system.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 namespace tabulon {
 
 namespace {
@@ -13,16 +18,45 @@ public:
         const size_t fits = n < left_ ? n : left_;
         left_ -= fits;
         const bool ok = inner_->Write(data, fits);
+        if (fits < n) full_ = true;
         return ok && fits == n;
     }
     bool Close() override { return inner_->Close(); }
+    std::string ErrorText() const override
+    {
+        return full_ ? std::string(std::strerror(ENOSPC)) : inner_->ErrorText();
+    }
 
 private:
     std::unique_ptr<FileWriter> inner_;
     size_t& left_;
+    bool full_ = false;
+};
+
+class LoggedLock : public FileLock {
+public:
+    LoggedLock(std::unique_ptr<FileLock> inner, std::vector<std::string>& log, std::string path)
+        : inner_(std::move(inner)), log_(log), path_(std::move(path))
+    {
+    }
+    ~LoggedLock() override { log_.push_back("unlock " + path_); }
+
+private:
+    std::unique_ptr<FileLock> inner_;
+    std::vector<std::string>& log_;
+    std::string path_;
 };
 
 } // namespace
+
+bool FailingFileSystem::WorkFileLeft() const
+{
+    std::error_code ec;
+    for (const auto& name : workFiles) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(name, ec))) return true;
+    }
+    return false;
+}
 
 bool FailingFileSystem::ReadAll(const std::string& path, std::vector<uint8_t>& out)
 {
@@ -38,8 +72,19 @@ std::unique_ptr<FileWriter> FailingFileSystem::Create(const std::string& path)
     return std::make_unique<LimitedWriter>(std::move(inner), bytesLeft);
 }
 
+std::unique_ptr<FileWriter> FailingFileSystem::CreateBeside(const std::string& target, std::string& workName)
+{
+    createdBeside.insert(target);
+    if (cannotCreate.count(target)) return nullptr;
+    auto inner = DiskFileSystem().CreateBeside(target, workName);
+    if (!inner) return nullptr;
+    workFiles.insert(workName);
+    return std::make_unique<LimitedWriter>(std::move(inner), bytesLeft);
+}
+
 bool FailingFileSystem::Replace(const std::string& from, const std::string& to)
 {
+    log.push_back("replace " + to);
     if (failReplace) return false;
     return DiskFileSystem().Replace(from, to);
 }
@@ -48,6 +93,14 @@ void FailingFileSystem::Remove(const std::string& path)
 {
     removed.insert(path);
     DiskFileSystem().Remove(path);
+}
+
+std::unique_ptr<FileLock> FailingFileSystem::Lock(const std::string& path, LockKind kind)
+{
+    auto inner = DiskFileSystem().Lock(path, kind);
+    if (!inner) return nullptr;
+    log.push_back((kind == LockKind::Shared ? "lock shared " : "lock exclusive ") + path);
+    return std::make_unique<LoggedLock>(std::move(inner), log, path);
 }
 
 } // namespace tabulon

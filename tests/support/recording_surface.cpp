@@ -106,6 +106,11 @@ void RecordingSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     log.push_back("Rectangle " + Join({l, t, r, b}));
 }
+void RecordingSurface::Rectangles(std::span<const IntRect> rects)
+{
+    log.push_back("Rectangles " + std::to_string(rects.size()));
+    Surface::Rectangles(rects);
+}
 void RecordingSurface::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h)
 {
     log.push_back("RoundRect " + Join({l, t, r, b, w, h}));

@@ -49,6 +49,8 @@ public:
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
     void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    // Logs "Rectangles N", then each rectangle as Rectangle does.
+    void Rectangles(std::span<const IntRect> rects) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;

@@ -128,7 +128,7 @@ TEST_F(DataLibraryImport, AFailedWriteLeavesTheOldRecordFile)
     state.Files = &fs;
     EXPECT_FALSE(ImportWithDataLibrary(state, path, ldb, layout));
     EXPECT_EQ(ReadBytes(ldb), old);
-    EXPECT_FALSE(std::filesystem::exists(AtomicWorkName(ldb)));
+    EXPECT_FALSE(fs.WorkFileLeft());
 }
 
 TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,12 +206,15 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         bool recordsCannotBeWritten;
         std::string message;
         std::string caption;  // "" = the path
+        size_t diskBytes = std::numeric_limits<size_t>::max();
     };
     const FailCase cases[] = {
         {"an empty file", "", false, "", "File Error"},
         {"records above 1500 bytes", wide + "\r\n", false,
          "Max database record size(1024 bytes) exceeded.", "Database Import Error"},
         {"the record file cannot be written", "a,b\r\n", true, kFailedText, ""},
+        {"the disk fills up", "a,b\r\nc,d\r\n", false, dir / "addr.ldb" + ": No space left on device",
+         "", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,7 +222,8 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         const Bytes oldRecords = {'o', 'l', 'd'};
         WriteBytes(dir / "addr.ldb", oldRecords);
         FailingFileSystem fs;
-        if (c.recordsCannotBeWritten) fs.cannotCreate.insert(AtomicWorkName(dir / "addr.ldb"));
+        if (c.recordsCannotBeWritten) fs.cannotCreate.insert(dir / "addr.ldb");
+        fs.bytesLeft = c.diskBytes;
         state.Files = &fs;
         ui.messages.clear();
 
@@ -232,7 +237,35 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         EXPECT_EQ(ReadBytes(dir / "addr.ldb"), oldRecords);
         EXPECT_FALSE(std::filesystem::exists(dir / "addr.lbg"));
         EXPECT_FALSE(std::filesystem::exists(dir / "addr.lof"));
+        EXPECT_FALSE(fs.WorkFileLeft());
         state.Files = &DiskFileSystem();
+    }
+}
+
+// A reader takes the same lock on the field layout, so while it holds it neither file is
+// replaced, and once it has it both are the new ones.
+TEST_F(ImportDataFileTest, BothDatabaseFilesAreReplacedUnderOneExclusiveLock)
+{
+    const std::string lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over an earlier import" : "the first import");
+        if (!earlier) {
+            std::filesystem::remove(lbg);
+            std::filesystem::remove(ldb);
+        } else {
+            ASSERT_TRUE(RunCommand(Data("x\r\n")));
+        }
+        FailingFileSystem files;
+        state.Files = &files;
+        ASSERT_TRUE(RunCommand(Data("a,b\r\nc,d\r\n")));
+        state.Files = &DiskFileSystem();
+        std::vector<std::string> expected;
+        if (earlier) expected.push_back("lock exclusive " + lbg);
+        expected.push_back("replace " + ldb);
+        expected.push_back("replace " + lbg);
+        expected.push_back("replace " + (dir / "addr.lof"));
+        if (earlier) expected.push_back("unlock " + lbg);
+        EXPECT_EQ(files.log, expected);
     }
 }
 
@@ -244,6 +277,27 @@ TEST_F(ImportDataFileTest, ADataFileNamedLikeItsDatabaseIsNotImportedOverItself)
     EXPECT_EQ(ui.messages[0].text, path + ": the imported file would be replaced by the new database files.");
     EXPECT_EQ(ReadBytes(path), (Bytes{'a', ',', 'b', '\r', '\n'}));
     ExpectDocumentUnchanged();
+}
+
+TEST_F(ImportDataFileTest, ExistingDatabaseFilesAreReplacedOnlyWhenTheUserSaysSo)
+{
+    const std::string path = Data("a,b\r\n");
+    const std::string ldb = (dir / "addr.ldb");
+    WriteBytes(ldb, Bytes{1, 2, 3});
+    ui.answers = {MbResult::No};
+    EXPECT_FALSE(RunCommand(path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "These files will be replaced:\n\r" + ldb + "\n\rReplace them?");
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(ReadBytes(ldb), (Bytes{1, 2, 3}));
+    ExpectDocumentUnchanged();
+
+    ui.messages.clear();
+    ui.files.clear();
+    ui.textImportOptions.clear();
+    ui.answers = {MbResult::Yes, MbResult::Ok};  // replace, then the summary
+    EXPECT_TRUE(RunCommand(path));
+    EXPECT_NE(ReadBytes(ldb), (Bytes{1, 2, 3}));
 }
 
 TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)

@@ -310,9 +310,13 @@ TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
         std::vector<uint8_t> cut(whole.begin(), whole.begin() + dataStart + 48 + 4);
         ASSERT_TRUE(Load(cut));
         ASSERT_EQ(state.Document.Objects.Count(), 2u);
-        const auto& text = state.Document.Objects.At(1).Data;
-        ASSERT_EQ(text.size(), 256u);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.data())), "trun");
+        const TLabelObject& object = state.Document.Objects.At(1);
+        ASSERT_EQ(object.BlockSize(), 256u);
+        EXPECT_EQ(object.Data.size(), 4u) << "only the bytes the file holds take memory";
+        EXPECT_EQ(std::string(object.Data.begin(), object.Data.end()), "trun");
+        std::vector<uint8_t> padded = cut;
+        padded.resize(whole.size(), 0);
+        EXPECT_EQ(Serialize(state), padded) << "saved as a whole zero-filled block";
     }
     {
         SCOPED_TRACE("cut in the first point: the rest of the points are zero");

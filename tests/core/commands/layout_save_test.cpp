@@ -30,7 +30,7 @@ protected:
     void ExpectNothingChanged()
     {
         EXPECT_EQ(ReadBytes(target), oldBytes) << "the old file stays";
-        EXPECT_FALSE(std::filesystem::exists(LayoutTempName(target))) << "no temporary file is left";
+        EXPECT_FALSE(files.WorkFileLeft()) << "no temporary file is left";
         EXPECT_EQ(state.Document.FileName, "/before/old.lof");
         EXPECT_EQ(state.Document.Modified, 1);
     }
@@ -47,8 +47,10 @@ TEST_F(LayoutSave, ReplacesTheFileAndTakesItsName)
 {
     ASSERT_TRUE(SaveLayout(state, target));
     EXPECT_EQ(ReadBytes(target).size(), 774u);  // 202 + 2 x 94 + 2 x 40 + 48 + 256
-    EXPECT_EQ(files.created, std::set<std::string>{LayoutTempName(target)}) << "written beside it";
-    EXPECT_FALSE(std::filesystem::exists(LayoutTempName(target)));
+    EXPECT_EQ(files.createdBeside, std::set<std::string>{target}) << "written beside it";
+    ASSERT_EQ(files.workFiles.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(*files.workFiles.begin()).parent_path(), dir.Path());
+    EXPECT_FALSE(files.WorkFileLeft());
     EXPECT_EQ(state.Document.FileName, target);
     EXPECT_EQ(state.Document.Modified, 1) << "saving leaves Modified to the commands";
     EXPECT_TRUE(ui.messages.empty());
@@ -96,7 +98,7 @@ TEST_F(LayoutSave, ShortWriteShowsItsMessageAndKeepsTheOldFile)
 
 TEST_F(LayoutSave, FileThatCannotBeCreatedOrReplacedIsReported)
 {
-    files.cannotCreate.insert(LayoutTempName(target));
+    files.cannotCreate.insert(target);
     EXPECT_FALSE(SaveLayout(state, target));
     files.cannotCreate.clear();
     files.failReplace = true;

@@ -180,3 +180,22 @@ TEST(CountLocateMatches, ReadsEveryRecordAcrossBlocksUpToFileBytes)
 
 } // namespace
 } // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(LocateRecords, TheChosenFieldIsTakenByItsPlaceAmongEqualNames)
+{
+    using namespace testing_db;
+    // Two fields named alike, as every new field is proposed as "Enter Field Name".
+    TDatabaseCommandFixture f({{9, "Same"}, {11, "Same"}}, {{"Ann", "Rome"}, {"Rome", "Oslo"}});
+    TLocateForm form = Form("Same", 0, "Rome");
+    form.FieldIndex = 1;
+    f.ui.locates.push_back(form);
+    LocateRecords(f.state);
+    EXPECT_EQ(f.state.LocateCriteria.LocateField, 2);
+    EXPECT_EQ(f.state.Document.CurrentRecord, 0);
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,6 +1,7 @@
 #include "core/commands/sort_database.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/sort_database_run.h"
+#include "support/failing_file_system.h"
 #include "support/locate_test_fixture.h"
 #include "tests/core/database/sort_scratch_test_space.h"
 
@@ -105,6 +107,23 @@ TEST(SortDatabase, DescendingReversesTheOrder)
     SortDatabase(f.state);
     EXPECT_EQ(Texts(StoredRecords(f.RecordName(), kFields)), SortedRows(kRows, {1, 0}, false));
     EXPECT_FALSE(f.state.SortKeys.Ascending);
+}
+
+TEST(SortDatabase, ReplacesTheRecordsAndTheirCountsUnderOneExclusiveLock)
+{
+    TDatabaseCommandFixture f(kFields, kRows);
+    FailingFileSystem files;
+    f.state.Files = &files;
+    f.ui.sorts.push_back(SortForm({"Last", "First"}));
+    SortDatabase(f.state);
+    f.state.Files = &DiskFileSystem();
+    const std::string lbg = f.state.Document.WorkFieldLayoutName;
+    const auto locked = std::find(files.log.begin(), files.log.end(), "lock exclusive " + lbg);
+    ASSERT_NE(locked, files.log.end());
+    EXPECT_EQ(std::vector<std::string>(locked, std::min(locked + 4, files.log.end())),
+              (std::vector<std::string>{"lock exclusive " + lbg, "replace " + f.RecordName(),
+                                        "replace " + lbg, "unlock " + lbg}));
+    EXPECT_EQ(Texts(StoredRecords(f.RecordName(), kFields)), SortedRows(kRows, {1, 0}, true));
 }
 
 TEST(SortDatabase, EveryKeyNotSelectedSortsByField1)
@@ -359,19 +378,35 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
     const std::vector<FieldSpec> fields = {{6, "Name"}};
     ScratchDir dir;
     WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
-    std::filesystem::create_directory(dir / "SORT_DB~.LDB");  // in the way of the work file
     const auto before = ReadBytes(dir / "W.LDB").value();
-    ScriptedUi ui;
-    TSortKeys keys;
-    keys.Fields = {1, 0, 0, 0, 0};
-    const auto outcome =
-        RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})), keys);
-    EXPECT_FALSE(outcome.Replaced);
-    EXPECT_EQ(ui.console, (std::vector<std::string>{"Error:  directory full or invalid path name"}));
-    EXPECT_EQ(ReadBytes(dir / "W.LDB").value(), before);
+    struct Case {
+        const char* what;
+        bool cannotCreate;
+        size_t bytesLeft;
+        const char* console;
+    };
+    const Case cases[] = {
+        {"the work file cannot be made", true, SIZE_MAX, "Error:  directory full or invalid path name"},
+        {"the disk fills up", false, 8, "Error:  disk full or disk write error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingFileSystem files;
+        if (c.cannotCreate) files.cannotCreate.insert(dir / "W.LDB");
+        files.bytesLeft = c.bytesLeft;
+        ScriptedUi ui;
+        TSortKeys keys;
+        keys.Fields = {1, 0, 0, 0, 0};
+        const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),
+                                             keys, DatabaseSortOptions(), files);
+        EXPECT_FALSE(outcome.Replaced);
+        EXPECT_EQ(ui.console, (std::vector<std::string>{c.console}));
+        EXPECT_EQ(ReadBytes(dir / "W.LDB").value(), before);
+        EXPECT_FALSE(files.WorkFileLeft());
+    }
 }
 
-TEST(RunDatabaseSort, MissingRecordFileOrOneNamedLikeTheWorkFileSortsNothingQuietly)
+TEST(RunDatabaseSort, MissingRecordFileSortsNothingQuietlyAndOneNamedLikeAWorkFileSorts)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
     ScratchDir dir;
@@ -379,9 +414,15 @@ TEST(RunDatabaseSort, MissingRecordFileOrOneNamedLikeTheWorkFileSortsNothingQuie
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     EXPECT_FALSE(RunDatabaseSort(ui, dir / "none.LDB", layout, TSortKeys{}).Replaced);
     const Bytes file = RecordFileBytes(fields, {{"b"}, {"a"}});
+    EXPECT_TRUE(ui.console.empty());
     WriteBytes(dir / "SORT_DB~.LDB", file);
-    EXPECT_FALSE(RunDatabaseSort(ui, dir / "SORT_DB~.LDB", layout, TSortKeys{}).Replaced);
-    EXPECT_EQ(ReadBytes(dir / "SORT_DB~.LDB").value(), file);
+    TSortKeys keys;
+    keys.Fields = {1, 0, 0, 0, 0};
+    EXPECT_TRUE(RunDatabaseSort(ui, dir / "SORT_DB~.LDB", layout, keys).Replaced);
+    Bytes sorted = RecordBytes(fields, 1, {"a"});
+    const Bytes second = RecordBytes(fields, 2, {"b"});
+    sorted.insert(sorted.end(), second.begin(), second.end());
+    EXPECT_EQ(ReadBytes(dir / "SORT_DB~.LDB").value(), sorted);
     EXPECT_TRUE(ui.console.empty());
 }
 
@@ -400,6 +441,26 @@ TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
                     .Replaced);
     EXPECT_EQ(Texts(StoredRecords(dir / "S.LDB", fields)),
               (std::vector<std::vector<std::string>>{{"ab"}, {"b"}, {"c"}}));
+}
+
+} // namespace
+} // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(SortDatabase, KeysAreTakenByTheirPlaceAmongEqualNames)
+{
+    using namespace testing_db;
+    const std::vector<FieldSpec> same = {{11, "Same"}, {13, "Same"}};
+    TDatabaseCommandFixture f(same, {{"b", "2"}, {"a", "3"}, {"c", "1"}});
+    TSortForm form = SortForm({"Same"});
+    form.KeyIndex[0] = 2;  // the second "Same"
+    f.ui.sorts.push_back(form);
+    SortDatabase(f.state);
+    EXPECT_EQ(f.state.SortKeys.Fields[0], 2);
+    EXPECT_EQ(Texts(StoredRecords(f.RecordName(), same)),
+              (std::vector<std::vector<std::string>>{{"c", "1"}, {"b", "2"}, {"a", "3"}}));
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "core/commands/stock_file.h"
 
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "support/label_stock_print.h"
 #include "core/stock/temp_dir.h"
+#include "support/failing_file_system.h"
+#include "support/label_stock_print.h"
 
 namespace tabulon {
 namespace {
@@ -101,9 +103,13 @@ TEST_F(StockFileTest, SaveWritesDefinitionsOnlyAndReadsBack)
     dir.Write("LBSPECS.DAT", "C comment\r\n" + kLine1 + "C between\r\n" + kLine2);
     LoadStockFile(state);
     state.StockList[1].Name = "Renamed";
+    FailingFileSystem files;
+    state.Files = &files;
     ASSERT_TRUE(SaveStockFile(state));
+    state.Files = &DiskFileSystem();
     EXPECT_EQ(dir.Read("LBSPECS.DAT"), kLine1 + kLine2.substr(0, kLine2.size() - 8) + "Renamed\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.File("LBSPECS.DAT.new")));
+    EXPECT_EQ(files.createdBeside, std::set<std::string>{dir.File("LBSPECS.DAT")});
+    EXPECT_FALSE(files.WorkFileLeft());
 
     const std::vector<TLabelSpec> saved = state.StockList;
     LoadStockFile(state);
@@ -116,13 +122,21 @@ TEST_F(StockFileTest, FailedSaveIsReportedAndKeepsTheOldFile)
     dir.Write("LBSPECS.DAT", kLine1);
     LoadStockFile(state);
     state.StockList.push_back(FullPageLetterSpec());
-    // The work file's place is taken, so the new file cannot be written.
-    std::filesystem::create_directory(dir.File("LBSPECS.DAT.new"));
-    EXPECT_FALSE(SaveStockFile(state));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can not open file.");
-    EXPECT_EQ(ui.messages[0].caption, "LBSPECS.DAT");
-    EXPECT_EQ(dir.Read("LBSPECS.DAT"), kLine1);
+    for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull ? "the disk fills up" : "the work file cannot be made");
+        FailingFileSystem files;
+        if (diskFull) files.bytesLeft = 20;
+        else files.cannotCreate.insert(dir.File("LBSPECS.DAT"));
+        state.Files = &files;
+        ui.messages.clear();
+        EXPECT_FALSE(SaveStockFile(state));
+        state.Files = &DiskFileSystem();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Can not open file.");
+        EXPECT_EQ(ui.messages[0].caption, "LBSPECS.DAT");
+        EXPECT_EQ(dir.Read("LBSPECS.DAT"), kLine1);
+        EXPECT_FALSE(files.WorkFileLeft());
+    }
     EXPECT_EQ(state.StockList.size(), 2u);
 }
 

@@ -5,6 +5,7 @@
 #include "core/database/atomic_file.h"
 #include "core/ui/scripted_ui.h"
 #include "support/database_test_files.h"
+#include "support/failing_file_system.h"
 
 namespace tabulon {
 namespace {
@@ -176,11 +177,18 @@ TEST_F(FieldLayoutFileTest, FailedSaveLeavesTheOldFileAsItWas)
 {
     const Bytes stored = LbgBytes({.fields = kAddress});
     WriteBytes(lbg, stored);
-    fs::create_directory(AtomicWorkName(lbg));  // the work file cannot be made
+    FailingFileSystem files;
+    files.cannotCreate.insert(lbg);  // the work file cannot be made
 
     layout.FieldCount = 1;
-    EXPECT_FALSE(SaveDbLayout(lbg, layout));
+    EXPECT_FALSE(SaveDbLayout(lbg, layout, files));
     EXPECT_EQ(ReadBytes(lbg), stored);
+
+    files.cannotCreate.clear();
+    files.bytesLeft = 10;  // nor written whole
+    EXPECT_FALSE(SaveDbLayout(lbg, layout, files));
+    EXPECT_EQ(ReadBytes(lbg), stored);
+    EXPECT_FALSE(files.WorkFileLeft());
 }
 
 TEST_F(FieldLayoutFileTest, SaveIntoAMissingDirectoryFails)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/locate_fields.h"
+#include "core/commands/locate_records.h"
 #include "core/commands/record_store.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
@@ -114,6 +115,44 @@ TEST(MatchesLocate, ARecordShorterThanTheFieldReadsWhatIsThere)
     const std::span<const uint8_t> cut(record.data(), 4 + 6 + 3);  // "Par"
     EXPECT_TRUE(MatchesLocate({2, LocateOp::Equal, "par"}, layout, cut));
     EXPECT_TRUE(MatchesLocate({3, LocateOp::Less, "1"}, layout, cut));
+}
+
+// Number 99999999 marks a deleted record: locate, the filter and the filtered reads of
+// printing pass it by, whatever its fields hold.
+TEST(MatchesLocate, ADeletedRecordMatchesNothing)
+{
+    const TDbLayout layout = LayoutOf(kFields);
+    const Bytes deleted = RecordBytes(kFields, 99999999, {"Ann", "Paris", "7"});
+    const Bytes kept = RecordBytes(kFields, 99999998, {"Ann", "Paris", "7"});
+    for (LocateOp op : {LocateOp::Equal, LocateOp::Less, LocateOp::Greater, LocateOp::NotEqual}) {
+        SCOPED_TRACE(int(op));
+        const TLocateCriteria criteria{1, op, op == LocateOp::Equal ? "ann" : op == LocateOp::Less ? "b" : "a"};
+        EXPECT_FALSE(MatchesLocate(criteria, layout, deleted));
+        EXPECT_TRUE(MatchesLocate(criteria, layout, kept));
+    }
+
+    ScratchDir dir;
+    ScriptedUi ui;
+    TProgramState state(ui);
+    state.Document.WorkFieldLayoutName = dir / "D.LBG";
+    state.Document.WorkRecordName = dir / "D.LDB";
+    Bytes file = RecordBytes(kFields, 99999999, {"Ann"});
+    for (const Bytes& r : {RecordBytes(kFields, 1, {"Bob"}), RecordBytes(kFields, 99999999, {"Ann"}),
+                           RecordBytes(kFields, 3, {"Ann"})}) {
+        file.insert(file.end(), r.begin(), r.end());
+    }
+    WriteBytes(dir / "D.LBG", LbgBytes({.fields = kFields}));
+    WriteBytes(dir / "D.LDB", file);
+    TLabelDatabase db(state);
+    ASSERT_TRUE(db.LoadDbLayout());
+    state.LocateCriteria = {1, LocateOp::Equal, "Ann"};
+    const TLocateCount found = CountLocateMatches(dir / "D.LDB", state.Document.DbLayout, state.LocateCriteria);
+    EXPECT_EQ(found.Count, 1);
+    EXPECT_EQ(found.First, 3);
+    state.Document.FilterOn = 1;
+    int32_t index = 0;
+    ASSERT_TRUE(db.ReadRecord(index, 1));
+    EXPECT_EQ(index, 3);
 }
 
 TEST(FieldIndexByName, FindsTheFirstExactNameElseField1)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/database_test_files.h"
+#include "support/failing_file_system.h"
 
 namespace tabulon {
 namespace {
@@ -84,8 +85,14 @@ TEST_F(RecordDeleteTest, DeletingTheOnlyRecordLeavesAnEmptyFileAndIndexMinus1)
 
 TEST_F(RecordDeleteTest, WorkFileLiesBesideTheRecordFileAndIsGoneAfterwards)
 {
-    EXPECT_EQ(RecordWorkFileName(ldb), dir / "SORT_DB~.LDB");
-    EXPECT_EQ(RecordWorkFileName("ADDR.LDB"), "SORT_DB~.LDB");
+    FailingFileSystem files;
+    WriteBytes(ldb, NumberedFrom1({"Ann", "Bob"}));
+    TDbLayout beside = LayoutOf(2);
+    int32_t at = 0;
+    ASSERT_TRUE(DeleteRecord(ldb, beside, at, files));
+    ASSERT_EQ(files.workFiles.size(), 1u);
+    EXPECT_EQ(fs::path(*files.workFiles.begin()).parent_path(), fs::path(ldb).parent_path());
+    EXPECT_FALSE(files.WorkFileLeft());
 
     // Started elsewhere, the delete still works beside the record file.
     ScratchDir elsewhere;
@@ -106,14 +113,20 @@ TEST_F(RecordDeleteTest, FailedDeleteLeavesFileLayoutAndIndexAsTheyWere)
 {
     const Bytes before = NumberedFrom1({"Ann", "Bob", "Cy"});
     WriteBytes(ldb, before);
-    fs::create_directory(RecordWorkFileName(ldb));  // the work file cannot be made
-    TDbLayout layout = LayoutOf(3);
-    int32_t index = 2;
+    for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull ? "the disk fills up" : "the work file cannot be made");
+        FailingFileSystem files;
+        if (diskFull) files.bytesLeft = 30;
+        else files.cannotCreate.insert(ldb);
+        TDbLayout layout = LayoutOf(3);
+        int32_t index = 2;
 
-    EXPECT_FALSE(DeleteRecord(ldb, layout, index));
-    EXPECT_EQ(ReadBytes(ldb), before);
-    EXPECT_EQ(layout, LayoutOf(3));
-    EXPECT_EQ(index, 2);
+        EXPECT_FALSE(DeleteRecord(ldb, layout, index, files));
+        EXPECT_EQ(ReadBytes(ldb), before);
+        EXPECT_EQ(layout, LayoutOf(3));
+        EXPECT_EQ(index, 2);
+        EXPECT_FALSE(files.WorkFileLeft());
+    }
 }
 
 TEST_F(RecordDeleteTest, RefusesWhatItCannotDoSafely)
@@ -127,11 +140,14 @@ TEST_F(RecordDeleteTest, RefusesWhatItCannotDoSafely)
     noLength.RecordLength = 0;
     EXPECT_FALSE(DeleteRecord(ldb, noLength, index));
 
-    // A record file with the work file's own name would be emptied by making the work file.
+    // A work file of the record file's own name, or a link planted under a likely one, is
+    // never written: work files have names of their own.
     const std::string named = dir / "SORT_DB~.LDB";
     WriteBytes(named, NumberedFrom1({"Ann", "Bob"}));
-    EXPECT_FALSE(DeleteRecord(named, layout, index));
-    EXPECT_EQ(ReadBytes(named), NumberedFrom1({"Ann", "Bob"}));
+    TDbLayout two = LayoutOf(2);
+    index = 0;
+    EXPECT_TRUE(DeleteRecord(named, two, index));
+    EXPECT_EQ(ReadBytes(named), RecordFileBytes(kFields, {{"Bob"}}));
 }
 
 TEST_F(RecordDeleteTest, ShortLastRecordIsKeptFilledUpWithZeros)

@@ -55,9 +55,10 @@ TEST_F(TextExport, WritesOneTabSeparatedLineARecord)
     // bytes are written as they are stored.
     Records({{4, "A"}, {6, "B"}, {3, "C"}},
             {{"a", "", "c"}, {"Ann", "Montr\xE9", "NY"}, {"", "", ""}, {"abcd", "x", "yz"}});
-    ASSERT_EQ(ExportToText(DiskFileSystem(), ldb, out, layout), TextExportResult::Written);
+    FailingFileSystem files;
+    ASSERT_EQ(ExportToText(files, ldb, out, layout), TextExportResult::Written);
     EXPECT_EQ(Text(*ReadBytes(out)), "a\t\tc\r\nAnn\tMontr\xE9\tNY\r\n\t\t\r\nabcd\tx\tyz\r\n");
-    EXPECT_FALSE(std::filesystem::exists(AtomicWorkName(out)));
+    EXPECT_FALSE(files.WorkFileLeft());
 }
 
 TEST_F(TextExport, QuotesFieldsTheImportWouldSplitAndReadsThemBack)
@@ -118,10 +119,10 @@ TEST_F(TextExport, AFailedExportLeavesAnOldExportFile)
         WriteBytes(out, old);
         FailingFileSystem fs;
         fs.bytesLeft = c.bytesLeft;
-        if (c.cannotCreate) fs.cannotCreate.insert(AtomicWorkName(out));
+        if (c.cannotCreate) fs.cannotCreate.insert(out);
         EXPECT_EQ(ExportToText(fs, c.records, out, layout), c.result);
         EXPECT_EQ(ReadBytes(out), old);
-        EXPECT_FALSE(std::filesystem::exists(AtomicWorkName(out)));
+        EXPECT_FALSE(fs.WorkFileLeft());
     }
 }
 

@@ -173,16 +173,21 @@ TEST_F(TextImport, AFailedWriteLeavesTheOldRecordFile)
         WriteBytes(ldb, old);
         FailingFileSystem fs;
         fs.bytesLeft = c.bytesLeft;
-        if (c.cannotCreate) fs.cannotCreate.insert(AtomicWorkName(ldb));
+        if (c.cannotCreate) fs.cannotCreate.insert(ldb);
         fs.failReplace = c.failReplace;
-        EXPECT_FALSE(ImportTextFile(ui, fs, path, ldb, layout, ',', 0));
+        std::string writeError;
+        EXPECT_FALSE(ImportTextFile(ui, fs, path, ldb, layout, ',', 0, &writeError));
         EXPECT_EQ(ReadBytes(ldb), old);
-        EXPECT_FALSE(std::filesystem::exists(AtomicWorkName(ldb))) << "no work file is left";
+        EXPECT_FALSE(fs.WorkFileLeft()) << "no work file is left";
+        EXPECT_EQ(writeError, c.bytesLeft == SIZE_MAX ? "" : "No space left on device");
     }
     // The whole file, written beside the old one and renamed over it.
     FailingFileSystem fs;
     EXPECT_TRUE(ImportTextFile(ui, fs, path, ldb, layout, ',', 0));
-    EXPECT_EQ(fs.created, std::set<std::string>{AtomicWorkName(ldb)});
+    EXPECT_EQ(fs.createdBeside, std::set<std::string>{ldb});
+    ASSERT_EQ(fs.workFiles.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(*fs.workFiles.begin()).parent_path(), std::filesystem::path(ldb).parent_path());
+    EXPECT_FALSE(fs.WorkFileLeft());
     EXPECT_EQ(ReadBytes(ldb)->size(), 16u);
 }
 

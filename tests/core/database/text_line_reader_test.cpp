@@ -138,12 +138,11 @@ std::string Joined(const std::vector<std::string>& fields)
 
 TEST(TextLineReader, ALineLongerThanTheLimitIsCutAndItsRestReadOn)
 {
-    // The line is held between two delimiters: 4095 in all leaves 4093 characters for the
-    // fields and the delimiters between them. 40 fields of 99 and one of 93: 4093.
+    // 4095 characters, the delimiters between fields counted: 40 fields of 99 and one of 95.
     std::string longest;
     for (int i = 0; i < 40; ++i) longest += std::string(99, 'a') + ",";
-    longest += std::string(93, 'a');
-    ASSERT_EQ(longest.size(), 4093u);
+    longest += std::string(95, 'a');
+    ASSERT_EQ(longest.size(), 4095u);
 
     ScriptedUi ui;
     const Lines whole = ReadText(longest + "\r\nb\r\n", ',', &ui);
@@ -152,7 +151,7 @@ TEST(TextLineReader, ALineLongerThanTheLimitIsCutAndItsRestReadOn)
     EXPECT_EQ(whole[1], std::vector<std::string>{"b"});
     EXPECT_TRUE(ui.console.empty());
 
-    // Two characters more: the first 4093 make a line, the rest the next one.
+    // Two characters more: the first 4095 make a line, the rest the next one.
     ScriptedUi cut;
     const std::string text = longest + "XY\r\nb\r\n";
     TTextLineReader reader(cut, BytesOf(text), ',');
@@ -161,7 +160,7 @@ TEST(TextLineReader, ALineLongerThanTheLimitIsCutAndItsRestReadOn)
     EXPECT_EQ(reader.FieldCount(), 41u);
     std::string field;
     reader.GetField(41, field);
-    EXPECT_EQ(field, std::string(93, 'a'));
+    EXPECT_EQ(field, std::string(95, 'a'));
     EXPECT_EQ(cut.console, std::vector<std::string>{"Line too long, 4095 max "});
     EXPECT_TRUE(reader.ReadLine());
     reader.GetField(1, field);
@@ -174,10 +173,35 @@ TEST(TextLineReader, ALineLongerThanTheLimitIsCutAndItsRestReadOn)
     // Quotes do not count: the same text quoted field by field fits as well.
     std::string quoted;
     for (int i = 0; i < 40; ++i) quoted += "\"" + std::string(99, 'a') + "\",";
-    quoted += std::string(93, 'a');
+    quoted += std::string(95, 'a');
     ScriptedUi quiet;
     EXPECT_EQ(Joined(ReadText(quoted + "\r\n", ',', &quiet).at(0)), longest);
     EXPECT_TRUE(quiet.console.empty());
+}
+
+TEST(TextLineReader, AQuoteNeverClosedEndsItsFieldAtTheEndOfTheFileAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        Lines lines;
+        std::string console;  // "" = none
+    };
+    const Case cases[] = {
+        {"on the third line", "a,b\r\nc,d\nx,\"open, \"\"still\r\nopen",
+         {{"a", "b"}, {"c", "d"}, {"x", "open, \"still\r\nopen"}},
+         "Line 3: the quote that opens a field is not closed; the field ends at the end of the file"},
+        {"after quoted line ends", "\"1\r\n2\r3\n\"\r\n\"q", {{"1\r\n2\r3\n"}, {"q"}},
+         "Line 5: the quote that opens a field is not closed; the field ends at the end of the file"},
+        {"closed at the very end", "a\r\n\"b\"", {{"a"}, {"b"}}, ""},
+        {"a quote inside a field is text", "a\"b\r\n", {{"a\"b"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi ui;
+        EXPECT_EQ(ReadText(c.text, ',', &ui), c.lines);
+        EXPECT_EQ(ui.console, c.console.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.console});
+    }
 }
 
 TEST(TextLineReader, SkipsLinesAndCountsFromThere)
@@ -253,7 +277,7 @@ TEST(TextLineReader, ReadsAFileAcrossItsBlocks)
     Lines lines = ReadAll(reader);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), std::vector<std::string>{"last"});
-    EXPECT_EQ(lines[lines.size() - 2], (std::vector<std::string>{std::string(65535 % 4093, 'a') + "\xE9", "q\r\nq"}));
+    EXPECT_EQ(lines[lines.size() - 2], (std::vector<std::string>{std::string(65535 % 4095, 'a') + "\xE9", "q\r\nq"}));
 
     // A byte far beyond the first block that is not UTF-8 makes the file Windows-1252.
     text += "\xE9";

@@ -41,6 +41,36 @@ TEST(DeriveSiblingNames, ExtensionsTakeTheCaseOfTheGivenPath)
     }
 }
 
+// The names are kept in 256 bytes with their terminating zero: 255 at most. A longer one is
+// not cut, which could name another file (or one in another folder): none is made.
+TEST(DeriveSiblingNames, NamesLongerThan255BytesAreNotMade)
+{
+    const std::string folder = "/d/" + std::string(200, 'f') + "/";
+    struct Case {
+        std::string path;
+        bool tooLong;
+    };
+    const Case cases[] = {
+        {folder + std::string(255 - folder.size() - 4, 'n') + ".lof", false},  // 255 bytes each
+        {folder + std::string(256 - folder.size() - 4, 'n') + ".lof", true},
+        {folder + std::string(255 - folder.size() - 4, 'n'), false},  // no extension: 4 more
+        {folder + std::string(255 - folder.size() - 3, 'n'), true},
+        {folder + std::string(255 - folder.size() - 6, 'n') + ".t", false},
+        {folder + std::string(255 - folder.size() - 8, '\xC3') + ".lof", false},  // bytes count
+        {folder + std::string(255 - folder.size() - 2, 'n') + ".x", true},
+    };
+    const LayoutSettings settings = StartupLayoutSettings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.size());
+        const TWorkNames n = DeriveSiblingNames(c.path, settings);
+        EXPECT_EQ(n.TooLong, c.tooLong);
+        for (const std::string* name : {&n.Layout, &n.FieldLayout, &n.Record}) {
+            EXPECT_LE(name->size(), 255u);
+            EXPECT_EQ(name->empty(), c.tooLong);
+        }
+    }
+}
+
 TEST(DeriveSiblingNames, ExtensionsComeFromTheSettings)
 {
     LayoutSettings settings = StartupLayoutSettings();

@@ -36,6 +36,28 @@ TEST(Curve, PointsOfAParabolaAndAnArcThroughTheSameMiddlePoint)
     EXPECT_EQ(CurveBounds(arc), (RealRect{0, 0, 38, 9}));
 }
 
+// The middle point (21, 19) lies off the middle of the chord (0, 0)-(39, 0) in x. The control
+// point's x is 21 + (21 - 19.5) = 22.5, which rounds to even: 22 (23 rounded half up, 22.5
+// unrounded); its y is 19 + 19 = 38. With t = k / 19, x = (2k(19-k) Cx + 39 k^2) / 361 and
+// y = 2k(19-k) 38 / 361; the rows are where 22, 22.5 and 23 give different points.
+TEST(Curve, AParabolaWhoseMiddleIsOffTheChordsMiddleRoundsItsControlPointToEven)
+{
+    const auto pts = CurvePoints({0, 0}, {21, 19}, {39, 0}, true);
+    const struct {
+        int k, x, y;
+    } rows[] = {
+        {5, 11, 15},   // x 4055/361 = 11.23 (11.43 for 22.5, 11.62 for 23); y 14.74
+        {6, 13, 16},   // x 4836/361 = 13.40 (13.61 for 22.5); y 16.42
+        {17, 35, 7},   // x 12767/361 = 35.37 (35.55 for 23); y 7.16
+        {0, 0, 0},     {19, 39, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.k);
+        EXPECT_EQ(pts[r.k].x, r.x);
+        EXPECT_EQ(pts[r.k].y, r.y);
+    }
+}
+
 TEST(Curve, AParabolaWhoseMiddleIsAnEndIsDrawnLikeAnArc)
 {
     EXPECT_EQ(CurvePoints({0, 0}, {0, 0}, {19, 38}, true), CurvePoints({0, 0}, {0, 0}, {19, 38}, false));

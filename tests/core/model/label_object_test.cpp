@@ -129,6 +129,44 @@ TEST(LabelObject, PointsOutsideTheBlockReadAsZeroAndAreNotWritten)
     EXPECT_EQ(o->Point(4).x, 0);
 }
 
+// A block whose last bytes a layout file did not hold keeps only what it did: the rest
+// reads as zeros, counts as block, and becomes real once a point is written there.
+TEST(LabelObject, AZeroTailReadsAsZerosUntilWritten)
+{
+    auto o = NewObject(okPolygon, 0, 0, 0, 0, 3, kPointSize);
+    o->SetPoint(0, 4, 5);
+    o->Data.resize(kPointSize);
+    o->ZeroTail = 2 * kPointSize;
+    EXPECT_TRUE(o->HasData());
+    EXPECT_EQ(o->BlockSize(), 36u);
+    EXPECT_EQ(PointCount(*o), 3u);
+    EXPECT_EQ(o->Point(2).x, 0);
+
+    auto copy = CopyObject(*o, 0);
+    EXPECT_EQ(copy->Data.size(), 36u);
+    EXPECT_EQ(copy->ZeroTail, 0);
+    EXPECT_EQ(copy->Point(0).x, 4);
+
+    o->SetPoint(2, 7, 8);
+    EXPECT_EQ(o->Data.size(), 36u);
+    EXPECT_EQ(o->ZeroTail, 0);
+    EXPECT_EQ(o->Point(2).y, 8);
+    EXPECT_EQ(o->Point(0).y, 5);
+    EXPECT_EQ(o->Point(1).x, 0);
+
+    TLabelObject nothingHeld;
+    nothingHeld.Rec.Kind = okPolygon;
+    nothingHeld.Rec.Count = 2;
+    nothingHeld.Rec.DataSize = 24;
+    nothingHeld.ZeroTail = 24;
+    auto other = NewObject(okPolygon, 0, 0, 0, 0, 1, kPointSize);
+    SwapObjects(nothingHeld, *other);
+    EXPECT_EQ(other->ZeroTail, 24);
+    EXPECT_TRUE(other->Data.empty());
+    EXPECT_EQ(PointCount(*other), 2u);
+    EXPECT_EQ(nothingHeld.ZeroTail, 0);
+}
+
 TEST(CopyObject, StoresTheUndoIndexInTheSourceAndCopiesRecordAndBlock)
 {
     auto src = NewObject(okText, 10, 20, 30, 40, kTextBlockSize, 1);

@@ -10,6 +10,7 @@
 
 #include "core/base/file_system.h"
 #include "core/picture/image_error.h"
+#include "core/picture/wmf_header.h"
 #include "picture_fixtures.h"
 #include "support/recording_surface.h"
 #include "support/temp_dir.h"
@@ -180,6 +181,30 @@ TEST(DrawMetafileFile, PlaysWhatLibreOfficeWrote)
     ASSERT_EQ(text.size(), 1u);
     EXPECT_NE(text[0].find(" WMF 42 |"), std::string::npos) << text[0];
     EXPECT_EQ(d.surface.Calls("Save").size(), d.surface.Calls("Restore").size());
+}
+
+TEST(DrawMetafileFile, AMetafileIsToldByItsFirstBytes)
+{
+    const struct {
+        const char* what;
+        std::vector<uint8_t> head;
+        bool metafile;
+    } cases[] = {
+        {"the placeable key", {0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, true},
+        {"a memory metafile of version 3", {1, 0, 9, 0, 0, 3}, true},
+        {"a disk metafile of version 3", {2, 0, 9, 0, 0, 3}, true},
+        {"version 1", {1, 0, 9, 0, 0, 1}, false},
+        {"type 3", {3, 0, 9, 0, 0, 3}, false},
+        {"a header of another length", {1, 0, 8, 0, 0, 3}, false},
+        {"cut short", {1, 0, 9, 0, 0}, false},
+        {"a key with one byte wrong", {0xD7, 0xCD, 0xC6, 0x9B, 0, 0}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksLikeMetafile(c.head), c.metafile) << c.what;
+    // Whatever writes them: the builder's standard metafile, with and without its placeable header.
+    EXPECT_TRUE(LooksLikeMetafile(Square()));
+    EXPECT_TRUE(LooksLikeMetafile(WithPlaceableHeader(Square(), 0, 0, 100, 100)));
+    EXPECT_TRUE(LooksLikeMetafile(ReadPictureFixture("wmf_shapes_soffice.wmf")));
 }
 
 } // namespace

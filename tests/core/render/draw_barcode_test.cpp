@@ -58,7 +58,7 @@ TEST(DrawBarCode, EmptyDataDrawsNothing)
     }
 }
 
-TEST(DrawBarCode, OneBlackRectanglePerBar)
+TEST(DrawBarCode, OneBlackRectanglePerBarInOneCall)
 {
     TLabelDocument d;
     MapFourPixelsPerUnit(d);
@@ -76,6 +76,9 @@ TEST(DrawBarCode, OneBlackRectanglePerBar)
         EXPECT_EQ(s.log[0], "SetPen 0,1,0") << "stock black pen";
         EXPECT_EQ(s.log[1], "SetBrush 0,0,0") << "stock black brush";
         EXPECT_EQ(s.pen, kBlackPen);
+        // The symbol as one figure, so a surface fills all its bars at once.
+        EXPECT_EQ(s.Calls("Rectangles "), std::vector<std::string>{"Rectangles " + std::to_string(r.bars)})
+            << r.source;
     }
 }
 

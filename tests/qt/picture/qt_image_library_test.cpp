@@ -98,6 +98,8 @@ TEST_F(QtImageLibraryTest, RastersDrawnAtTheirOwnSizeAreTheirSourcePictures)
         {"colour_palette_convert.gif", "colour_palette.ppm", 0},
         {"colour24_lzw_convert.tif", "colour24.ppm", 0},
         {"colour24_convert.jpg", "colour24.ppm", 40},  // lossy
+        {"colour_palette_progressive_convert.jpg", "colour_palette.ppm", 40},
+        {"colour_palette_rle8_convert.bmp", "colour_palette.ppm", 0},
         {"pcx_24bit_ppmtopcx.pcx", "colour24.ppm", 0},
         {"pcx_8bit_convert.pcx", "colour_palette.ppm", 0},
         {"pcx_1bit_ppmtopcx.pcx", "mono.pbm", 0},

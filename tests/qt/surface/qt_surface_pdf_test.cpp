@@ -134,44 +134,53 @@ TEST(QtSurfacePdf, APrinterPaintsAlike)
     CheckSample(pdf, dir.filePath("page").toStdString());
 }
 
-// Hatch lines are strokes on the device's 8-pixel grid, not a resampled picture.
-TEST(QtSurfacePdf, HatchLinesLieOnTheDeviceGrid)
+// Hatch lines are strokes on the 8-pixel grid of a 300-dpi page, 1/37.5 inch, whatever the
+// PDF's resolution, not a resampled picture: at 1200 dpi a cell is 32 pixels, a line 4 wide.
+TEST(QtSurfacePdf, HatchLinesLieOnTheGridOfAThreeHundredDpiPage)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string pdf = dir.filePath("hatch.pdf").toStdString();
-    {
-        QPdfWriter writer(QString::fromStdString(pdf));
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QtSurface s(writer);
-        s.SetBkColor(RGB(255, 0, 0));
-        s.SetBkMode(BackgroundMode::Opaque);
-        s.SetPen(kNullPen);
-        s.SetBrush({BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::Cross});
-        s.Rectangle(16, 16, 80, 80);
-    }
-    const QImage page = Rasterise(pdf, 1200, dir.filePath("hatch").toStdString(), {"-x", "0", "-y", "0", "-W", "100", "-H", "100"});
-    ASSERT_EQ(page.size(), QSize(100, 100));
-    auto count = [&](QRect area, QRgb colour) {
-        return CountPixels(page, area, [colour](QRgb c) {
-            return std::abs(qRed(c) - qRed(colour)) < 60 && std::abs(qGreen(c) - qGreen(colour)) < 60 &&
-                   std::abs(qBlue(c) - qBlue(colour)) < 60;
-        });
-    };
-    for (int y = 16; y < 80; ++y) {
-        // lines on rows and columns 16, 24, ... 72; red between them
-        const int dark = count(QRect(16, y, 64, 1), kBlackRgb);
-        if (y % 8 == 0) {
-            EXPECT_GE(dark, 62) << "row " << y;
-        } else {
-            EXPECT_EQ(dark, 8) << "row " << y;
-            EXPECT_EQ(count(QRect(16, y, 64, 1), 0xFF0000), 56) << "row " << y;
+    for (const int dpi : {1200, 600, 300}) {
+        SCOPED_TRACE(dpi);
+        const int pixel = dpi / 300, cell = 8 * pixel;
+        const int from = 2 * cell, to = 10 * cell;  // eight cells each way
+        const std::string pdf = dir.filePath("hatch.pdf").toStdString();
+        {
+            QPdfWriter writer(QString::fromStdString(pdf));
+            writer.setResolution(dpi);
+            writer.setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QtSurface s(writer);
+            s.SetBkColor(RGB(255, 0, 0));
+            s.SetBkMode(BackgroundMode::Opaque);
+            s.SetPen(kNullPen);
+            s.SetBrush({BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::Cross});
+            s.Rectangle(from, from, to, to);
         }
+        const int side = to + cell;
+        const QImage page = Rasterise(pdf, dpi, dir.filePath("hatch").toStdString(),
+                                      {"-x", "0", "-y", "0", "-W", std::to_string(side), "-H", std::to_string(side)});
+        ASSERT_EQ(page.size(), QSize(side, side));
+        auto count = [&](QRect area, QRgb colour) {
+            return CountPixels(page, area, [colour](QRgb c) {
+                return std::abs(qRed(c) - qRed(colour)) < 60 && std::abs(qGreen(c) - qGreen(colour)) < 60 &&
+                       std::abs(qBlue(c) - qBlue(colour)) < 60;
+            });
+        };
+        const int width = to - from;
+        int wrongRows = 0;
+        for (int y = from; y < to; ++y) {
+            // lines on the first `pixel` rows and columns of every cell; red between them
+            const int dark = count(QRect(from, y, width, 1), kBlackRgb);
+            const bool onLine = (y - from) % cell < pixel;
+            const bool right = onLine ? dark >= width - 2
+                                      : dark == 8 * pixel && count(QRect(from, y, width, 1), 0xFF0000) == width - 8 * pixel;
+            if (!right && wrongRows++ == 0) ADD_FAILURE() << "row " << y << ": " << dark << " dark";
+        }
+        EXPECT_EQ(wrongRows, 0);
+        EXPECT_EQ(count(QRect(0, 0, side, from), kWhiteRgb), side * from);
+        EXPECT_EQ(count(QRect(0, to + 1, side, side - to - 1), kWhiteRgb), side * (side - to - 1));
     }
-    EXPECT_EQ(count(QRect(0, 0, 100, 16), kWhiteRgb), 1600);
-    EXPECT_EQ(count(QRect(0, 81, 100, 19), kWhiteRgb), 1900);
 }
 
 TEST(QtSurfacePdf, AFileThatCannotBeWrittenLeavesTheSurfaceInactive)

@@ -1,0 +1,92 @@
+// tabulon sort LAYOUT.LOF KEY... [--descending]: the records of the layout's database sorted
+// on up to five fields (names or numbers from 1), most significant first, by the database
+// window's own sort. The record file is replaced whole when the sort succeeded and left as it
+// was otherwise.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/cli/cli.h"
+#include "app/cli/field_argument.h"
+#include "core/database/read_only_database.h"
+#include "core/database/sort_database_run.h"
+#include "core/database/work_files.h"
+#include "core/model/layout_settings.h"
+#include "core/ui/scripted_ui.h"
+
+namespace tabulon::cli {
+
+namespace {
+
+class SortUi : public ScriptedUi {
+public:
+    void ConsoleLine(std::string_view line) override
+    {
+        std::fprintf(stderr, "tabulon: %.*s\n", int(line.size()), line.data());
+    }
+};
+
+int Refused(const std::string& message)
+{
+    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
+    return 1;
+}
+
+constexpr const char* kUsage = "usage: tabulon sort LAYOUT.LOF KEY... [--descending] (up to five keys)";
+
+} // namespace
+
+int RunSort(const Args& args)
+{
+    std::optional<std::string> layoutPath;
+    std::vector<std::string> keys;
+    bool descending = false;
+    for (const std::string& a : args) {
+        if (a == "--descending") {
+            descending = true;
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return UsageError("sort: unknown option \"" + a + "\"");
+        } else if (!layoutPath) {
+            layoutPath = a;
+        } else {
+            keys.push_back(a);
+        }
+    }
+    if (!layoutPath || keys.empty() || keys.size() > size_t(TSortForm::kKeys)) return UsageError(kUsage);
+
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*layoutPath, ec)) return Refused(*layoutPath + ": no such layout file");
+    const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
+
+    SortUi ui;
+    TDbLayout layout;
+    switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
+    case FieldLayoutRead::Loaded:
+        break;
+    case FieldLayoutRead::Missing:
+        return Refused(names.FieldLayout + ": no such field layout file");
+    case FieldLayoutRead::Refused:
+        return 1;
+    case FieldLayoutRead::Unreadable:
+        return Refused(names.FieldLayout + ": the file cannot be read.");
+    }
+    if (layout.FieldCount <= 0 || layout.RecordLength == 0) return Refused("Needs to open a database first");
+
+    TSortKeys sortKeys;
+    sortKeys.Ascending = !descending;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const std::optional<int32_t> field = FieldNumberOf(layout, keys[k]);
+        if (!field) return UsageError("sort: the layout has no field \"" + keys[k] + "\"");
+        sortKeys.Fields[k] = *field;
+    }
+    if (!std::filesystem::is_regular_file(names.Record, ec)) return Refused(names.Record + ": no such record file");
+
+    const TDatabaseSortOutcome outcome = RunDatabaseSort(ui, names.Record, layout, sortKeys);
+    if (!outcome.Replaced) return Refused(names.Record + ": not sorted; the file is as it was.");
+    return 0;
+}
+
+} // namespace tabulon::cli
