@@ -1,5 +1,7 @@
 #include "app/desktop/frame/label_app.h"
 
+#include "app/desktop/frame/splash.h"
+
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -21,7 +23,7 @@ int TLabelApp::Start(const TStartupOptions& options) { return StartProgram(state
 
 void TLabelApp::ShowSplash()
 {
-    // TODO(lead): ShowSplash(nullptr, 1500) from app/desktop/frame/splash.h once it is on main.
+    desktop::ShowSplash(nullptr, 1500);
 }
 
 void TLabelApp::MakeFrame()

@@ -1,5 +1,7 @@
 #include "app/desktop/frame/label_frame.h"
 
+#include "app/desktop/help/help.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -149,8 +151,9 @@ void TLabelFrame::FrameCommand(uint16_t command)
     case cmCloseAll: mdi_->closeAllSubWindows(); break;
     case cmPrint: PrintService().Print(); break;
     case cmPrintSetup: PrintService().PrintSetup(); break;
-    // TODO(lead): ShowHelpIndex(this), ShowHelpOnHelp(this), ShowAbout(this) from
-    // app/desktop/help/ once they are on main.
+    case cmHelpIndex: ShowHelpIndex(this); break;
+    case cmHelpOnHelp: ShowHelpOnHelp(this); break;
+    case cmAbout: ShowAbout(this); break;
     default: break;
     }
 }
@@ -453,8 +456,17 @@ void TLabelFrame::ShowDesignWindow()
 
 void TLabelFrame::RebuildDatabaseWindow()
 {
+    // The window built anew takes the place of the old one without taking the focus from
+    // the window the user works in.
+    QPointer<QMdiSubWindow> active = mdi_->activeSubWindow();
+    const bool wasActive = active && active == DatabaseWindow();
     DestroyChild(DatabaseWindow());
-    CreateChild(TWindowKind::Database);
+    TMdiChild* database = CreateChild(TWindowKind::Database);
+    if (!wasActive && active) {
+        mdi_->setActiveSubWindow(active);
+    } else if (database) {
+        mdi_->setActiveSubWindow(database);
+    }
 }
 
 void TLabelFrame::RepaintWindows()
