@@ -84,9 +84,16 @@ TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
     } else if (symbology == kSymDataMatrix) {
         if (options.Size >= 1 && options.Size <= 30) s->option_2 = options.Size;
     }
-    // Texts are Windows-1252; the library reads bytes as Latin-1, which the symbologies
-    // with a byte mode carry as they are.
-    const std::string bytes(data);
+    // Texts are Windows-1252. The 2-D symbols carry them as UTF-8, which readers of today
+    // expect in a byte mode; the bars take the library's Latin-1 as the bytes are.
+    const bool matrix = info->OwnHeight && symbology != kSymUspsIntelligentMail;
+    const std::string bytes = matrix ? Cp1252ToUtf8(data) : std::string(data);
+    // Announced as UTF-8 (ECI 26) where a reader would otherwise guess; plain ASCII goes
+    // without the header.
+    if (matrix && bytes.size() != data.size()) {
+        s->input_mode = UNICODE_MODE;
+        s->eci = 26;
+    }
     const int status = ZBarcode_Encode_and_Buffer_Vector(
         s.get(), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), 0);
     if (status >= ZINT_ERROR || !s->vector) {
