@@ -1,11 +1,13 @@
-// Tabulon: the command line's commands run headless; without one the desktop program
-// starts.
+// Tabulon: the command line's commands run headless; without one (or with "gui") the
+// desktop program starts.
 #include <malloc.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include <QtGlobal>
 
 #include "app/cli/cli.h"
+#include "app/desktop/run_desktop.h"
 
 namespace {
 
@@ -41,6 +44,42 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
+// The desktop program's arguments: nothing, or "gui" with an optional layout, and
+// --no-splash anywhere. Nothing when the arguments are a command of the command line.
+std::optional<tabulon::desktop::TDesktopOptions> DesktopOptions(const std::vector<std::string>& args)
+{
+    size_t i = 0;
+    while (i < args.size() && args[i] == "--no-splash") ++i;
+    if (i < args.size() && args[i] != "gui") return std::nullopt;
+    tabulon::desktop::TDesktopOptions options;
+    for (const std::string& a : args) {
+        if (a == "--no-splash") {
+            options.ShowSplash = false;
+        } else if (a != "gui" || !options.LayoutPath.empty()) {
+            if (!options.LayoutPath.empty()) return std::nullopt;
+            options.LayoutPath = a;
+        }
+    }
+    return options;
+}
+
+bool HasDisplay()
+{
+    return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// The stock list of the installed program, or of the source tree for a build that is not
+// installed.
+std::string InstalledStockFile()
+{
+    for (const char* dir : {TABULON_INSTALLED_DATA_DIR, TABULON_SOURCE_DATA_DIR}) {
+        const std::string path = std::string(dir) + "/LBSPECS.DAT";
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) return path;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +97,16 @@ int main(int argc, char** argv)
     // sets the whole locale) is made; numbers are read and written without the locale anyway.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    if (auto desktop = DesktopOptions(args)) {
+        if (!HasDisplay()) {
+            std::fprintf(stderr, "tabulon: no display (set DISPLAY, or use a command: tabulon --help)\n");
+            return 2;
+        }
+        desktop->InstalledStockFile = InstalledStockFile();
+        previousHandler = qInstallMessageHandler(FilterQtMessages);
+        int qtArgc = 1;
+        return tabulon::desktop::RunDesktop(qtArgc, argv, *desktop);
+    }
     // Headless commands need no display: with none and no platform chosen, use Qt's
     // offscreen platform (fonts and painting work the same there).
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {

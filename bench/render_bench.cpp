@@ -173,9 +173,9 @@ struct LabelFixture {
         ResetPageView(d, state.PageWidth, state.PageHeight);
         const double w = std::round(state.PageWidth * dpi) + 1;
         const double h = std::round(state.PageHeight * dpi) + 1;
-        d.Viewport = {0, 0, w, h, w / d.PageExtent[2], h / d.PageExtent[3]};
-        d.ViewWindow[4] = d.PageExtent[2] / w;
-        d.ViewWindow[5] = d.PageExtent[3] / h;
+        d.Viewport = {0, 0, w, h, w / d.PageExtent.X2, h / d.PageExtent.Y2};
+        d.ViewWindow.UnitsPerPixelX = d.PageExtent.X2 / w;
+        d.ViewWindow.UnitsPerPixelY = d.PageExtent.Y2 / h;
     }
 };
 

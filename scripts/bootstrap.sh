@@ -35,6 +35,8 @@ packages=(
   time
   # fixture tools for the picture tests
   imagemagick netpbm ps2eps
+  # the install test asks the desktop's own type database what a layout file is
+  shared-mime-info libglib2.0-bin
 )
 
 bash "$(dirname "$0")/install-packages.sh" bootstrap "${packages[@]}"

@@ -38,6 +38,7 @@ void PrintUsage(std::FILE* to)
 {
     std::fprintf(to, "usage: tabulon COMMAND ...\n");
     for (const auto& c : kCommands) std::fprintf(to, "  tabulon %.*s\n", int(c.usage.size()), c.usage.data());
+    std::fprintf(to, "  tabulon [gui [LAYOUT.LOF]] [--no-splash]   the desktop program (needs a display)\n");
 }
 
 } // namespace

@@ -100,7 +100,6 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     case FieldLayoutRead::Unreadable:
         return Refused(names.FieldLayout + ": cannot be read");
     }
-    doc.RecordCount = doc.DbLayout.RecordCount;
     job.records = std::make_unique<TRecordFileSource>(doc.DbLayout);
     if (!job.records->Open(names.Record)) return Refused(names.Record + ": cannot be read");
 
@@ -116,9 +115,9 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         if (status != 0) return status;
     }
     if (options.duplicate) {
-        if (*options.duplicate >= doc.RecordCount) {
+        if (*options.duplicate >= doc.DbLayout.RecordCount) {
             return UsageError("--duplicate " + std::to_string(*options.duplicate) +
-                              ": the layout has " + std::to_string(doc.RecordCount) +
+                              ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
                               " records, numbered from 0");
         }
         doc.DuplicateMode = 1;

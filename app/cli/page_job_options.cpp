@@ -85,6 +85,108 @@ std::optional<PageSizeInches> ParsePaper(const std::string& text)
     return size;
 }
 
+namespace {
+
+// --filter FIELD OP TEXT from args[i]; i is left on TEXT.
+bool TakeFilter(const Args& args, size_t& i, PageJobOptions& o)
+{
+    if (i + 3 >= args.size()) {
+        UsageError("--filter needs a field, an operator (= < > !=) and a text");
+        return false;
+    }
+    PageJobOptions::Filter f{args[i + 1], args[i + 2], args[i + 3]};
+    if (f.op != "=" && f.op != "<" && f.op != ">" && f.op != "!=") {
+        UsageError("--filter: the operator is one of = < > !=, not \"" + f.op + "\"");
+        return false;
+    }
+    o.filter = f;
+    i += 3;
+    return true;
+}
+
+bool TakesValue(const std::string& a, bool render)
+{
+    return a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" || a == "--start-label" ||
+           a == "--duplicate" || a == "--paper" ||
+           (!render && (a == "--from" || a == "--to" || a == "--copies" || a == "--printer" ||
+                        a == "--offset")) ||
+           (render && (a == "--page" || a == "--dpi" || a == "--colours"));
+}
+
+// The value v of option a (one that TakesValue); false, said on stderr, when it is refused.
+bool TakeValue(const std::string& a, const std::string& v, PageJobOptions& o)
+{
+    bool ok = true;
+    int32_t n = 0;
+    if (a == "-o" || a == "--output") {
+        o.output = v;
+    } else if (a == "--stocks") {
+        o.stocksFile = v;
+    } else if (a == "--stock") {
+        ok = TakeInt(a, v, 0, kMaxInt, o.stock);
+    } else if (a == "--start-label") {
+        ok = TakeInt(a, v, 1, kMaxInt, o.startLabel);
+    } else if (a == "--duplicate") {
+        ok = TakeInt(a, v, 0, kMaxInt, n);
+        o.duplicate = n;
+    } else if (a == "--paper") {
+        const auto paper = ParsePaper(v);
+        if (!paper) {
+            UsageError("--paper takes letter, legal, a4, a5 or WxH in inches (each side " +
+                       std::string("0.5 to 27), not \"") + v + "\"");
+            return false;
+        }
+        o.paper = *paper;
+        o.paperGiven = true;
+    } else if (a == "--printer") {
+        o.printer = v;
+    } else if (a == "--offset") {
+        ok = ParseOffset(v, o.offsetXMm, o.offsetYMm);
+        if (!ok) UsageError("--offset takes X,Y in millimetres, each from -50 to 50, not \"" + v + "\"");
+    } else if (a == "--from") {
+        ok = TakeInt(a, v, 1, kMaxInt, n);
+        o.fromPage = n;
+    } else if (a == "--to") {
+        ok = TakeInt(a, v, 1, kMaxInt, n);
+        o.toPage = n;
+    } else if (a == "--copies") {
+        ok = TakeInt(a, v, 1, 9999, o.copies);
+    } else if (a == "--page") {
+        ok = TakeInt(a, v, 1, kMaxInt, o.page);
+    } else if (a == "--colours") {
+        const auto colours = ParsePictureColours(v);
+        ok = colours.has_value();
+        if (ok) o.colours = *colours;
+        else UsageError("--colours takes colour, grey or mono, not \"" + v + "\"");
+    } else if (a == "--dpi") {
+        ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
+        if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");
+    }
+    return ok;
+}
+
+// One layout and one destination (a print goes to a file or to a printer, never to both),
+// and a page range that runs forward.
+bool CheckJob(const std::vector<std::string>& positional, PageJobOptions& o, bool render)
+{
+    const std::string usage = render ? "usage: tabulon render LAYOUT.LOF -o OUT.png [options]"
+                                     : "usage: tabulon print LAYOUT.LOF (-o OUT.pdf | --printer NAME) [options]";
+    const bool destinations = render ? !o.output.empty() : o.output.empty() != !o.printer;
+    if (positional.size() != 1 || !destinations) {
+        UsageError(usage);
+        return false;
+    }
+    o.layout = positional[0];
+    if (o.fromPage && o.toPage && *o.fromPage > *o.toPage) {
+        UsageError("--from " + std::to_string(*o.fromPage) + " comes after --to " +
+                   std::to_string(*o.toPage));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand command)
 {
     PageJobOptions o;
@@ -103,25 +205,10 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
             continue;
         }
         if (a == "--filter") {
-            if (i + 3 >= args.size()) {
-                UsageError("--filter needs a field, an operator (= < > !=) and a text");
-                return std::nullopt;
-            }
-            PageJobOptions::Filter f{args[i + 1], args[i + 2], args[i + 3]};
-            if (f.op != "=" && f.op != "<" && f.op != ">" && f.op != "!=") {
-                UsageError("--filter: the operator is one of = < > !=, not \"" + f.op + "\"");
-                return std::nullopt;
-            }
-            o.filter = f;
-            i += 3;
+            if (!TakeFilter(args, i, o)) return std::nullopt;
             continue;
         }
-        const bool takesValue = a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" ||
-                                a == "--start-label" || a == "--duplicate" || a == "--paper" ||
-                                (!render && (a == "--from" || a == "--to" || a == "--copies" ||
-                                             a == "--printer" || a == "--offset")) ||
-                                (render && (a == "--page" || a == "--dpi" || a == "--colours"));
-        if (!takesValue) {
+        if (!TakesValue(a, render)) {
             UsageError(name + ": unknown option \"" + a + "\"");
             return std::nullopt;
         }
@@ -129,70 +216,9 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
             UsageError(a + " needs a value");
             return std::nullopt;
         }
-        const std::string& v = args[++i];
-        bool ok = true;
-        int32_t n = 0;
-        if (a == "-o" || a == "--output") {
-            o.output = v;
-        } else if (a == "--stocks") {
-            o.stocksFile = v;
-        } else if (a == "--stock") {
-            ok = TakeInt(a, v, 0, kMaxInt, o.stock);
-        } else if (a == "--start-label") {
-            ok = TakeInt(a, v, 1, kMaxInt, o.startLabel);
-        } else if (a == "--duplicate") {
-            ok = TakeInt(a, v, 0, kMaxInt, n);
-            o.duplicate = n;
-        } else if (a == "--paper") {
-            const auto paper = ParsePaper(v);
-            if (!paper) {
-                UsageError("--paper takes letter, legal, a4, a5 or WxH in inches (each side " +
-                           std::string("0.5 to 27), not \"") + v + "\"");
-                return std::nullopt;
-            }
-            o.paper = *paper;
-            o.paperGiven = true;
-        } else if (a == "--printer") {
-            o.printer = v;
-        } else if (a == "--offset") {
-            ok = ParseOffset(v, o.offsetXMm, o.offsetYMm);
-            if (!ok) UsageError("--offset takes X,Y in millimetres, each from -50 to 50, not \"" + v + "\"");
-        } else if (a == "--from") {
-            ok = TakeInt(a, v, 1, kMaxInt, n);
-            o.fromPage = n;
-        } else if (a == "--to") {
-            ok = TakeInt(a, v, 1, kMaxInt, n);
-            o.toPage = n;
-        } else if (a == "--copies") {
-            ok = TakeInt(a, v, 1, 9999, o.copies);
-        } else if (a == "--page") {
-            ok = TakeInt(a, v, 1, kMaxInt, o.page);
-        } else if (a == "--colours") {
-            const auto colours = ParsePictureColours(v);
-            ok = colours.has_value();
-            if (ok) o.colours = *colours;
-            else UsageError("--colours takes colour, grey or mono, not \"" + v + "\"");
-        } else if (a == "--dpi") {
-            ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
-            if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");
-        }
-        if (!ok) return std::nullopt;
+        if (!TakeValue(a, args[++i], o)) return std::nullopt;
     }
-
-    const std::string usage = render ? "usage: tabulon render LAYOUT.LOF -o OUT.png [options]"
-                                     : "usage: tabulon print LAYOUT.LOF (-o OUT.pdf | --printer NAME) [options]";
-    // A print goes to a file or to a printer, never to both.
-    const bool destinations = render ? !o.output.empty() : o.output.empty() != !o.printer;
-    if (positional.size() != 1 || !destinations) {
-        UsageError(usage);
-        return std::nullopt;
-    }
-    o.layout = positional[0];
-    if (o.fromPage && o.toPage && *o.fromPage > *o.toPage) {
-        UsageError("--from " + std::to_string(*o.fromPage) + " comes after --to " +
-                   std::to_string(*o.toPage));
-        return std::nullopt;
-    }
+    if (!CheckJob(positional, o, render)) return std::nullopt;
     return o;
 }
 

@@ -31,9 +31,14 @@ public:
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
     bool EditTextImportOptions(TTextImportOptions&) override { return false; }
     bool ChooseFont(LogFont&, TColorRef&) override { return false; }
+    bool ChooseColor(TColorRef&) override { return false; }
     bool EditText(std::string&, IntPoint) override { return false; }
     bool EditBarCode(TBarCodeParams&, uint8_t&, IntPoint) override { return false; }
     bool EditPalette(TObjectStyle&) override { return false; }
+    bool EditSerialText(TSerialTextParams&, IntPoint) override { return false; }
+    bool EditDbField(TDbFieldParams&, IntPoint) override { return false; }
+    bool EditScale(std::string&) override { return false; }
+    bool EditGrid(TGridBoxData&) override { return false; }
     bool EditLocate(TLocateForm&, const std::vector<std::string>&) override { return false; }
     bool EditSort(TSortForm&, const std::vector<std::string>&, int) override { return false; }
     bool EditGotoRecord(std::string&) override { return false; }

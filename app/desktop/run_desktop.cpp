@@ -1,16 +1,41 @@
 #include "app/desktop/run_desktop.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/desktop/frame/label_app.h"
+#include "app/desktop/qt_ui/qt_ui_services.h"
+#include "core/program/program_state.h"
 
 namespace tabulon::desktop {
 
 int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
 {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Tabulon"));
-    frame.showMaximized();
+    QApplication::setApplicationName(QStringLiteral("tabulon"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
+    // The work files of a document without a name live here for the run, never in the
+    // user's current directory.
+    QTemporaryDir workDir(QDir::tempPath() + QStringLiteral("/tabulon-XXXXXX"));
+
+    TQtUiServices ui(nullptr);
+    TProgramState state(ui);
+    state.UserStockFile =
+        (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tabulon/LBSPECS.DAT")
+            .toStdString();
+    state.InstalledStockFile = options.InstalledStockFile;
+
+    TStartupOptions startup;
+    startup.StartDir = QDir::currentPath().toStdString();
+    startup.WorkDir = workDir.isValid() ? workDir.path().toStdString() : std::string();
+    startup.Splash = options.ShowSplash;
+    startup.LayoutPath = options.LayoutPath;
+
+    TLabelApp labelApp(state);
+    if (labelApp.Start(startup) != 0) return 1;
     return app.exec();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The desktop program: the frame with its child windows over one program state.
 #include <string>
-#include <vector>
 
 namespace tabulon::desktop {
 
@@ -9,6 +8,8 @@ struct TDesktopOptions {
     // A layout to open as File > Open would, after the windows are shown.
     std::string LayoutPath;
     bool ShowSplash = true;
+    // The stock list read when the start-up directory holds none.
+    std::string InstalledStockFile;
 };
 
 // Runs the desktop program until its frame closes; the exit status. Needs a display.

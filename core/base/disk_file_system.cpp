@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -58,6 +59,51 @@ public:
 private:
     int fd_;
     std::string error_;
+};
+
+class DiskOpenFile : public OpenFile {
+public:
+    explicit DiskOpenFile(std::FILE* f) : file_(f) {}
+    ~DiskOpenFile() override { std::fclose(file_); }
+
+    size_t Read(uint8_t* data, size_t n) override
+    {
+        const size_t got = std::fread(data, 1, n, file_);
+        if (got < n) {
+            readFailed_ = readFailed_ || std::ferror(file_) != 0;
+            // The end of the file or an error is met afresh by the next read.
+            std::clearerr(file_);
+        }
+        return got;
+    }
+    bool ReadFailed() const override { return readFailed_; }
+    bool Write(const uint8_t* data, size_t n) override
+    {
+        return n == 0 || std::fwrite(data, 1, n, file_) == n;
+    }
+    // Positions stay below 2^31 (record files count their bytes in 32 bits), so they fit a
+    // long everywhere.
+    bool Seek(uint64_t pos) override
+    {
+        return pos <= uint64_t(LONG_MAX) && std::fseek(file_, static_cast<long>(pos), SEEK_SET) == 0;
+    }
+    bool SeekToEnd() override { return std::fseek(file_, 0, SEEK_END) == 0; }
+    bool Flush() override { return std::fflush(file_) == 0; }
+    std::optional<uint64_t> Size() override
+    {
+        struct stat st;
+        if (::fstat(::fileno(file_), &st) != 0) return std::nullopt;
+        return static_cast<uint64_t>(st.st_size);
+    }
+    bool Truncate(uint64_t size) override
+    {
+        if (std::fflush(file_) != 0) std::clearerr(file_);
+        return ::ftruncate(::fileno(file_), static_cast<off_t>(size)) == 0;
+    }
+
+private:
+    std::FILE* file_;
+    bool readFailed_ = false;
 };
 
 class DiskFileLock : public FileLock {
@@ -157,6 +203,23 @@ public:
     {
         std::error_code ec;
         std::filesystem::remove(path, ec);
+    }
+
+    std::unique_ptr<OpenFile> OpenForReading(const std::string& path) override
+    {
+        // A directory opens for reading here but has no bytes to give.
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return nullptr;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return nullptr;
+        return std::make_unique<DiskOpenFile>(f);
+    }
+
+    std::unique_ptr<OpenFile> OpenForUpdate(const std::string& path) override
+    {
+        std::FILE* f = std::fopen(path.c_str(), "r+b");
+        if (!f) return nullptr;
+        return std::make_unique<DiskOpenFile>(f);
     }
 
     std::unique_ptr<FileLock> Lock(const std::string& path, LockKind kind) override

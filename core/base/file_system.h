@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,28 @@ public:
     // The system's words for the first write or close that failed ("No space left on
     // device"); empty while nothing failed.
     virtual std::string ErrorText() const { return {}; }
+};
+
+// An open file with a position of its own: read, and when opened for update also written
+// in place.
+class OpenFile {
+public:
+    virtual ~OpenFile() = default;
+    // Up to n bytes from the position on; fewer at the end of the file or on an error.
+    virtual size_t Read(uint8_t* data, size_t n) = 0;
+    // Whether a read since the file was opened failed (rather than met the file's end).
+    virtual bool ReadFailed() const = 0;
+    // False when fewer than n bytes reached the file at the position (a short write).
+    virtual bool Write(const uint8_t* data, size_t n) = 0;
+    // Moves the position to pos bytes from the start.
+    virtual bool Seek(uint64_t pos) = 0;
+    virtual bool SeekToEnd() = 0;
+    // Sends what was written to the file; false when it did not all reach it.
+    virtual bool Flush() = 0;
+    // The file's size now; nothing when it cannot be told.
+    virtual std::optional<uint64_t> Size() = 0;
+    // Cuts the file back to size bytes, so a failed write leaves no trace.
+    virtual bool Truncate(uint64_t size) = 0;
 };
 
 // Held while it lives; destroying it lets go of the lock.
@@ -46,6 +69,11 @@ public:
     // when to exists but may not be written; to keeps its permissions.
     virtual bool Replace(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& path) = 0;
+    // The file for reading from its start; nullptr when it cannot be opened for reading.
+    virtual std::unique_ptr<OpenFile> OpenForReading(const std::string& path) = 0;
+    // An existing file for reading and writing in place; nullptr when it does not exist or
+    // may not be written.
+    virtual std::unique_ptr<OpenFile> OpenForUpdate(const std::string& path) = 0;
     // An advisory lock on the file path names now, waited for. Readers of a pair of files
     // that are replaced together share it on the first of the pair; the writer holds it
     // alone while it replaces them. nullptr when there is no such file to lock.

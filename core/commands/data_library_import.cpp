@@ -41,11 +41,12 @@ std::string UpperExtension(const std::string& path)
 // used size read; DSysExit when it ends, whatever happened.
 class DataFileSession {
 public:
-    DataFileSession(const std::vector<DataFileFormat>& formats, const std::string& path)
+    DataFileSession(const std::vector<DataFileFormat>& formats, const std::string& path,
+                    FileSystem& files)
         : reader_(MakeDataFileReader(path, formats))
     {
         if (!reader_ || !reader_->DsysInit()) return;
-        if (!reader_->DFileOpenRead(path)) return;
+        if (!reader_->DFileOpenRead(path, files)) return;
         if (!reader_->DFileGetActiveSize(rows_, columns_)) return;
         columns_ = std::min<uint32_t>(columns_, kMaxImportColumns);
         ok_ = rows_ > 0 && columns_ > 0;
@@ -147,7 +148,7 @@ bool UsesDataLibrary(const std::string& path)
 bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout)
 {
     layout = TDbLayout();
-    DataFileSession file(state.DataFileFormats, path);
+    DataFileSession file(state.DataFileFormats, path, *state.Files);
     if (!file.Ok() || !MeasureColumns(file, layout)) {
         layout = TDbLayout();
         return false;
@@ -159,7 +160,7 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
                            std::string* writeError)
 {
-    DataFileSession file(state.DataFileFormats, path);
+    DataFileSession file(state.DataFileFormats, path, *state.Files);
     TDbLayout measured;
     if (!file.Ok() || !MeasureColumns(file, measured)) return false;
     // The scan saw the same file; one that has grown since may no longer fit a record.

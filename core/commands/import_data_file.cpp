@@ -40,8 +40,7 @@ bool SaveChangesFirst(TProgramState& state)
 {
     TLabelDocument& d = state.Document;
     if (!d.Modified) return true;
-    const MbResult answer = state.Ui.MessageBox("Save changes to file?", "Tabulon",
-                                                MbButtons::YesNoCancel, MbIcon::Question);
+    const MbResult answer = AskSaveChanges(state.Ui);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {
         const bool saved = d.FileName.empty() ? SaveLayoutAs(state, true) : SaveLayout(state, d.FileName);
@@ -156,7 +155,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     TDbLayout layout;
     const bool scanned = request.DataLibrary
                              ? ScanWithDataLibrary(state, path, layout)
-                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout);
+                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files);
     if (!scanned) {
         ui.MessageBox(path, "File Error");
         return result;

@@ -62,7 +62,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     AddFileNameObject(d, okRecordFileName, names.Record);
     saved = SaveLayout(state, names.Layout) && saved;
 
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return saved;
 }

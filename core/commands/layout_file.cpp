@@ -13,7 +13,8 @@ std::vector<uint8_t> SerializeLayout(LayoutSettings& settings, const TLabelDocum
 {
     settings.ObjectCountMinus1 = static_cast<int32_t>(d.Objects.Count()) - 1;
     settings.StyleCountMinus1 = static_cast<int32_t>(d.StyleList.size()) - 1;
-    for (size_t i = 0; i < 9; ++i) settings.ViewWindow[i] = d.ViewWindow[i];
+    const auto window = d.ViewWindow.Values();
+    for (size_t i = 0; i < window.size(); ++i) settings.ViewWindow[i] = window[i];
 
     size_t total = LayoutSettings::kSize + d.StyleList.size() * TObjectStyle::kSize +
                    d.Objects.Count() * TObjectRecord::kSize;

@@ -11,26 +11,27 @@ namespace {
 
 constexpr const char* kProgramName = "Tabulon";
 
-MbResult AskSaveChanges(UiServices& ui)
-{
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
-                         MbIcon::Question);
-}
-
 // Saves before the document is replaced: under FileName when it has one, else through the
-// dialog. False when nothing was saved.
+// dialog. False when nothing was saved. The layout keeps its name until another one has
+// loaded: an Open that is cancelled or fails leaves it on screen, and it must still be saved
+// where it came from.
 bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
 {
     TLabelDocument& d = state.Document;
     const bool saved = underFileName && !d.FileName.empty() ? SaveLayout(state, d.FileName)
                                                             : SaveLayoutAs(state, true);
     if (!saved) return false;
-    d.FileName.clear();
     d.Modified = 0;
     return true;
 }
 
 } // namespace
+
+MbResult AskSaveChanges(UiServices& ui)
+{
+    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+                         MbIcon::Question);
+}
 
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
@@ -96,20 +97,26 @@ bool OpenLayoutCommand(TProgramState& state)
         if (answer == MbResult::Yes && !SaveBeforeReplacing(state, true)) return false;
     }
     const auto path = ChooseLayoutToOpen(state.Ui);
-    if (!path || !LoadLayout(state, *path)) return false;
+    return path && OpenLayoutPath(state, *path);
+}
 
-    TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+bool OpenLayoutPath(TProgramState& state, const std::string& path)
+{
+    if (!LoadLayout(state, path)) return false;
+    TLabelDocument& d = state.Document;
+    TWorkNames names = DeriveSiblingNames(path, state.Settings);
     if (names.TooLong) {
         // Without names of its own the layout works with the unnamed document's database,
         // never with the one opened before.
-        state.Ui.MessageBox(WorkNamesTooLongText(*path), *path);
-        names = {kTempLayoutName, kTempFieldLayoutName, kTempRecordName};
+        state.Ui.MessageBox(WorkNamesTooLongText(path), path);
+        names = {d.WorkDir + kTempLayoutName, d.WorkDir + kTempFieldLayoutName, d.WorkDir + kTempRecordName};
     }
     d.WorkLayoutName = names.Layout;
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
-    d.DbHasRecords = FileHasData(names.Record) ? 1 : 0;
-    d.FileName = *path;
+    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
+    d.FileName = path;
+    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;

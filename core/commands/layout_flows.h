@@ -8,10 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "core/base/user_messages.h"
+
 namespace tabulon {
 
 struct TProgramState;
 class UiServices;
+
+// "Save changes to file?" with Yes, No and Cancel: every command that would lose a modified
+// layout asks this before it goes on.
+MbResult AskSaveChanges(UiServices& ui);
 
 // The open dialog for a layout file; the path, or nothing when cancelled.
 std::optional<std::string> ChooseLayoutToOpen(UiServices& ui);
@@ -24,6 +30,9 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset);
 // File > Open: asks to save a modified layout, chooses and loads a layout, attaches its
 // database files. True when a layout was opened.
 bool OpenLayoutCommand(TProgramState& state);
+// Opens the layout at path as File > Open does after its dialog: loads it (the load reports
+// what fails), attaches its database files, names the document after it. True when loaded.
+bool OpenLayoutPath(TProgramState& state, const std::string& path);
 // File > Save: under FileName, or through the save dialog when there is none.
 bool SaveLayoutCommand(TProgramState& state);
 // File > Save As.

@@ -69,9 +69,9 @@ void Commit(TProgramState& state, TLayoutContent& content)
     InitDocument(d);
     d.StyleList = std::move(content.Styles);
     d.Objects = std::move(content.Objects);
-    double window[9];
-    for (size_t i = 0; i < 9; ++i) window[i] = state.Settings.ViewWindow[i];
-    SetViewTransform(d, window);
+    std::array<double, TViewWindow::kValues> window;
+    for (size_t i = 0; i < window.size(); ++i) window[i] = state.Settings.ViewWindow[i];
+    SetViewTransform(d, TViewWindow::FromValues(window));
     d.CurrentRecord = 0;
     state.StartLabel = 1;
 }

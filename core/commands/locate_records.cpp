@@ -1,7 +1,6 @@
 #include "core/commands/locate_records.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -19,10 +18,10 @@ constexpr size_t kReadBlockBytes = size_t{1} << 16;
 } // namespace
 
 TLocateCount CountLocateMatches(const std::string& recordName, const TDbLayout& layout,
-                                const TLocateCriteria& criteria)
+                                const TLocateCriteria& criteria, FileSystem& files)
 {
     TLocateCount result;
-    std::FILE* f = std::fopen(recordName.c_str(), "rb");
+    const auto f = files.OpenForReading(recordName);
     if (!f) return result;
     result.Opened = true;
 
@@ -37,7 +36,7 @@ TLocateCount CountLocateMatches(const std::string& recordName, const TDbLayout& 
             const int64_t left = (fileBytes - index * int64_t(length) + int64_t(length) - 1) /
                                  int64_t(length);
             const size_t want = static_cast<size_t>(std::min<int64_t>(left, int64_t(perBlock)));
-            const size_t got = std::fread(block.data(), 1, want * length, f);
+            const size_t got = f->Read(block.data(), want * length);
             const size_t records = (got + length - 1) / length;
             std::fill(block.begin() + static_cast<std::ptrdiff_t>(got),
                       block.begin() + static_cast<std::ptrdiff_t>(records * length), uint8_t{0});
@@ -50,7 +49,6 @@ TLocateCount CountLocateMatches(const std::string& recordName, const TDbLayout& 
             if (got < want * length) break;
         }
     }
-    std::fclose(f);
     return result;
 }
 
@@ -78,7 +76,7 @@ void LocateRecords(TProgramState& state)
     state.LocateCriteria.LocateText = form.LocateText.Text();
     d.FilterOn = form.FilterChoice == 1 ? 1 : 0;
 
-    const TLocateCount found = CountLocateMatches(d.WorkRecordName, d.DbLayout, state.LocateCriteria);
+    const TLocateCount found = CountLocateMatches(d.WorkRecordName, d.DbLayout, state.LocateCriteria, *state.Files);
     const std::string text = LocateCountText(found.Count);
     if (found.Count > 0) {
         d.CurrentRecord = found.First;

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/database/locate_criteria.h"
 
 namespace tabulon {
 
 struct TProgramState;
+
 
 struct TLocateCount {
     bool Opened = false;  // the record file could be read
@@ -20,7 +22,8 @@ struct TLocateCount {
 // Compares every record of the file below FileBytes with the criteria, from the first in
 // order; a short last record counts as filled up with zeros.
 TLocateCount CountLocateMatches(const std::string& recordName, const TDbLayout& layout,
-                                const TLocateCriteria& criteria);
+                                const TLocateCriteria& criteria,
+                                FileSystem& files = DiskFileSystem());
 
 // The text of the status line and the message box after a locate.
 std::string LocateCountText(int32_t count);

@@ -34,8 +34,8 @@ public:
         : d_(d), window_(d.ViewWindow), viewport_(d.Viewport), zoom_(d.Zoom)
     {
         d.Zoom = 1.0;
-        const auto extent = d.PageExtent;
-        SetViewTransform(d, extent.data());
+        const TViewWindow extent = d.PageExtent;
+        SetViewTransform(d, extent);
     }
     ~ActualSizeView()
     {
@@ -46,8 +46,8 @@ public:
 
 private:
     TLabelDocument& d_;
-    decltype(TLabelDocument::ViewWindow) window_;
-    decltype(TLabelDocument::Viewport) viewport_;
+    TViewWindow window_;
+    TViewport viewport_;
     double zoom_;
 };
 
@@ -152,8 +152,7 @@ void TRecordForm::ReportFailure(const std::string& what)
 void TRecordForm::RefreshHasRecords()
 {
     TLabelDocument& d = state_.Document;
-    const uint8_t has = FileHasData(d.WorkRecordName) ? 1 : 0;
-    d.RecordCount = d.DbLayout.RecordCount;
+    const uint8_t has = FileHasData(d.WorkRecordName, *state_.Files) ? 1 : 0;
     if (has == d.DbHasRecords) return;
     d.DbHasRecords = has;
     state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);

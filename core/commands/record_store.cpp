@@ -15,17 +15,19 @@ bool TLabelDatabase::LoadDbLayout()
 {
     auto& d = state_.Document;
     const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
-    return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout);
+    return tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::SaveDbLayout()
 {
-    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout);
+    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::CreateEmptyRecordFile()
 {
-    return tabulon::CreateEmptyRecordFile(state_.Document.WorkRecordName);
+    return tabulon::CreateEmptyRecordFile(state_.Document.WorkRecordName, *state_.Files);
 }
 
 TFieldDefinition TLabelDatabase::DefineFieldsFromLayout()
@@ -39,19 +41,20 @@ bool TLabelDatabase::ReadRecord(int32_t& index, int step)
     // Not while an import or a sort is putting a new pair of files in place.
     const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
     return tabulon::ReadRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, step,
-                               d.FilterOn != 0, state_.MatchesLocate);
+                               d.FilterOn != 0, state_.MatchesLocate, *state_.Files);
 }
 
 bool TLabelDatabase::UpdateRecord(int32_t index)
 {
     auto& d = state_.Document;
-    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index);
+    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index,
+                                 *state_.Files);
 }
 
 bool TLabelDatabase::AppendRecord()
 {
     auto& d = state_.Document;
-    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout);
+    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, *state_.Files);
 }
 
 bool TLabelDatabase::DeleteRecord(int32_t& index)

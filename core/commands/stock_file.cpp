@@ -37,15 +37,37 @@ std::string StockFilePath(const std::string& startDir)
     return startDir + '/' + kStockFileName;
 }
 
-std::optional<TStockText> ReadStockFile(const std::string& path)
+namespace {
+
+bool Exists(const std::string& path)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return ParseStockText(bytes);
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+std::string StockFileToRead(const TProgramState& state)
+{
+    const std::string own = StockFilePath(state.StartDir);
+    if (Exists(own)) return own;
+    if (Exists(state.UserStockFile)) return state.UserStockFile;
+    if (Exists(state.InstalledStockFile)) return state.InstalledStockFile;
+    return own;
+}
+
+std::string StockFileToWrite(const TProgramState& state)
+{
+    const std::string own = StockFilePath(state.StartDir);
+    if (Exists(own) || state.UserStockFile.empty()) return own;
+    return state.UserStockFile;
+}
+
+std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& files)
+{
+    std::vector<uint8_t> bytes;
+    if (!files.ReadAll(path, bytes)) return std::nullopt;
+    return ParseStockText(std::string(bytes.begin(), bytes.end()));
 }
 
 void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text)
@@ -60,8 +82,8 @@ void LoadStockFile(TProgramState& state)
 {
     state.StockList.clear();
     state.StockIndex = 0;
-    const std::string path = StockFilePath(state.StartDir);
-    if (auto text = ReadStockFile(path)) {
+    const std::string path = StockFileToRead(state);
+    if (auto text = ReadStockFile(path, *state.Files)) {
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
         if (state.StockList.empty()) {
@@ -78,7 +100,13 @@ void LoadStockFile(TProgramState& state)
 
 bool SaveStockFile(TProgramState& state)
 {
-    if (!ReplaceFile(*state.Files, StockFilePath(state.StartDir), FormatStockText(state.StockList))) {
+    const std::string path = StockFileToWrite(state);
+    if (path == state.UserStockFile) {
+        // The user's data directory may not exist yet; StartDir must.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    }
+    if (!ReplaceFile(*state.Files, path, FormatStockText(state.StockList))) {
         state.Ui.MessageBox("Can not open file.", kStockFileName, MbButtons::Ok);
         return false;
     }

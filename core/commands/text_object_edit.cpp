@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/barcode/symbology.h"
 #include "core/base/fixed_text.h"
+#include "core/commands/barcode_creation.h"
+#include "core/model/text_object_forms.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -49,22 +52,28 @@ void GiveBlock(TLabelObject& o, const uint8_t* bytes, size_t size)
 }
 
 // The text the "TEXTEDIT" dialog is offered: a text block up to its terminator; a file name
-// is its Count characters, which hold no terminator (but once edited they do).
+// is its Count characters, which hold no terminator. Line ends are shown as single breaks.
 std::string EditableText(const TLabelObject& o)
 {
     size_t n = o.Data.size();
     if (o.Kind() != okText) n = std::min<size_t>(n, o.Count());
-    return ReadFixedText(o.Data.data(), std::min(n, kMaxText));
+    return TextForEditing(ReadFixedText(o.Data.data(), std::min(n, kMaxText)));
 }
 
 bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
     TLabelDocument& d = state.Document;
     std::string text = EditableText(o);
-    WriteFixedText(state.TextForm.data(), state.TextForm.size(), text);
+    WriteFixedText(state.TextForm.data(), state.TextForm.size(), StoredText(text));
     if (!state.Ui.EditText(text, cursor)) return false;
-    WriteFixedText(state.TextForm.data(), state.TextForm.size(), text.substr(0, kMaxText));
-    GiveBlock(o, state.TextForm.data(), state.TextForm.size());
+    const std::string stored = StoredText(text);
+    if (o.Kind() == okText) {
+        WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
+        GiveBlock(o, state.TextForm.data(), state.TextForm.size());
+    } else if (!stored.empty()) {
+        // A file name keeps its own form: its characters alone, as the loader expects them.
+        GiveBlock(o, reinterpret_cast<const uint8_t*>(stored.data()), stored.size());
+    }
     EditFontOf(d, state.Ui, o);
     return true;
 }
@@ -74,6 +83,9 @@ bool EditBarCodeObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
     state.BarCodeForm = ReadBarCodeParams(o.Data);
     uint8_t symbology = o.Rec.Symbology;
     if (state.Ui.EditBarCode(state.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
+        if (symbology < kSymbologyCount) SelectSymbology(state.BarCodeForm, TSymbology(symbology));
+        // A UPC-A number needs its 11 digits whether the bar code is new or edited.
+        if (symbology == kSymUpcA && !AdmitNewBarCode(state.BarCodeForm, state.Ui)) return false;
         const auto block = WriteBarCodeParams(state.BarCodeForm);
         GiveBlock(o, block.data(), block.size());
         o.Rec.Symbology = symbology;
@@ -124,8 +136,11 @@ bool EditSelectedObjects(TProgramState& state, IntPoint cursor)
             changed |= EditFontOf(d, state.Ui, o);
             break;
         default:
-            // The palette edits CurrentStyle as it stands, not the object's style.
-            if (state.Ui.EditPalette(d.CurrentStyle)) changed |= GiveCurrentStyle(d, o);
+            // The palette opens on the object's own style, so Cancel changes nothing; it also
+            // ends the series.
+            TakeStyleOf(d, o);
+            if (!state.Ui.EditPalette(d.CurrentStyle)) return changed;
+            changed |= GiveCurrentStyle(d, o);
             break;
         }
     }

@@ -21,19 +21,18 @@ void ReportTooManyFields(UserMessages& ui)
 
 } // namespace
 
-FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout)
+FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout,
+                                    FileSystem& files)
 {
     layout = ZeroDbLayout();
     const auto size = RegularFileSize(path);
     if (!size || *size == 0) return FieldLayoutRead::Missing;
 
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const auto f = files.OpenForReading(path);
     if (!f) return FieldLayoutRead::Unreadable;
     std::array<uint8_t, TDbLayout::kSize> bytes{};
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-    if (readError) return FieldLayoutRead::Unreadable;
+    const size_t got = f->Read(bytes.data(), bytes.size());
+    if (f->ReadFailed()) return FieldLayoutRead::Unreadable;
 
     // A short file reads as zero-filled; the checks below decide whether that still makes
     // a layout.
@@ -65,7 +64,7 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes)
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files)
 {
-    switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout)) {
+    switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout, files)) {
     case FieldLayoutRead::Loaded:
         break;
     case FieldLayoutRead::Missing:
@@ -82,7 +81,7 @@ bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const st
 
     auto size = RegularFileSize(recordName);
     if (!size) {
-        if (!CreateEmptyRecordFile(recordName) || !(size = RegularFileSize(recordName))) {
+        if (!CreateEmptyRecordFile(recordName, files) || !(size = RegularFileSize(recordName))) {
             layout = ZeroDbLayout();
             return false;
         }

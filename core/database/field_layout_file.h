@@ -21,7 +21,8 @@ enum class FieldLayoutRead {
 // Reads and checks the file without writing anything. Only Loaded fills layout; every other
 // result leaves it all zero, so a refused file gives a database without fields. A
 // FieldCount above 21 is reported on the console and set to 21.
-FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout);
+FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, TDbLayout& layout,
+                                    FileSystem& files = DiskFileSystem());
 
 // Takes RecordCount and FileBytes from the record file's size when it is a whole number of
 // records; otherwise the stored values stand.

@@ -7,9 +7,10 @@
 namespace tabulon {
 
 FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,
-                                     const std::string& recordName, TDbLayout& layout)
+                                     const std::string& recordName, TDbLayout& layout,
+                                     FileSystem& files)
 {
-    const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout);
+    const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout, files);
     if (read == FieldLayoutRead::Missing) layout = TDbLayout();
     if (read != FieldLayoutRead::Loaded) return read;
 

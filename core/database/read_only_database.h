@@ -3,6 +3,7 @@
 // layout's sibling files, read without creating, defining anew or emptying anything.
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/database/field_layout_file.h"
 #include "core/base/user_messages.h"
@@ -16,6 +17,7 @@ namespace tabulon {
 // layout all zero. RecordCount never exceeds the records the file holds, so a stale count
 // cannot make a reader go on past its end.
 FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,
-                                     const std::string& recordName, TDbLayout& layout);
+                                     const std::string& recordName, TDbLayout& layout,
+                                     FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

@@ -1,9 +1,5 @@
 #include "core/database/record_delete.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/database/atomic_file.h"
@@ -11,18 +7,16 @@
 
 namespace tabulon {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Copies every record but the one at skip, renumbered; the count copied, or -1 on an error.
-int64_t CopyAllBut(std::FILE* in, ChunkedFileWriter& out, size_t length, int32_t skip)
+int64_t CopyAllBut(OpenFile& in, ChunkedFileWriter& out, size_t length, int32_t skip)
 {
     TRecordBuffer record{};
     int64_t kept = 0;
     for (int64_t i = 0;; ++i) {
         record.fill(0);
-        const size_t got = std::fread(record.data(), 1, length, in);
+        const size_t got = in.Read(record.data(), length);
         if (got == 0) break;
         if (i != skip) {
             PokeU32(record.data(), static_cast<uint32_t>(kept));
@@ -32,7 +26,7 @@ int64_t CopyAllBut(std::FILE* in, ChunkedFileWriter& out, size_t length, int32_t
         }
         if (got < length) break;
     }
-    return std::ferror(in) ? -1 : kept;
+    return in.ReadFailed() ? -1 : kept;
 }
 
 } // namespace
@@ -42,17 +36,13 @@ bool DeleteRecord(const std::string& recordName, TDbLayout& layout, int32_t& ind
     const size_t length = layout.RecordLength;
     if (length == 0 || length > kRecordBufferSize) return false;
 
-    std::FILE* in = std::fopen(recordName.c_str(), "rb");
+    const auto in = files.OpenForReading(recordName);
     if (!in) return false;
     std::string work;
     auto writer = files.CreateBeside(recordName, work);
-    if (!writer) {
-        std::fclose(in);
-        return false;
-    }
+    if (!writer) return false;
     ChunkedFileWriter out(*writer);
-    const int64_t kept = CopyAllBut(in, out, length, index);
-    std::fclose(in);
+    const int64_t kept = CopyAllBut(*in, out, length, index);
     const bool written = out.Close();
     if (kept < 0 || !written || kept * int64_t(length) > INT32_MAX) {
         files.Remove(work);

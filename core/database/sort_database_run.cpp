@@ -1,9 +1,7 @@
 #include "core/database/sort_database_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -82,7 +80,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 {
     TDatabaseSortOutcome outcome;
     std::string work;
-    std::FILE* in = std::fopen(recordName.c_str(), "rb");
+    const auto in = files.OpenForReading(recordName);
     if (!in) return outcome;
 
     const size_t length = layout.RecordLength;
@@ -96,11 +94,11 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
         const size_t perBlock = std::max<size_t>(1, kReadBlockBytes / length);
         std::vector<uint8_t> block(perBlock * length);
         for (;;) {
-            const size_t got = std::fread(block.data(), 1, block.size(), in);
+            const size_t got = in->Read(block.data(), block.size());
             const size_t whole = got / length;
             for (size_t i = 0; i < whole; ++i) engine.SortRelease(block.data() + i * length);
             if (got == block.size() && engine.Result() == SortResult::Sorted) continue;
-            if (std::ferror(in)) {
+            if (in->ReadFailed()) {
                 readFailed = true;
                 return;
             }
@@ -141,7 +139,6 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
     outcome.Result = RunExternalSort(length, input, RecordLess(KeySpans(layout, keys, length),
                                                                keys.Ascending),
                                      output, options);
-    std::fclose(in);
     const bool workMade = writer != nullptr;
     if (workMade && !out->Close()) writeFailed = true;
 

@@ -28,7 +28,7 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     if (IsSameFile(exportName, recordName)) return TextExportResult::WouldReplaceRecords;
 
     TRecordFileReader reader;
-    const bool recordsOpen = reader.Open(recordName);
+    const bool recordsOpen = reader.Open(recordName, files);
     const uint64_t fileBytes = RegularFileSize(recordName).value_or(0);
     // Only the records the file holds: a count that is behind the file must not add lines.
     TDbLayout inFile = layout;

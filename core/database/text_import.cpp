@@ -31,10 +31,10 @@ void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 } // namespace
 
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout)
+                  TDbLayout& layout, FileSystem& files)
 {
     layout = TDbLayout();
-    TTextLineReader reader(ui, path, 0, delimiter);
+    TTextLineReader reader(ui, path, 0, delimiter, files);
     if (!reader.IsOpen()) return false;
     reader.SkipLines(skip);
 
@@ -90,7 +90,7 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     if (!out) return false;
 
     bool ok = true;
-    TTextLineReader reader(ui, path, 0, delimiter);
+    TTextLineReader reader(ui, path, 0, delimiter, files);
     if (!reader.IsOpen()) ok = false;
     reader.SkipLines(skip);
     ChunkedFileWriter records(*out);

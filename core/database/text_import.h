@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/base/user_messages.h"
 
@@ -19,7 +20,7 @@ constexpr int kMaxImportColumns = 20;
 // longest text + 1 (CellType 4, Format 4). False when the file cannot be opened, holds no
 // line or no column, or has more rows than one record file can hold (said on the console).
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout);
+                  TDbLayout& layout, FileSystem& files = DiskFileSystem());
 
 // Writes the layout's RecordCount records from the file's lines after the first skip: record
 // n holds Number n and line n's first FieldCount fields, each zero-padded to its field's

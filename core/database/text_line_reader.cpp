@@ -16,29 +16,19 @@ constexpr size_t kBlockSize = 65536;
 // The longest UTF-8 sequence: a character is decoded only when it lies whole in the block.
 constexpr size_t kLongestSequence = 4;
 
-bool SeekTo(std::FILE* f, uint64_t offset)
-{
-    if (offset == 0) return true;
-    if (offset > uint64_t(LONG_MAX)) return false;
-    return std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0;
-}
-
 } // namespace
 
 TTextLineReader::TTextLineReader(UserMessages& ui, const std::string& path, uint64_t startOffset,
-                                 uint8_t delimiter)
+                                 uint8_t delimiter, FileSystem& files)
     : ui_(ui)
 {
     // Only plain files: a device or a pipe could go on for ever.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ && !SeekTo(file_, startOffset)) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    file_ = files.OpenForReading(path);
+    if (file_ && startOffset != 0 && !file_->Seek(startOffset)) file_ = nullptr;
     if (!file_) return;
-    encoding_ = DetectTextEncoding(file_);
+    encoding_ = DetectTextEncoding(*file_, startOffset);
     block_.resize(kBlockSize);
     data_ = block_.data();
     sourceDone_ = false;
@@ -60,10 +50,7 @@ TTextLineReader::TTextLineReader(UserMessages& ui, std::span<const uint8_t> byte
     if (encoding_ == TextEncoding::Utf8 && StartsWithByteOrderMark(bytes)) blockPos_ = 3;
 }
 
-TTextLineReader::~TTextLineReader()
-{
-    if (file_) std::fclose(file_);
-}
+TTextLineReader::~TTextLineReader() = default;
 
 void TTextLineReader::Start(uint8_t delimiter)
 {
@@ -81,7 +68,7 @@ void TTextLineReader::Refill(size_t need)
     blockPos_ = 0;
     blockEnd_ = left;
     while (blockEnd_ < need && !sourceDone_) {
-        const size_t n = std::fread(block_.data() + blockEnd_, 1, block_.size() - blockEnd_, file_);
+        const size_t n = file_->Read(block_.data() + blockEnd_, block_.size() - blockEnd_);
         blockEnd_ += n;
         // A read error ends the file where it happened; what was read stays.
         if (n == 0) sourceDone_ = true;

@@ -10,11 +10,12 @@
 // becomes "?". Lengths and limits count the served bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/base/file_system.h"
 #include "core/database/text_line_reader_encoding.h"
 #include "core/base/user_messages.h"
 
@@ -32,7 +33,8 @@ public:
 
     // A file that cannot be opened, and anything but a plain file (a directory, a device, a
     // pipe), serves no line: the reader is at its end at once.
-    TTextLineReader(UserMessages& ui, const std::string& path, uint64_t startOffset, uint8_t delimiter);
+    TTextLineReader(UserMessages& ui, const std::string& path, uint64_t startOffset, uint8_t delimiter,
+                    FileSystem& files = DiskFileSystem());
     // The same over bytes in memory, which must outlive the reader.
     TTextLineReader(UserMessages& ui, std::span<const uint8_t> bytes, uint8_t delimiter);
     ~TTextLineReader();
@@ -92,7 +94,7 @@ private:
     void CountLineEnds(const char* text, size_t n);
 
     UserMessages& ui_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<OpenFile> file_;
     bool open_ = false;
     bool atEnd_ = true;
     TextEncoding encoding_ = TextEncoding::Windows1252;

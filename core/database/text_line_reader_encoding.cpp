@@ -102,24 +102,22 @@ TextEncoding DetectTextEncoding(std::span<const uint8_t> bytes)
     return checker.Valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
-TextEncoding DetectTextEncoding(std::FILE* file)
+TextEncoding DetectTextEncoding(OpenFile& file, uint64_t start)
 {
-    const long start = std::ftell(file);
     uint8_t block[65536];
     Utf8Checker checker;
     bool first = true;
     bool bom = false;
     size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0) {
+    while ((n = file.Read(block, sizeof block)) > 0) {
         if (first) bom = StartsWithByteOrderMark({block, n});
         first = false;
         if (bom) break;
         checker.Add({block, n});
         if (checker.Malformed()) break;  // one malformed sequence settles it
     }
-    const bool readError = std::ferror(file) != 0;
-    std::clearerr(file);
-    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    const bool readError = file.ReadFailed();
+    file.Seek(start);
     if (bom) return TextEncoding::Utf8;
     return !readError && checker.Valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }

@@ -4,8 +4,9 @@
 // throughout (plain ASCII is both); any other file is taken as Windows-1252 already.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
+
+#include "core/base/file_system.h"
 
 namespace tabulon {
 
@@ -31,10 +32,10 @@ private:
     size_t pendingLength_ = 0;
 };
 
-// The encoding of a whole file in memory, and of an open file read from its current position
-// to its end (the position is left where it was).
+// The encoding of a whole file in memory, and of an open file read from start to its end
+// (the position is put back at start).
 TextEncoding DetectTextEncoding(std::span<const uint8_t> bytes);
-TextEncoding DetectTextEncoding(std::FILE* file);
+TextEncoding DetectTextEncoding(OpenFile& file, uint64_t start);
 
 // One character decoded from bytes: its Windows-1252 code and how many bytes it took;
 // storable is false when Windows-1252 cannot hold it (code is then '?'). A malformed sequence

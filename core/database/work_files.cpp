@@ -1,6 +1,5 @@
 #include "core/database/work_files.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -120,14 +119,11 @@ bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& 
     return ok;
 }
 
-bool FileHasData(const std::string& name)
+bool FileHasData(const std::string& name, FileSystem& files)
 {
     if (name.empty()) return false;
-    std::FILE* f = std::fopen(name.c_str(), "r+b");
-    if (!f) return false;
-    const bool hasData = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) > 0;
-    std::fclose(f);
-    return hasData;
+    const auto f = files.OpenForReading(name);
+    return f && f->Size().value_or(0) > 0;
 }
 
 } // namespace tabulon

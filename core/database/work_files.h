@@ -3,12 +3,11 @@
 // (".LDB"), named after the layout's path.
 #include <string>
 
+#include "core/base/file_system.h"
 #include "core/model/layout_settings.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
-
-class FileSystem;
 
 struct TWorkNames {
     std::string Layout;
@@ -40,8 +39,9 @@ TWorkNames DeriveSiblingNames(const std::string& path, const LayoutSettings& set
 bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& fieldLayoutName,
                         const std::string& recordName, const std::string& layoutName = {});
 
-// True when name is not empty, the file opens for reading and writing, and it is not empty.
-// Failures are not reported: they just mean no data.
-bool FileHasData(const std::string& name);
+// True when name is not empty, the file opens for reading and it is not empty: a record file
+// the user may only read still has records. Failures are not reported: they just mean no
+// data.
+bool FileHasData(const std::string& name, FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

@@ -23,10 +23,9 @@ void InitDocument(TLabelDocument& d)
     d.Zoom = 1.0;
     d.DbOpen = 0;
     d.CurrentRecord = 0;
-    d.RecordCount = 1;
-    d.WorkLayoutName = kTempLayoutName;
-    d.WorkRecordName = kTempRecordName;
-    d.WorkFieldLayoutName = kTempFieldLayoutName;
+    d.WorkLayoutName = d.WorkDir + kTempLayoutName;
+    d.WorkRecordName = d.WorkDir + kTempRecordName;
+    d.WorkFieldLayoutName = d.WorkDir + kTempFieldLayoutName;
     if (d.OnInit) d.OnInit();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/base/rect.h"
+#include "core/model/view_window.h"
 #include "core/model/db_layout.h"
 #include "core/model/undo_ring.h"
 #include "core/model/object_list.h"
@@ -35,15 +36,17 @@ public:
     uint8_t Modified = 0;
     uint8_t DbFieldsChanged = 0;
 
-    // --- work file names of the current document
+    // --- work file names of the current document. A document without a name keeps its
+    // work files in WorkDir (empty: the current directory), a private directory of the run.
+    std::string WorkDir;
     std::string WorkLayoutName = kTempLayoutName;
     std::string WorkRecordName = kTempRecordName;
     std::string WorkFieldLayoutName = kTempFieldLayoutName;
 
     // --- view mapping (world units <-> pixels); see core/model/view_mapping.h
-    std::array<double, 9> PageExtent{};
-    std::array<double, 9> ViewWindow{};  // x1, y1, x2, y2, x-units/pixel, y-units/pixel, ...
-    std::array<double, 6> Viewport{};    // devX1, devY1, devX2, devY2, sx, sy
+    TViewWindow PageExtent;  // the whole page; only its corners are used
+    TViewWindow ViewWindow;
+    TViewport Viewport;
     double Zoom = 1.0;
     int16_t DeviceOffsetX = 0;
     int16_t DeviceOffsetY = 0;
@@ -76,7 +79,7 @@ public:
     TDbLayout DbLayout;
     uint8_t DbOpen = 0;
     int32_t CurrentRecord = 0;
-    int32_t RecordCount = 1;
+    // How many records there are is DbLayout.RecordCount, kept by the record store.
     uint8_t FilterOn = 0;
     uint8_t DuplicateMode = 0;
     uint8_t DbHasRecords = 0;

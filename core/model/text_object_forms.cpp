@@ -61,4 +61,75 @@ std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form)
     return FirstRefused(checks);
 }
 
+std::string TextForEditing(std::string_view stored)
+{
+    std::string out;
+    out.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += stored[i];
+        }
+    }
+    return out;
+}
+
+std::string StoredText(std::string_view edited)
+{
+    std::string out;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        const char c = edited[i];
+        if (c == '\r' || c == '\n') {
+            if (out.size() + 2 > kTextEditMaxBytes) break;
+            out += "\r\n";
+            if (c == '\r' && i + 1 < edited.size() && edited[i + 1] == '\n') ++i;
+        } else {
+            if (out.size() + 1 > kTextEditMaxBytes) break;
+            out += c;
+        }
+    }
+    return out;
+}
+
+TDbFieldParams StartupDbFieldForm()
+{
+    TDbFieldParams f;
+    f.Name.SetText("Enter Field Name");
+    f.Length.SetText("12");
+    f.Height.SetText("20");
+    return f;
+}
+
+TSerialTextParams StartupSerialForm()
+{
+    TSerialTextParams f;
+    f.Start.SetText("1");
+    f.Length.SetText("6");
+    f.Increment.SetText("1");
+    f.PadNone = 1;
+    return f;
+}
+
+TBarCodeParams StartupBarCodeForm()
+{
+    TBarCodeParams f;
+    f.Code39 = 1;
+    f.PrintDigits = 1;
+    f.CheckDigit = 1;
+    f.StartStop = 1;
+    f.XScale.SetText("1");
+    f.YScale.SetText("1");
+    f.Ratio.SetText("2.5");
+    return f;
+}
+
+std::array<uint8_t, 256> StartupTextForm()
+{
+    std::array<uint8_t, 256> f{};
+    f[0] = ' ';
+    return f;
+}
+
 } // namespace tabulon

@@ -1,8 +1,10 @@
 #pragma once
 // The range checks of the "DBFIELD" and "STEXT" dialogs: a value outside its control's range
 // is refused and the dialog stays open.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/model/object_params.h"
@@ -26,5 +28,19 @@ std::optional<TRangeRefusal> CheckDbFieldForm(const TDbFieldParams& form);
 // Start (edit 101) -200000000 to 200000000, length (edit 120) 1 to 15, increment (edit 121)
 // -10000000 to 10000000.
 std::optional<TRangeRefusal> CheckSerialForm(const TSerialTextParams& form);
+
+// "TEXTEDIT" is multi-line: its text is stored with CR LF line ends in at most 255 bytes.
+constexpr size_t kTextEditMaxBytes = 255;
+// The stored text as the editor shows it: each CR LF becomes one line break.
+std::string TextForEditing(std::string_view stored);
+// The edited text as it is stored: every line break (LF, CR or CR LF) becomes CR LF, cut to
+// 255 bytes without splitting a CR LF.
+std::string StoredText(std::string_view edited);
+// What the object dialogs show the first time they are opened; afterwards each keeps what it
+// was last given.
+TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high
+TSerialTextParams StartupSerialForm();     // from 1, 6 digits, step 1, not padded
+TBarCodeParams StartupBarCodeForm();       // Code 39 with digits, check digit and start/stop
+std::array<uint8_t, 256> StartupTextForm();  // one blank
 
 } // namespace tabulon

@@ -22,17 +22,17 @@ int32_t ToDevice(double v)
 
 int32_t WorldToDeviceX(const TLabelDocument& d, double x)
 {
-    return ToDevice((x - d.ViewWindow[0]) * d.Viewport[4] + d.Viewport[0]);
+    return ToDevice((x - d.ViewWindow.X1) * d.Viewport.PixelsPerUnitX + d.Viewport.X1);
 }
 
 int32_t WorldToDeviceY(const TLabelDocument& d, double y)
 {
-    return ToDevice((y - d.ViewWindow[1]) * d.Viewport[5] + d.Viewport[1]);
+    return ToDevice((y - d.ViewWindow.Y1) * d.Viewport.PixelsPerUnitY + d.Viewport.Y1);
 }
 
 int32_t WorldToCanvasX(const TLabelDocument& d, double x)
 {
-    const double v = (x - d.ViewWindow[0]) * d.Viewport[4] + d.Viewport[0];
+    const double v = (x - d.ViewWindow.X1) * d.Viewport.PixelsPerUnitX + d.Viewport.X1;
     if (!(std::fabs(v) <= 32767.0)) return 1;
     const double c = RoundHalfEven(v) - d.DeviceOffsetX;
     return std::fabs(c) > 32767.0 ? 1 : static_cast<int32_t>(c);
@@ -40,7 +40,7 @@ int32_t WorldToCanvasX(const TLabelDocument& d, double x)
 
 int32_t WorldToCanvasY(const TLabelDocument& d, double y)
 {
-    const double v = (y - d.ViewWindow[1]) * d.Viewport[5] + d.Viewport[1];
+    const double v = (y - d.ViewWindow.Y1) * d.Viewport.PixelsPerUnitY + d.Viewport.Y1;
     if (!(std::fabs(v) <= 32767.0)) return 1;
     const double c = RoundHalfEven(v) - d.DeviceOffsetY;
     return std::fabs(c) > 32767.0 ? 1 : static_cast<int32_t>(c);
@@ -48,61 +48,59 @@ int32_t WorldToCanvasY(const TLabelDocument& d, double y)
 
 double CanvasToWorldX(const TLabelDocument& d, double px)
 {
-    return RoundHalfEven((px - d.Viewport[0]) * 1.0 * d.ViewWindow[4] + d.ViewWindow[0]);
+    return RoundHalfEven((px - d.Viewport.X1) * 1.0 * d.ViewWindow.UnitsPerPixelX + d.ViewWindow.X1);
 }
 
 double CanvasToWorldY(const TLabelDocument& d, double py)
 {
-    return RoundHalfEven((py - d.Viewport[1]) * 1.0 * d.ViewWindow[5] + d.ViewWindow[1]);
+    return RoundHalfEven((py - d.Viewport.Y1) * 1.0 * d.ViewWindow.UnitsPerPixelY + d.ViewWindow.Y1);
 }
 
-void SetViewTransform(TLabelDocument& d, const double* window9)
+void SetViewTransform(TLabelDocument& d, const TViewWindow& window)
 {
-    auto& vp = d.Viewport;
-    const auto& pe = d.PageExtent;
-    vp[0] = RoundHalfEven(d.ScreenPpiX * pe[0] / 1000.0);
-    vp[1] = RoundHalfEven(d.ScreenPpiY * pe[1] / 1000.0);
-    d.PagePixelWidth = RoundToInt32(d.ScreenPpiX * std::fabs(pe[2] - pe[0]) / 1000.0);
-    d.PagePixelHeight = RoundToInt32(d.ScreenPpiY * std::fabs(pe[3] - pe[1]) / 1000.0);
-    vp[2] = vp[0] + d.PagePixelWidth;
-    vp[3] = vp[1] + d.PagePixelHeight;
+    TViewport& vp = d.Viewport;
+    const TViewWindow& pe = d.PageExtent;
+    vp.X1 = RoundHalfEven(d.ScreenPpiX * pe.X1 / 1000.0);
+    vp.Y1 = RoundHalfEven(d.ScreenPpiY * pe.Y1 / 1000.0);
+    d.PagePixelWidth = RoundToInt32(d.ScreenPpiX * std::fabs(pe.Width()) / 1000.0);
+    d.PagePixelHeight = RoundToInt32(d.ScreenPpiY * std::fabs(pe.Height()) / 1000.0);
+    vp.X2 = vp.X1 + d.PagePixelWidth;
+    vp.Y2 = vp.Y1 + d.PagePixelHeight;
 
-    std::array<double, 9> w;
-    std::copy(window9, window9 + 9, w.begin());
-    d.ViewWindow = w;
+    d.ViewWindow = window;
 
-    const double pw = std::fabs(vp[2] - vp[0]);
-    const double ph = std::fabs(vp[3] - vp[1]);
-    vp[4] = pw / (d.ViewWindow[2] - d.ViewWindow[0]);
-    vp[5] = ph / (d.ViewWindow[3] - d.ViewWindow[1]);
-    if (pw != 0) d.ViewWindow[4] = (d.ViewWindow[2] - d.ViewWindow[0]) / pw;
-    if (ph != 0) d.ViewWindow[5] = (d.ViewWindow[3] - d.ViewWindow[1]) / ph;
+    const double pw = std::fabs(vp.X2 - vp.X1);
+    const double ph = std::fabs(vp.Y2 - vp.Y1);
+    vp.PixelsPerUnitX = pw / (d.ViewWindow.X2 - d.ViewWindow.X1);
+    vp.PixelsPerUnitY = ph / (d.ViewWindow.Y2 - d.ViewWindow.Y1);
+    if (pw != 0) d.ViewWindow.UnitsPerPixelX = (d.ViewWindow.X2 - d.ViewWindow.X1) / pw;
+    if (ph != 0) d.ViewWindow.UnitsPerPixelY = (d.ViewWindow.Y2 - d.ViewWindow.Y1) / ph;
 }
 
 void ResetPageView(TLabelDocument& d, double pageWidthInches, double pageHeightInches)
 {
     d.PageExtent = {};
-    d.PageExtent[2] = pageWidthInches * 1000.0;
-    d.PageExtent[3] = pageHeightInches * 1000.0;
+    d.PageExtent.X2 = pageWidthInches * 1000.0;
+    d.PageExtent.Y2 = pageHeightInches * 1000.0;
     d.ViewWindow = d.PageExtent;
-    const auto extent = d.PageExtent;
-    SetViewTransform(d, extent.data());
+    const TViewWindow extent = d.PageExtent;
+    SetViewTransform(d, extent);
 }
 
 void ApplyZoom(TLabelDocument& d)
 {
-    const double w = std::fabs(d.PageExtent[2] - d.PageExtent[0]) / d.Zoom;
-    const double h = std::fabs(d.PageExtent[3] - d.PageExtent[1]) / d.Zoom;
-    d.ViewWindow[2] = d.ViewWindow[0] + w;
-    d.ViewWindow[3] = d.ViewWindow[1] + h;
+    const double w = std::fabs(d.PageExtent.X2 - d.PageExtent.X1) / d.Zoom;
+    const double h = std::fabs(d.PageExtent.Y2 - d.PageExtent.Y1) / d.Zoom;
+    d.ViewWindow.X2 = d.ViewWindow.X1 + w;
+    d.ViewWindow.Y2 = d.ViewWindow.Y1 + h;
 
     const RealRect& cf = d.ClipboardFrame;
     double ax = CanvasToWorldX(d, cf.x1), ay = CanvasToWorldY(d, cf.y1);
     double bx = CanvasToWorldX(d, cf.x2), by = CanvasToWorldY(d, cf.y2);
     const RealRect world{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
 
-    const auto window = d.ViewWindow;
-    SetViewTransform(d, window.data());
+    const TViewWindow window = d.ViewWindow;
+    SetViewTransform(d, window);
 
     const double px1 = WorldToDeviceX(d, world.x1), py1 = WorldToDeviceY(d, world.y1);
     const double px2 = WorldToDeviceX(d, world.x2), py2 = WorldToDeviceY(d, world.y2);

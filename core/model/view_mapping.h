@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "core/base/rect.h"
+#include "core/model/view_window.h"
 
 namespace tabulon {
 
@@ -29,7 +30,7 @@ double CanvasToWorldX(const TLabelDocument& d, double px);
 double CanvasToWorldY(const TLabelDocument& d, double py);
 
 // Recomputes the viewport for the page extent and makes window the view window.
-void SetViewTransform(TLabelDocument& d, const double* window9);
+void SetViewTransform(TLabelDocument& d, const TViewWindow& window);
 // Page extent and view window := the page (width x height inches), then SetViewTransform.
 void ResetPageView(TLabelDocument& d, double pageWidthInches, double pageHeightInches);
 // Re-applies Zoom: the view's top-left corner stays, its size is the page / Zoom, and the

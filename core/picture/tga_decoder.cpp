@@ -1,6 +1,7 @@
 #include "core/picture/tga_decoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/base/byte_reader.h"
@@ -137,71 +138,63 @@ bool LooksLikeTga(std::span<const uint8_t> bytes)
     return IsValidPixelBits(baseType, h.pixelBits) && h.width > 0 && h.height > 0;
 }
 
-DecodeResult DecodeTga(std::span<const uint8_t> bytes)
+namespace {
+
+// Why the header cannot be decoded, or nothing when it can.
+std::optional<ImageError> HeaderError(const TgaHeader& h)
 {
-    if (bytes.size() < kHeaderSize) return DecodeResult::Failure(kImageCorruptedFile);
-    const TgaHeader h = ReadHeader(bytes);
-    if (h.imageType == kNoImage) return DecodeResult::Failure(kImageNoBitmapFound);
-    if (h.colourMapType > 1) return DecodeResult::Failure(kImageCorruptedFile);
-    if (!IsKnownImageType(h.imageType)) return DecodeResult::Failure(kImageFormatNotAllowed);
+    if (h.imageType == kNoImage) return kImageNoBitmapFound;
+    if (h.colourMapType > 1) return kImageCorruptedFile;
+    if (!IsKnownImageType(h.imageType)) return kImageFormatNotAllowed;
     const uint8_t baseType = h.imageType & ~kRleFlag;
-    const bool rle = h.imageType & kRleFlag;
     if (!IsValidPixelBits(baseType, h.pixelBits) || (h.descriptor & kInterleaveMask)) {
-        return DecodeResult::Failure(kImageFormatNotAllowed);
+        return kImageFormatNotAllowed;
     }
-    if (baseType == kColourMapped && h.colourMapType != 1) {
-        return DecodeResult::Failure(kImageCorruptedFile);
-    }
-    if (h.colourMapType == 1 && !IsColourBits(h.mapEntryBits)) {
-        return DecodeResult::Failure(kImageFormatNotAllowed);
-    }
-    if (h.width == 0 || h.height == 0) return DecodeResult::Failure(kImageCorruptedFile);
-    if (int32_t e = CheckPictureSize(h.width, h.height)) return DecodeResult::Failure(ImageError(e));
+    if (baseType == kColourMapped && h.colourMapType != 1) return kImageCorruptedFile;
+    if (h.colourMapType == 1 && !IsColourBits(h.mapEntryBits)) return kImageFormatNotAllowed;
+    if (h.width == 0 || h.height == 0) return kImageCorruptedFile;
+    if (int32_t e = CheckPictureSize(h.width, h.height)) return ImageError(e);
+    return std::nullopt;
+}
 
-    const bool alphaBit = (h.descriptor & kAlphaBitsMask) != 0;
-    size_t pos = kHeaderSize + h.idLength;
-    std::vector<uint32_t> map;
-    if (h.colourMapType == 1) {
-        const size_t entryBytes = BytesFor(h.mapEntryBits);
-        if (pos > bytes.size() || (bytes.size() - pos) / entryBytes < h.mapLength) {
-            return DecodeResult::Failure(kImageCorruptedFile);
-        }
-        map.reserve(h.mapLength);
-        for (size_t i = 0; i < h.mapLength; ++i, pos += entryBytes) {
-            map.push_back(ColourOf(bytes.data() + pos, h.mapEntryBits, alphaBit));
-        }
+// The colour map after the header and the image ID; pos is moved past it. False when the
+// file ends inside it.
+bool ReadColourMap(std::span<const uint8_t> bytes, const TgaHeader& h, bool alphaBit, size_t& pos,
+                   std::vector<uint32_t>& map)
+{
+    if (h.colourMapType != 1) return true;
+    const size_t entryBytes = BytesFor(h.mapEntryBits);
+    if (pos > bytes.size() || (bytes.size() - pos) / entryBytes < h.mapLength) return false;
+    map.reserve(h.mapLength);
+    for (size_t i = 0; i < h.mapLength; ++i, pos += entryBytes) {
+        map.push_back(ColourOf(bytes.data() + pos, h.mapEntryBits, alphaBit));
     }
-    if (pos > bytes.size()) return DecodeResult::Failure(kImageCorruptedFile);
-    const std::span<const uint8_t> data = bytes.subspan(pos);
+    return true;
+}
 
-    const PixelFormat format(baseType, h.pixelBits, alphaBit, map, h.mapFirst);
+// The pixels in file order, run-length packets unpacked; false when the data ends early or
+// holds a pixel the format cannot convert.
+bool ReadPixels(std::span<const uint8_t> data, const PixelFormat& format, bool rle,
+                std::vector<uint32_t>& pixels)
+{
     const size_t pixelBytes = format.Bytes();
-    const size_t count = size_t(h.width) * h.height;
-    // Refuse a picture the data cannot hold before allocating it: a run packet of
-    // 1 + pixelBytes bytes gives at most 128 pixels.
-    const uint64_t leastBytes = rle ? (count + 127) / 128 * (1 + pixelBytes) : count * pixelBytes;
-    if (data.size() < leastBytes) return DecodeResult::Failure(kImageCorruptedFile);
-
-    // Pixels in file order first; rows and columns are turned to top-left order after.
-    std::vector<uint32_t> pixels(count);
+    const size_t count = pixels.size();
     size_t in = 0;
     size_t done = 0;
     while (done < count) {
         size_t packet = 1;
         bool repeat = false;
         if (rle) {
-            if (in >= data.size()) return DecodeResult::Failure(kImageCorruptedFile);
+            if (in >= data.size()) return false;
             const uint8_t head = data[in++];
             repeat = head & 0x80;
             packet = std::min<size_t>((head & 0x7F) + 1u, count - done);
         }
         const size_t readCount = repeat ? 1 : packet;
-        if ((data.size() - in) / pixelBytes < readCount) return DecodeResult::Failure(kImageCorruptedFile);
+        if ((data.size() - in) / pixelBytes < readCount) return false;
         for (size_t i = 0; i < packet; ++i) {
             if (!repeat || i == 0) {
-                if (!format.Convert(data.data() + in, pixels[done + i])) {
-                    return DecodeResult::Failure(kImageCorruptedFile);
-                }
+                if (!format.Convert(data.data() + in, pixels[done + i])) return false;
                 in += pixelBytes;
             } else {
                 pixels[done + i] = pixels[done];
@@ -209,32 +202,68 @@ DecodeResult DecodeTga(std::span<const uint8_t> bytes)
         }
         done += packet;
     }
+    return true;
+}
 
-    // A descriptor without alpha bits may still come with a meaningful fourth byte, or with
-    // one that is zero throughout; the latter means an opaque picture, not an invisible one.
-    if (!alphaBit) {
-        bool anyAlpha = false;
-        for (uint32_t p : pixels) anyAlpha |= AlphaOf(p) != 0;
-        if (!anyAlpha) {
-            for (uint32_t& p : pixels) p |= 0xFF000000u;
-        }
+// A descriptor without alpha bits may still come with a meaningful fourth byte, or with one
+// that is zero throughout; the latter means an opaque picture, not an invisible one.
+void MakeOpaqueWhenNoAlphaIsGiven(std::vector<uint32_t>& pixels)
+{
+    bool anyAlpha = false;
+    for (uint32_t p : pixels) anyAlpha |= AlphaOf(p) != 0;
+    if (!anyAlpha) {
+        for (uint32_t& p : pixels) p |= 0xFF000000u;
     }
+}
 
+// The pixels turned from the file's row and column order to top-left order.
+TRasterImage InTopLeftOrder(const TgaHeader& h, std::vector<uint32_t> pixels)
+{
     const bool topToBottom = h.descriptor & kTopToBottom;
     const bool rightToLeft = h.descriptor & kRightToLeft;
     TRasterImage image{h.width, h.height, {}};
     if (topToBottom && !rightToLeft) {
         image.argb = std::move(pixels);
-        return DecodeResult::Success(std::move(image));
+        return image;
     }
-    image.argb.resize(count);
+    image.argb.resize(pixels.size());
     for (size_t row = 0; row < h.height; ++row) {
         const size_t destRow = topToBottom ? row : h.height - 1 - row;
         const uint32_t* src = pixels.data() + row * h.width;
         uint32_t* dest = image.argb.data() + destRow * h.width;
         for (size_t x = 0; x < h.width; ++x) dest[rightToLeft ? h.width - 1 - x : x] = src[x];
     }
-    return DecodeResult::Success(std::move(image));
+    return image;
+}
+
+} // namespace
+
+DecodeResult DecodeTga(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < kHeaderSize) return DecodeResult::Failure(kImageCorruptedFile);
+    const TgaHeader h = ReadHeader(bytes);
+    if (const auto error = HeaderError(h)) return DecodeResult::Failure(*error);
+
+    const uint8_t baseType = h.imageType & ~kRleFlag;
+    const bool rle = h.imageType & kRleFlag;
+    const bool alphaBit = (h.descriptor & kAlphaBitsMask) != 0;
+    size_t pos = kHeaderSize + h.idLength;
+    std::vector<uint32_t> map;
+    if (!ReadColourMap(bytes, h, alphaBit, pos, map)) return DecodeResult::Failure(kImageCorruptedFile);
+    if (pos > bytes.size()) return DecodeResult::Failure(kImageCorruptedFile);
+    const std::span<const uint8_t> data = bytes.subspan(pos);
+
+    const PixelFormat format(baseType, h.pixelBits, alphaBit, map, h.mapFirst);
+    const size_t count = size_t(h.width) * h.height;
+    // Refuse a picture the data cannot hold before allocating it: a run packet of
+    // 1 + pixelBytes bytes gives at most 128 pixels.
+    const uint64_t leastBytes = rle ? (count + 127) / 128 * (1 + format.Bytes()) : count * format.Bytes();
+    if (data.size() < leastBytes) return DecodeResult::Failure(kImageCorruptedFile);
+
+    std::vector<uint32_t> pixels(count);
+    if (!ReadPixels(data, format, rle, pixels)) return DecodeResult::Failure(kImageCorruptedFile);
+    if (!alphaBit) MakeOpaqueWhenNoAlphaIsGiven(pixels);
+    return DecodeResult::Success(InTopLeftOrder(h, std::move(pixels)));
 }
 
 } // namespace tabulon

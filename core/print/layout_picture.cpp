@@ -18,10 +18,10 @@ namespace {
 void MapOntoCell(TLabelDocument& d, double x1, double y1, double x2, double y2)
 {
     const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-    d.Viewport = {x1, y1, x2, y2, w / (d.ViewWindow[2] - d.ViewWindow[0]),
-                  h / (d.ViewWindow[3] - d.ViewWindow[1])};
-    d.ViewWindow[4] = (d.ViewWindow[2] - d.ViewWindow[0]) / w;
-    d.ViewWindow[5] = (d.ViewWindow[3] - d.ViewWindow[1]) / h;
+    d.Viewport = {x1, y1, x2, y2, w / (d.ViewWindow.X2 - d.ViewWindow.X1),
+                  h / (d.ViewWindow.Y2 - d.ViewWindow.Y1)};
+    d.ViewWindow.UnitsPerPixelX = (d.ViewWindow.X2 - d.ViewWindow.X1) / w;
+    d.ViewWindow.UnitsPerPixelY = (d.ViewWindow.Y2 - d.ViewWindow.Y1) / h;
 }
 
 } // namespace
@@ -41,8 +41,8 @@ void DrawLayoutPicture(Surface& surface, TProgramState& state, double dpi,
     surface.FillRect(page, kWhiteBrush);
 
     const auto saved = d.ViewWindow;
-    const auto extent = d.PageExtent;
-    SetViewTransform(d, extent.data());
+    const TViewWindow extent = d.PageExtent;
+    SetViewTransform(d, extent);
     const double k = double(size.Width) / d.PagePixelWidth;
     const double hPage = RoundHalfEven(d.PagePixelHeight * k);
     MapOntoCell(d, 0, 0, size.Width + 1.0, hPage + 1.0);
@@ -52,7 +52,7 @@ void DrawLayoutPicture(Surface& surface, TProgramState& state, double dpi,
     surface.SetClipRect(page);
     DrawObjects(surface, d, kModePrint, 0, RenderContextFor(state, records));
     surface.ClearClip();
-    SetViewTransform(d, saved.data());
+    SetViewTransform(d, saved);
 }
 
 } // namespace tabulon

@@ -25,14 +25,14 @@ public:
     ~ViewRestorer()
     {
         d_.Zoom = zoom_;
-        SetViewTransform(d_, window_.data());
+        SetViewTransform(d_, window_);
     }
     ViewRestorer(const ViewRestorer&) = delete;
     ViewRestorer& operator=(const ViewRestorer&) = delete;
 
 private:
     TLabelDocument& d_;
-    std::array<double, 9> window_;
+    TViewWindow window_;
     double zoom_;
 };
 
@@ -50,8 +50,8 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     const auto Y = [&](double y) { return RoundToInt32(y * sy + page.y1); };
 
     ViewRestorer restore(d);
-    const auto extent = d.PageExtent;
-    SetViewTransform(d, extent.data());
+    const TViewWindow extent = d.PageExtent;
+    SetViewTransform(d, extent);
     if (d.PagePixelWidth <= 0 || d.PagePixelHeight <= 0) return false;
     // Labels print at their real size: bar codes would otherwise follow the design
     // window's zoom.

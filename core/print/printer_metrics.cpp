@@ -17,8 +17,8 @@ void CheckOrientation(TProgramState& s, const PrinterDeviceMetrics& m)
     if (std::fabs(a - 1) + std::fabs(b - 1) > 0.2) {
         std::swap(s.PageWidth, s.PageHeight);
         TLabelDocument& d = s.Document;
-        std::swap(d.ViewWindow[2], d.ViewWindow[3]);
-        std::swap(d.PageExtent[2], d.PageExtent[3]);
+        std::swap(d.ViewWindow.X2, d.ViewWindow.Y2);
+        std::swap(d.PageExtent.X2, d.PageExtent.Y2);
     }
 }
 

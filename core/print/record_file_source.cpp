@@ -12,9 +12,9 @@ TRecordFileSource::TRecordFileSource(const TDbLayout& layout) : layout_(layout)
         static_cast<int32_t>(std::min<int64_t>(counted, std::max(layout_.FileBytes, 0)));
 }
 
-bool TRecordFileSource::Open(const std::string& recordName)
+bool TRecordFileSource::Open(const std::string& recordName, FileSystem& files)
 {
-    open_ = reader_.Open(recordName);
+    open_ = reader_.Open(recordName, files);
     return open_ || layout_.RecordCount == 0;
 }
 

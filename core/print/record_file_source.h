@@ -15,7 +15,7 @@ public:
     explicit TRecordFileSource(const TDbLayout& layout);
 
     // False when the file cannot be opened; a layout without records needs no file.
-    bool Open(const std::string& recordName);
+    bool Open(const std::string& recordName, FileSystem& files = DiskFileSystem());
 
     int32_t RecordCount() const override { return layout_.RecordCount; }
     const TDbLayout& Layout() const override { return layout_; }

@@ -15,6 +15,9 @@ public:
     virtual void RebuildDatabaseWindow() {}
     virtual void BringDesignWindowToTop() {}
     virtual void RepaintWindows() {}
+    // The design canvas was painted anew: the print preview and the database window show the
+    // same layout and follow.
+    virtual void CanvasRepainted() {}
     // An opened layout is shown: the design window is repainted when it exists (and the
     // preview with it), created otherwise.
     virtual void ShowDesignWindow() {}

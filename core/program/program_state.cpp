@@ -14,22 +14,15 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         return tabulon::MatchesLocate(LocateCriteria, layout, record);
     };
     NewDocument(Document);
+    ApplyObjectDialogDefaults(*this);
+}
 
-    TextForm[0] = ' ';
-    DbFieldForm.Name.SetText("Enter Field Name");
-    DbFieldForm.Length.SetText("12");
-    DbFieldForm.Height.SetText("20");
-    SerialForm.Start.SetText("1");
-    SerialForm.Length.SetText("6");
-    SerialForm.Increment.SetText("1");
-    SerialForm.PadNone = 1;
-    BarCodeForm.Code39 = 1;
-    BarCodeForm.PrintDigits = 1;
-    BarCodeForm.CheckDigit = 1;
-    BarCodeForm.StartStop = 1;
-    BarCodeForm.XScale.SetText("1");
-    BarCodeForm.YScale.SetText("1");
-    BarCodeForm.Ratio.SetText("2.5");
+void ApplyObjectDialogDefaults(TProgramState& state)
+{
+    state.TextForm = StartupTextForm();
+    state.DbFieldForm = StartupDbFieldForm();
+    state.SerialForm = StartupSerialForm();
+    state.BarCodeForm = StartupBarCodeForm();
 }
 
 void TProgramState::SetStatusText(std::string_view text)

@@ -19,11 +19,13 @@
 #include "core/model/label_document.h"
 #include "core/model/layout_settings.h"
 #include "core/model/object_params.h"
+#include "core/model/text_object_forms.h"
 #include "core/picture/image_library_link.h"
 #include "core/program/program_observer.h"
 #include "core/stock/label_stock.h"
 #include "core/stock/start_label.h"
 #include "core/stock/stock_fields.h"
+#include "core/ui/grid_box_data.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {
@@ -54,6 +56,11 @@ struct TProgramState {
     TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
+    // Where the stock list is read from when StartDir holds none: the user's own copy first,
+    // then the installed one; a changed list is then written to the user's copy. Empty: not
+    // looked for.
+    std::string UserStockFile;
+    std::string InstalledStockFile;
     // The image library of the clip art, installed by the application or the command line,
     // and the frame's image-error message.
     TImageLibraryLink Pictures;
@@ -85,6 +92,8 @@ struct TProgramState {
     // --- the shared status text the frame shows
     static constexpr size_t kStatusBufferSize = 255;
     std::string StatusBuffer;
+    // The command whose hint the status bar shows (menu_hint.h).
+    uint16_t MenuHintId = 0;
     // StatusBuffer := text (cut to its size), then umStatusText to the frame.
     void SetStatusText(std::string_view text);
     // The database window shows CurrentRecord, read with the step.
@@ -97,10 +106,15 @@ struct TProgramState {
     std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
-    std::array<uint8_t, 256> TextForm{};
-    TDbFieldParams DbFieldForm;
-    TSerialTextParams SerialForm;
-    TBarCodeParams BarCodeForm;
+    std::array<uint8_t, 256> TextForm = StartupTextForm();
+    TDbFieldParams DbFieldForm = StartupDbFieldForm();
+    TSerialTextParams SerialForm = StartupSerialForm();
+    TBarCodeParams BarCodeForm = StartupBarCodeForm();
+    // "GRIDBOX"'s transfer record.
+    TGridBoxData GridForm;
 };
+
+// The object dialogs' transfer records as a program start has them.
+void ApplyObjectDialogDefaults(TProgramState& state);
 
 } // namespace tabulon

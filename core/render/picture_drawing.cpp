@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <span>
 
 #include "core/base/file_system.h"
@@ -33,12 +32,13 @@ bool HasMetafileExtension(std::string_view path)
            });
 }
 
-bool HoldsMetafile(const std::string& path)
+bool HoldsMetafile(FileSystem& files, const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    const auto in = files.OpenForReading(path);
+    if (!in) return false;
     std::array<uint8_t, kPlaceableHeaderSize> head{};
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    return LooksLikeMetafile(std::span(head).first(size_t(std::max<std::streamsize>(in.gcount(), 0))));
+    const size_t got = in->Read(head.data(), head.size());
+    return LooksLikeMetafile(std::span(head).first(got));
 }
 
 bool DrawPicture(Surface& surface, const TLabelDocument& document, TImageLibraryLink& link, int32_t x,
@@ -49,7 +49,7 @@ bool DrawPicture(Surface& surface, const TLabelDocument& document, TImageLibrary
     naturalHeight = 0;
     // A metafile is told by its name, as the file dialog offers it, or by its content, as
     // every other picture format is.
-    if (HasMetafileExtension(path) || HoldsMetafile(path)) {
+    if (HasMetafileExtension(path) || HoldsMetafile(DiskFileSystem(), path)) {
         const int32_t code = DrawMetafileFile(surface, DiskFileSystem(), x, y, naturalWidth, naturalHeight,
                                               width, height, path);
         if (code != 0) Report(link, code, path);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/file_system.h"
 #include "core/picture/image_library_link.h"
 #include "core/model/label_document.h"
 #include "core/surface/surface.h"
@@ -16,7 +17,7 @@ namespace tabulon {
 bool HasMetafileExtension(std::string_view path);
 
 // True when the file at path starts like a metafile (LooksLikeMetafile), whatever its name.
-bool HoldsMetafile(const std::string& path);
+bool HoldsMetafile(FileSystem& files, const std::string& path);
 
 // Draws the picture at device point (x, y), stretched to width x height device pixels, or at
 // its natural size when both are 0 (at least 1 x 1). The natural size is returned whether or

@@ -9,7 +9,7 @@ namespace tabulon {
 double DeviceScale(const TLabelDocument& d, int mode)
 {
     const double f = d.PagePixelWidth != 0
-                         ? std::fabs(d.Viewport[2] - d.Viewport[0]) / d.PagePixelWidth
+                         ? std::fabs(d.Viewport.X2 - d.Viewport.X1) / d.PagePixelWidth
                          : 1.0;
     return mode == kModePrint ? f : f * d.Zoom;
 }

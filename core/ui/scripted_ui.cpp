@@ -10,7 +10,9 @@ MbResult ScriptedUi::MessageBox(std::string_view text, std::string_view caption,
         answer = answers.front();
         answers.pop_front();
     } else {
-        Unscripted("message box \"" + std::string(text) + "\" (" + std::string(caption) + ")");
+        if (buttons != MbButtons::Ok || strictAboutNotices) {
+            Unscripted("message box \"" + std::string(text) + "\" (" + std::string(caption) + ")");
+        }
         switch (buttons) {
         case MbButtons::YesNo:
         case MbButtons::YesNoCancel: answer = MbResult::Yes; break;
@@ -55,6 +57,15 @@ bool ScriptedUi::ChooseFont(LogFont& font, TColorRef& color)
     return true;
 }
 
+bool ScriptedUi::ChooseColor(TColorRef& color)
+{
+    colorRequests.push_back(color);
+    const auto a = NextAnswer(colors, "colour dialog");
+    if (!a) return false;
+    color = *a;
+    return true;
+}
+
 bool ScriptedUi::EditText(std::string& text, IntPoint at)
 {
     textRequests.push_back({text, at});
@@ -85,6 +96,42 @@ bool ScriptedUi::EditPalette(TObjectStyle& style)
     palettes.pop_front();
     style = a.style;
     return a.ok;
+}
+
+bool ScriptedUi::EditSerialText(TSerialTextParams& params, IntPoint at)
+{
+    serialTextRequests.push_back({params, at});
+    const auto a = NextAnswer(serialTexts, "\"STEXT\"");
+    if (!a) return false;
+    params = *a;
+    return true;
+}
+
+bool ScriptedUi::EditDbField(TDbFieldParams& params, IntPoint at)
+{
+    dbFieldRequests.push_back({params, at});
+    const auto a = NextAnswer(dbFields, "\"DBFIELD\"");
+    if (!a) return false;
+    params = *a;
+    return true;
+}
+
+bool ScriptedUi::EditScale(std::string& text)
+{
+    scaleRequests.push_back(text);
+    const auto a = NextAnswer(scaleTexts, "\"Set Object Scale\"");
+    if (!a) return false;
+    text = *a;
+    return true;
+}
+
+bool ScriptedUi::EditGrid(TGridBoxData& data)
+{
+    gridRequests.push_back(data);
+    const auto a = NextAnswer(grids, "\"Grid & Ruler Control\"");
+    if (!a) return false;
+    data = *a;
+    return true;
 }
 
 bool ScriptedUi::EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames)

@@ -30,6 +30,9 @@ public:
     // Strict mode: when set, every question the script does not answer is told to it with a
     // description of the question (a test fails there), and then answered as below.
     std::function<void(const std::string& question)> unscripted;
+    // Whether strict mode counts an unscripted notice (a message box with OK alone, which
+    // asks nothing) as well.
+    bool strictAboutNotices = true;
 
     // Answers given in order; when the script runs out, a message box gets its first button
     // (OK or Yes) and a file dialog is cancelled.
@@ -66,6 +69,7 @@ public:
         IntPoint at;
     };
     std::deque<std::optional<FontChoice>> fonts;
+    std::deque<std::optional<TColorRef>> colors;
     std::deque<std::optional<std::string>> texts;
     std::deque<std::optional<BarCodeChoice>> barCodes;
     // The style as the palette leaves it, and whether it was closed with OK.
@@ -74,6 +78,25 @@ public:
         bool ok = true;
     };
     std::deque<PaletteChoice> palettes;
+
+    // The serial text, database field, scale, grid and colour dialogs, answered the same way.
+    struct SerialTextRequest {
+        TSerialTextParams params;
+        IntPoint at;
+    };
+    struct DbFieldRequest {
+        TDbFieldParams params;
+        IntPoint at;
+    };
+    std::deque<std::optional<TSerialTextParams>> serialTexts;
+    std::deque<std::optional<TDbFieldParams>> dbFields;
+    std::deque<std::optional<std::string>> scaleTexts;
+    std::deque<std::optional<TGridBoxData>> grids;
+    std::vector<SerialTextRequest> serialTextRequests;
+    std::vector<DbFieldRequest> dbFieldRequests;
+    std::vector<std::string> scaleRequests;
+    std::vector<TGridBoxData> gridRequests;
+    std::vector<TColorRef> colorRequests;
 
     std::vector<FontChoice> fontRequests;
     std::vector<TextRequest> textRequests;
@@ -104,9 +127,14 @@ public:
     void ConsoleLine(std::string_view line) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
+    bool ChooseColor(TColorRef& color) override;
     bool EditText(std::string& text, IntPoint at) override;
     bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;
     bool EditPalette(TObjectStyle& style) override;
+    bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
+    bool EditDbField(TDbFieldParams& params, IntPoint at) override;
+    bool EditScale(std::string& text) override;
+    bool EditGrid(TGridBoxData& data) override;
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
                   int filledLists) override;

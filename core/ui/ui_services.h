@@ -18,6 +18,7 @@
 #include "core/model/log_font.h"
 #include "core/model/object_params.h"
 #include "core/model/object_style.h"
+#include "core/ui/grid_box_data.h"
 
 namespace tabulon {
 
@@ -52,6 +53,9 @@ public:
 
     // The font dialog on a logical font and its text colour; both are written only on OK.
     virtual bool ChooseFont(LogFont& font, TColorRef& color) = 0;
+    // The colour dialog opened on a colour, written only on OK; its custom colours are kept
+    // from one use to the next for the run.
+    virtual bool ChooseColor(TColorRef& color) = 0;
     // "TEXTEDIT" with its top-left corner at `at`: a text of at most 255 characters,
     // written only on OK.
     virtual bool EditText(std::string& text, IntPoint at) = 0;
@@ -61,6 +65,17 @@ public:
     // The colour, pattern and line palette. It edits the style while it is open, so the
     // style keeps what was chosen even when the answer is Cancel.
     virtual bool EditPalette(TObjectStyle& style) = 0;
+    // "STEXT" at `at` on the serial text's block, written only on OK after its range check.
+    virtual bool EditSerialText(TSerialTextParams& params, IntPoint at) = 0;
+    // "DBFIELD" at `at` on the database field's block, written only on OK after its range
+    // check.
+    virtual bool EditDbField(TDbFieldParams& params, IntPoint at) = 0;
+    // "SCALEDLG" ("Set Object Scale") on the scale text, written on OK whatever it holds;
+    // the caller checks it.
+    virtual bool EditScale(std::string& text) = 0;
+    // "GRIDBOX" ("Grid & Ruler Control") on its transfer record, written only on OK after
+    // the range check of the two spacing fields.
+    virtual bool EditGrid(TGridBoxData& data) = 0;
 
     // --- the database window's dialogs, written only on OK; Cancel changes nothing.
 

@@ -163,18 +163,6 @@ TEST(ClipArtCommand, APictureCutShortIsACorruptedFileAndDrawsNothing)
     }
 }
 
-// What a tool printed on stdout.
-std::string ToolOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
 {
     TempDir dir;
@@ -194,7 +182,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
 
     // Every label shows the bitmap, and every showing is the same stored picture, kept as it
     // was (no JPEG); the SVG is no picture at all but vectors.
-    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    const std::vector<std::string> rows = Lines(fixtures::ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
     ASSERT_GT(rows.size(), 3u);
     std::set<std::string> objects;
     for (size_t i = 2; i < rows.size(); ++i) {
@@ -207,7 +195,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
         objects.insert(object);
     }
     EXPECT_EQ(objects.size(), 1u);
-    ToolOutput("pdfimages -f 1 -l 1 -png " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    fixtures::ToolOutput("pdfimages -f 1 -l 1 -png " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
     const QImage stored(QString::fromStdString(dir.File("img-000.png")));
     const QImage source(QString::fromStdString(Fixture("mono.pbm")));
     ASSERT_EQ(stored.size(), source.size());
@@ -218,7 +206,7 @@ TEST(ClipArtCommand, APrintJobStoresEachPictureOnceAndReportsEachMissingOneOnce)
     EXPECT_EQ(differing, 0);
 
     // The SVG's halves: as much red as blue on the page, on every label.
-    ToolOutput("pdftoppm -r 100 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("page")));
+    fixtures::ToolOutput("pdftoppm -r 100 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("page")));
     const QImage page(QString::fromStdString(dir.File("page.png")));
     ASSERT_FALSE(page.isNull());
     int red = 0, blue = 0;
@@ -261,7 +249,7 @@ TEST(ClipArtCommand, JpegPicturesGoIntoThePdfAsTheirOwnData)
 
     // Three stored pictures however many labels show them: the two JPEGs as JPEG, the fine
     // one as pixels.
-    const std::vector<std::string> rows = Lines(ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
+    const std::vector<std::string> rows = Lines(fixtures::ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
     ASSERT_GT(rows.size(), 5u);
     std::map<std::string, std::string> encodings;  // by object
     for (size_t i = 2; i < rows.size(); ++i) {
@@ -274,7 +262,7 @@ TEST(ClipArtCommand, JpegPicturesGoIntoThePdfAsTheirOwnData)
     for (const auto& [object, enc] : encodings) kinds.insert(enc);
     EXPECT_EQ(kinds, (std::multiset<std::string>{"image", "jpeg", "jpeg"}));
     // Each is its file: the same bytes after a comment that makes room.
-    ToolOutput("pdfimages -f 1 -l 1 -j " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
+    fixtures::ToolOutput("pdfimages -f 1 -l 1 -j " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("img")));
     const struct {
         const char* stored;
         const char* file;

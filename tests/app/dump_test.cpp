@@ -237,6 +237,7 @@ TEST(DumpCommand, BadUsageExitsWithTwo)
         {"--pretty"},
     };
     for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
         const RunResult r = Dump(args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
         EXPECT_NE(r.err.find("tabulon: "), std::string::npos);

@@ -40,18 +40,6 @@ std::vector<std::string> Records(int from, int to, const std::string& prefix = "
     return out;
 }
 
-// What a tool printed on stdout.
-std::string Tool(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
@@ -72,7 +60,7 @@ struct Picture {
 // A PNG decoded by netpbm into raw RGB.
 Picture ReadPng(const std::string& png)
 {
-    const std::string ppm = Tool("pngtopnm " + fixtures::ShellQuoted(png) + " 2>/dev/null");
+    const std::string ppm = fixtures::ToolOutput("pngtopnm " + fixtures::ShellQuoted(png) + " 2>/dev/null");
     Picture p;
     std::istringstream in(ppm);
     std::string magic;
@@ -87,7 +75,7 @@ Picture ReadPng(const std::string& png)
 
 class PrintCommand : public ::testing::Test {
 protected:
-    db::ScratchDir dir;
+    db::TempDir dir;
 
     PrintCommand() { WriteLayout(); }
 
@@ -129,7 +117,7 @@ protected:
         return Run(args);
     }
 
-    std::string Info(const std::string& pdf) { return Tool("pdfinfo " + fixtures::ShellQuoted(pdf)); }
+    std::string Info(const std::string& pdf) { return fixtures::ToolOutput("pdfinfo " + fixtures::ShellQuoted(pdf)); }
 
     // The words of each page, read with the layout kept: rows of labels, left to right.
     std::vector<std::vector<std::string>> PageWords(const std::string& pdf)
@@ -140,7 +128,7 @@ protected:
         std::vector<std::vector<std::string>> out;
         for (int p = 1; p <= pages; ++p) {
             const std::string n = std::to_string(p);
-            out.push_back(Words(Tool("pdftotext -layout -f " + n + " -l " + n + " " +
+            out.push_back(Words(fixtures::ToolOutput("pdftotext -layout -f " + n + " -l " + n + " " +
                                      fixtures::ShellQuoted(pdf) + " -")));
         }
         return out;
@@ -218,6 +206,7 @@ TEST_F(PrintCommand, FilterOnAnUnknownFieldIsBadUsage)
     for (const auto& options : std::vector<std::vector<std::string>>{
              {"--filter", "City", "=", "x"}, {"--filter", "2", "=", "x"},
              {"--filter", "Name", "~", "x"}, {"--filter", "Name", "="}}) {
+        SCOPED_TRACE(testing::PrintToString(options));
         const auto r = Print(options);
         EXPECT_EQ(r.status, 2) << options[1];
         EXPECT_NE(r.err.find("--filter"), std::string::npos) << r.err;
@@ -332,7 +321,7 @@ TEST_F(PrintCommand, TheOffsetMovesThePrintedPage)
     auto firstWordBox = [&](const std::vector<std::string>& options) {
         const auto r = Print(options);
         EXPECT_EQ(r.status, 0) << r.err;
-        const std::string html = Tool("pdftotext -bbox " + fixtures::ShellQuoted(Path("out.pdf")) + " -");
+        const std::string html = fixtures::ToolOutput("pdftotext -bbox " + fixtures::ShellQuoted(Path("out.pdf")) + " -");
         const size_t word = html.find("<word ");
         EXPECT_NE(word, std::string::npos) << html;
         double xMin = 0, yMin = 0;

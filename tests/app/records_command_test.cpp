@@ -2,13 +2,12 @@
 // table of fixtures built here; no case may change or create a file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
 #include "support/database_test_files.h"
+#include "support/run_program.h"
 
 namespace tabulon {
 namespace {
@@ -16,33 +15,19 @@ namespace {
 using namespace testing_db;
 using Json = nlohmann::json;
 
-struct RunResult {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
+using fixtures::RunResult;
 
-RunResult RunTabulon(const ScratchDir& cwd, const std::vector<std::string>& args)
+RunResult RunTabulon(const TempDir& cwd, std::vector<std::string> args)
 {
-    ScratchDir capture;
-    std::string command = "cd '" + cwd.Path().string() + "' && '" TABULON_EXE "' records";
-    for (const auto& a : args) command += " '" + a + "'";
-    command += " >'" + (capture / "out") + "' 2>'" + (capture / "err") + "'";
-    const int status = std::system(command.c_str());
-    RunResult r;
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const Bytes out = ReadBytes(capture / "out").value_or(Bytes{});
-    const Bytes err = ReadBytes(capture / "err").value_or(Bytes{});
-    r.out.assign(out.begin(), out.end());
-    r.err.assign(err.begin(), err.end());
-    return r;
+    args.insert(args.begin(), "records");
+    return fixtures::RunProgram(TABULON_EXE, args, cwd.Path().string());
 }
 
 // 54 a record; City as an import would store it
 const std::vector<FieldSpec> kFields = {{13, "Name"}, {31, "City", 2, 3, 7}, {6, "Zip"}};
 
 // Two records with Windows-1252 texts: e9 is é, 80 the euro sign.
-void WriteAddressFiles(const ScratchDir& dir, const std::string& lbg, const std::string& ldb)
+void WriteAddressFiles(const TempDir& dir, const std::string& lbg, const std::string& ldb)
 {
     WriteBytes(dir / lbg, LbgBytes({.fields = kFields, .recordCount = 9, .fileBytes = 486}));
     Bytes records = RecordBytes(kFields, 17, {"Ann", "Montr\xE9" "al", "H2X"});
@@ -70,9 +55,9 @@ const char* kFreshJson = R"({
 
 struct Case {
     const char* what;
-    std::function<void(const ScratchDir&)> setup;
+    std::function<void(const TempDir&)> setup;
     std::vector<std::string> args;
-    int exit;
+    int status;
     const char* json;      // expected standard output, or nullptr
     std::string errorHas;  // expected in standard error
 };
@@ -81,7 +66,7 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
 {
     const Case cases[] = {
         {"lower-case siblings before upper-case decoys, texts decoded from Windows-1252",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "addr.lof", {});
              WriteAddressFiles(d, "addr.lbg", "addr.ldb");
              WriteBytes(d / "ADDR.LBG", LbgBytes({.layoutSize = 1}));
@@ -89,23 +74,23 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
          },
          {"addr.lof"}, 0, kAddressJson, ""},
         {"upper-case siblings before a lower-case decoy",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "ADDR.LOF", {});
              WriteAddressFiles(d, "ADDR.LBG", "ADDR.LDB");
              WriteBytes(d / "addr.lbg", LbgBytes({.layoutSize = 1}));
          },
          {"ADDR.LOF"}, 0, kAddressJson, ""},
         {"siblings differing only in case",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "addr.lof", {});
              WriteAddressFiles(d, "Addr.LBG", "ADDR.ldb");
          },
          {"addr.lof"}, 0, kAddressJson, ""},
         {"no field layout and no record file",
-         [](const ScratchDir& d) { WriteBytes(d / "addr.lof", {}); },
+         [](const TempDir& d) { WriteBytes(d / "addr.lof", {}); },
          {"addr.lof"}, 0, kFreshJson, ""},
         {"field layout without record file",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "addr.lof", {});
              WriteBytes(d / "addr.lbg",
                         LbgBytes({.fields = {{5, "Id"}}, .recordCount = 3, .fileBytes = 27}));
@@ -117,7 +102,7 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
             "records": []})",
          ""},
         {"record file of no whole number of records: the stored counts stand",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              const std::vector<FieldSpec> id = {{5, "Id"}};
              WriteBytes(d / "addr.lof", {});
              WriteBytes(d / "addr.lbg", LbgBytes({.fields = id, .recordCount = 1, .fileBytes = 9}));
@@ -132,38 +117,38 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
             "records": [{"number": 4, "fields": ["A1"]}]})",
          ""},
         {"wrong size word",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "addr.lof", {});
              WriteBytes(d / "addr.lbg", LbgBytes({.fields = kFields, .layoutSize = 600}));
          },
          {"addr.lof"}, 1, nullptr, "addr.lbg  DB global record size incorrent.\n"},
         {"damaged field layout",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              WriteBytes(d / "addr.lof", {});
              WriteBytes(d / "addr.lbg", LbgBytes({.fields = kFields, .recordLength = 1600}));
              WriteBytes(d / "addr.ldb", Bytes(1600, 'r'));
          },
          {"addr.lof"}, 1, nullptr, "addr.lbg: the database field layout is damaged.\n"},
         {"layout in a directory",
-         [](const ScratchDir& d) {
+         [](const TempDir& d) {
              fs::create_directory(d.Path() / "labels");
              WriteBytes(d / "labels/addr.lof", {});
              WriteBytes(d / "labels/addr.lbg", LbgBytes({.layoutSize = 0}));
          },
          {"labels/addr.lof"}, 1, nullptr, "labels/addr.lbg  DB global record size incorrent."},
-        {"no layout file", [](const ScratchDir&) {}, {"addr.lof"}, 1, nullptr, "addr.lof"},
-        {"no argument", [](const ScratchDir&) {}, {}, 2, nullptr, "usage"},
-        {"two layouts", [](const ScratchDir&) {}, {"a.lof", "b.lof"}, 2, nullptr, "usage"},
-        {"an option", [](const ScratchDir&) {}, {"--json"}, 2, nullptr, "usage"},
+        {"no layout file", [](const TempDir&) {}, {"addr.lof"}, 1, nullptr, "addr.lof"},
+        {"no argument", [](const TempDir&) {}, {}, 2, nullptr, "usage"},
+        {"two layouts", [](const TempDir&) {}, {"a.lof", "b.lof"}, 2, nullptr, "usage"},
+        {"an option", [](const TempDir&) {}, {"--json"}, 2, nullptr, "usage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchDir dir;
+        TempDir dir;
         c.setup(dir);
         const auto before = dir.Snapshot();
 
         const RunResult r = RunTabulon(dir, c.args);
-        EXPECT_EQ(r.exit, c.exit) << r.err;
+        EXPECT_EQ(r.status, c.status) << r.err;
         if (c.json) {
             EXPECT_EQ(Json::parse(r.out, nullptr, false), Json::parse(c.json)) << r.out;
         } else {
@@ -176,7 +161,7 @@ TEST(RecordsCommand, PrintsTheSiblingFilesAndChangesNothing)
 
 TEST(RecordsCommand, KeysComeInTheDocumentedOrder)
 {
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "addr.lof", {});
     WriteAddressFiles(dir, "addr.lbg", "addr.ldb");
     const RunResult r = RunTabulon(dir, {"addr.lof"});

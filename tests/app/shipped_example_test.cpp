@@ -16,17 +16,6 @@ namespace {
 
 const std::string kExample = std::string(TABULON_DATA_DIR) + "/examples/ADDRESS";
 
-std::string Tool(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // Name, street and city of each record: three fields of 31 bytes after the 4-byte number.
 std::vector<std::vector<std::string>> ExampleRecords()
 {
@@ -52,11 +41,11 @@ TEST(ShippedExample, PrintsItsAddressesInLabelOrder)
     const auto r = fixtures::RunProgram(TABULON_EXE, {"print", kExample + ".LOF", "-o", pdf, "--stocks",
                                                       std::string(TABULON_DATA_DIR) + "/LBSPECS.DAT"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(Tool("pdfinfo " + fixtures::ShellQuoted(pdf)).find("Pages:           2\n"), std::string::npos);
+    EXPECT_NE(fixtures::ToolOutput("pdfinfo " + fixtures::ShellQuoted(pdf)).find("Pages:           2\n"), std::string::npos);
 
     // Three labels a row: the row's names on one line, then its streets, then its cities,
     // each line in column order.
-    std::istringstream text(Tool("pdftotext -layout " + fixtures::ShellQuoted(pdf) + " -"));
+    std::istringstream text(fixtures::ToolOutput("pdftotext -layout " + fixtures::ShellQuoted(pdf) + " -"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
         if (line.find_first_not_of(" \f") != std::string::npos) lines.push_back(line);
@@ -81,7 +70,7 @@ TEST(ShippedExample, ItsBarCodesDecode)
     const std::string png = dir.File("page.png");
     const auto r = fixtures::RunProgram(TABULON_EXE, {"render", kExample + ".LOF", "-o", png, "--dpi", "300"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string decoded = Tool("zbarimg -q --raw -Sdisable -Scode39.enable " +
+    const std::string decoded = fixtures::ToolOutput("zbarimg -q --raw -Sdisable -Scode39.enable " +
                                      fixtures::ShellQuoted(png) + " 2>/dev/null");
     // zbar reports a symbol once however often the page shows it, with the check character
     // it does not know to drop: the values of T A B U L O N are 29 10 11 30 21 24 23, their

@@ -24,7 +24,7 @@ const std::vector<db::FieldSpec> kFields = {{10, "Last"}, {8, "First"}, {6, "Tow
 
 class SortCommand : public ::testing::Test {
 protected:
-    db::ScratchDir dir;
+    db::TempDir dir;
 
     std::string Path(const std::string& name) const { return dir / name; }
 

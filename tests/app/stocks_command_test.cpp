@@ -10,35 +10,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/stock/temp_dir.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace tabulon {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
+using fixtures::TempDir;
 
-std::string Quoted(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using fixtures::RunResult;
 
 // Runs the program in directory dir.
 RunResult Tabulon(const TempDir& dir, const std::vector<std::string>& args)
 {
-    std::string command = "cd " + Quoted(dir.Dir()) + " && " + Quoted(TABULON_EXE);
-    for (const auto& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted(dir.File("stdout.txt")) + " 2>" + Quoted(dir.File("stderr.txt"));
-    const int raw = std::system(command.c_str());
-    RunResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = dir.Read("stdout.txt");
-    r.err = dir.Read("stderr.txt");
-    return r;
+    return fixtures::RunProgram(TABULON_EXE, args, dir.Path().string());
 }
 
 const std::string kLocalFile =

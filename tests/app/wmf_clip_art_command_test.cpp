@@ -26,17 +26,6 @@ using namespace fixtures;
 // circle of radius 0.8 cm about (3, 1) cm, "WMF 42" below them.
 const std::string kMetafile = TABULON_FIXTURES_DIR "/pictures/wmf_shapes_soffice.wmf";
 
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
-
 std::string Layout(const TempDir& dir, RealRect box, const std::string& picture = kMetafile)
 {
     ScriptedUi ui;
@@ -107,9 +96,9 @@ TEST(WmfClipArtCommand, PrintedAsVectors)
     const RunResult r = RunProgram(TABULON_EXE, {"print", Layout(dir, {100, 50, 1300, 950}), "-o", pdf});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(Output("pdftotext " + ShellQuoted(pdf) + " -").find("WMF 42"), std::string::npos);
+    EXPECT_NE(fixtures::ToolOutput("pdftotext " + ShellQuoted(pdf) + " -").find("WMF 42"), std::string::npos);
     // only the two heading lines: no picture
-    std::istringstream images(Output("pdfimages -list " + ShellQuoted(pdf)));
+    std::istringstream images(fixtures::ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
     int lines = 0;
     for (std::string line; std::getline(images, line);) ++lines;
     EXPECT_EQ(lines, 2);
@@ -135,7 +124,7 @@ TEST(WmfClipArtCommand, ABitmapInAMetafileIsStoredOncePerJob)
     EXPECT_EQ(r.err, "");
 
     // page num type width height color comp bpc enc interp object ID ...: one row a label
-    std::istringstream images(Output("pdfimages -list " + ShellQuoted(pdf)));
+    std::istringstream images(fixtures::ToolOutput("pdfimages -list " + ShellQuoted(pdf)));
     std::vector<std::string> objects;
     int line = 0;
     for (std::string text; std::getline(images, text);) {

@@ -81,7 +81,7 @@ TEST(WorkFiles, ALinkPlantedWhereAWorkFileMightGoIsNotFollowed)
         for (const auto& name : c.planted) fs::create_symlink(victim, dir.File(name));
 
         std::vector<std::string> args;
-        for (const auto& a : c.args) args.push_back(a[0] == '@' ? dir.Path() + a.substr(1) : a);
+        for (const auto& a : c.args) args.push_back(a[0] == '@' ? dir.Path().string() + a.substr(1) : a);
         const RunResult r = Tabulon(args);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(ReadText(victim), "keep me");

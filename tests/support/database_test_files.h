@@ -1,5 +1,5 @@
 #pragma once
-// Fixtures for the record store's tests: a scratch directory, and field-layout and record
+// Fixtures for the record store's tests: field-layout and record
 // files built byte by byte at their documented offsets, independently of the code under test.
 #include <gtest/gtest.h>
 
@@ -16,39 +16,14 @@
 
 #include "core/database/field_access.h"
 #include "core/database/record_file.h"
+#include "support/temp_dir.h"
 
 namespace tabulon::testing_db {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("tabulon_db_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-    // Every file in the directory with its bytes: a snapshot to compare before and after.
-    std::map<std::string, Bytes> Snapshot() const;
-
-private:
-    fs::path path_;
-};
+using fixtures::TempDir;
 
 inline void WriteBytes(const std::string& path, const Bytes& bytes)
 {
@@ -62,16 +37,6 @@ inline std::optional<Bytes> ReadBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::map<std::string, Bytes> ScratchDir::Snapshot() const
-{
-    std::map<std::string, Bytes> files;
-    for (const auto& e : fs::directory_iterator(path_)) {
-        const std::string name = e.path().filename().string();
-        files[name] = e.is_regular_file() ? ReadBytes(e.path().string()).value() : Bytes{};
-    }
-    return files;
 }
 
 inline void Put16(Bytes& b, size_t at, uint16_t v)

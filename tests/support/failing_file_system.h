@@ -1,6 +1,6 @@
 #pragma once
 // The disk, with failures on demand: a file system that runs out of space after so many
-// bytes, refuses to create or replace files, so the writers' failure paths can be tested.
+// bytes, refuses to create, open or replace files, so the writers' failure paths can be tested.
 // It also keeps a log of the locks and replacements, in order, so a test can see which
 // replacements happened under which lock.
 #include <cstddef>
@@ -22,10 +22,14 @@ public:
     std::set<std::string> cannotCreate;
     bool failReplace = false;
 
+    std::set<std::string> cannotOpen;  // for reading or for update
+
     std::set<std::string> created;        // every path Create was asked for
     std::set<std::string> createdBeside;  // every target CreateBeside was asked for
     std::set<std::string> workFiles;      // the names CreateBeside gave
     std::set<std::string> removed;
+    std::set<std::string> openedForReading;
+    std::set<std::string> openedForUpdate;
     // "lock shared P", "lock exclusive P", "unlock P", "replace P" (P the target), in order.
     std::vector<std::string> log;
 
@@ -37,6 +41,9 @@ public:
     std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) override;
     bool Replace(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
+    std::unique_ptr<OpenFile> OpenForReading(const std::string& path) override;
+    // Its writes share bytesLeft with the created files'.
+    std::unique_ptr<OpenFile> OpenForUpdate(const std::string& path) override;
     std::unique_ptr<FileLock> Lock(const std::string& path, LockKind kind) override;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/strict_ui.h"
 #include "support/recording_observer.h"
 #include "core/commands/record_store.h"
 #include "core/program/program_state.h"
@@ -14,9 +15,9 @@
 namespace tabulon::testing_db {
 
 struct TDatabaseCommandFixture {
-    ScratchDir dir;
-    ScratchDir startDir;  // the start-up directory, which must stay empty
-    ScriptedUi ui;
+    TempDir dir;
+    TempDir startDir;  // the start-up directory, which must stay empty
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     std::vector<int> shownSteps;
     int statusMessages = 0;

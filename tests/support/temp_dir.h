@@ -1,11 +1,13 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it at the end.
+// A fresh directory for one test (made by mkdtemp, so no two tests or runs share one),
+// removed with everything in it at the end.
 #include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,39 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::filesystem::path& Path() const { return path_; }
+    // The directory with a trailing separator, as the start-up directory is kept.
+    std::string Dir() const { return path_.string() + "/"; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return File(name); }
+
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Every file in the directory with its bytes (a directory with none): a snapshot to
+    // compare before and after.
+    std::map<std::string, std::vector<uint8_t>> Snapshot() const
+    {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& e : std::filesystem::directory_iterator(path_)) {
+            const std::string name = e.path().filename().string();
+            std::vector<uint8_t>& bytes = files[name];
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return files;
+    }
 
 private:
-    std::string path_;
+    std::filesystem::path path_;
 };
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path)

@@ -90,6 +90,13 @@ bool TDbFormView::RunCommand(int command)
     return true;
 }
 
+void TDbFormView::ShowRecord(int step)
+{
+    form_.ShowRecord(step);
+    ShowFormTexts();
+    Repaint();
+}
+
 void TDbFormView::Enter(size_t box)
 {
     const size_t next = form_.Enter(box);

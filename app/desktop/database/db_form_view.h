@@ -30,6 +30,8 @@ public:
     bool RunCommand(int command);
     // The picture again (stock, layout or screen colour changed); the boxes keep their text.
     void Repaint();
+    // Reads the current record with the step and shows it (after Find, Sort, Goto).
+    void ShowRecord(int step);
 
     const std::vector<TDbEntryBox*>& EntryBoxes() const { return boxes_; }
     const QImage& Picture() const { return picture_; }

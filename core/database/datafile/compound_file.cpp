@@ -57,9 +57,28 @@ bool CompoundFile::Open(std::span<const uint8_t> bytes)
     miniCutoff_ = header.U32();
     const uint32_t miniFatStart = header.U32();
     header.Skip(4);
-    uint32_t difatSector = header.U32();
+    const uint32_t difatSector = header.U32();
     const uint32_t difatCount = header.U32();
+    if (!ReadFat(bytes.subspan(header.Position(), kHeaderDifatEntries * 4), fatSectorCount, difatSector,
+                 difatCount)) {
+        return false;
+    }
+    if (!ReadDirectory(directoryStart)) return false;
 
+    // The mini stream and its table are read only when they are there; a file whose streams
+    // are all long has neither.
+    if (entries_[0].size > 0) {
+        if (auto miniChain = Chain(entries_[0].start, fat_, sectorCount_)) {
+            miniStream_ = ReadSectors(*miniChain, entries_[0].size);
+        }
+        if (auto table = ReadTable(miniFatStart)) miniFat_ = std::move(*table);
+    }
+    return true;
+}
+
+bool CompoundFile::ReadFat(std::span<const uint8_t> headerDifat, uint32_t fatSectorCount,
+                           uint32_t difatSector, uint32_t difatCount)
+{
     // The FAT's own sectors: 109 in the header, the rest in the DIFAT chain. Only as many as
     // it takes to cover the sectors the file has are read, so a table that repeats a sector
     // cannot make the FAT grow beyond the file.
@@ -74,12 +93,13 @@ bool CompoundFile::Open(std::span<const uint8_t> bytes)
         return true;
     };
     bool more = true;
+    ByteReader header(headerDifat);
     for (size_t i = 0; i < kHeaderDifatEntries && more; ++i) more = take(header.U32());
     std::vector<bool> seen(sectorCount_, false);
     for (uint32_t k = 0; k < difatCount && more && difatSector < sectorCount_; ++k) {
         if (seen[difatSector]) return false;
         seen[difatSector] = true;
-        ByteReader sector(bytes.subspan(size_t(difatSector + 1) * sectorSize_));
+        ByteReader sector(bytes_.subspan(size_t(difatSector + 1) * sectorSize_));
         for (uint32_t i = 0; i + 1 < perSector && more; ++i) more = take(sector.U32());
         difatSector = sector.U32();
     }
@@ -87,15 +107,19 @@ bool CompoundFile::Open(std::span<const uint8_t> bytes)
 
     fat_.reserve(fatSectors.size() * perSector);
     for (uint32_t s : fatSectors) {
-        ByteReader sector(bytes.subspan(size_t(s + 1) * sectorSize_));
+        ByteReader sector(bytes_.subspan(size_t(s + 1) * sectorSize_));
         for (uint32_t i = 0; i < perSector; ++i) fat_.push_back(sector.U32());
     }
+    return true;
+}
 
+bool CompoundFile::ReadDirectory(uint32_t directoryStart)
+{
     const auto directoryChain = Chain(directoryStart, fat_, sectorCount_);
     if (!directoryChain || directoryChain->empty()) return false;
     const std::vector<uint8_t> directory =
         ReadSectors(*directoryChain, uint64_t(directoryChain->size()) * sectorSize_);
-    const uint16_t majorVersion = PeekU16(bytes.data() + 0x1A);
+    const uint16_t majorVersion = PeekU16(bytes_.data() + 0x1A);
     for (size_t pos = 0; pos + kEntrySize <= directory.size(); pos += kEntrySize) {
         ByteReader in(std::span<const uint8_t>(directory).subspan(pos, kEntrySize));
         Entry entry;
@@ -112,17 +136,7 @@ bool CompoundFile::Open(std::span<const uint8_t> bytes)
         entry.size = majorVersion >= 4 ? (uint64_t(sizeHigh) << 32 | sizeLow) : sizeLow;
         entries_.push_back(std::move(entry));
     }
-    if (entries_.empty() || entries_[0].type != 5) return false;
-
-    // The mini stream and its table are read only when they are there; a file whose streams
-    // are all long has neither.
-    if (entries_[0].size > 0) {
-        if (auto miniChain = Chain(entries_[0].start, fat_, sectorCount_)) {
-            miniStream_ = ReadSectors(*miniChain, entries_[0].size);
-        }
-        if (auto table = ReadTable(miniFatStart)) miniFat_ = std::move(*table);
-    }
-    return true;
+    return !entries_.empty() && entries_[0].type == 5;
 }
 
 std::optional<std::vector<uint32_t>> CompoundFile::Chain(uint32_t start,

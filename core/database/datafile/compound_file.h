@@ -37,6 +37,12 @@ private:
                                                uint32_t limit) const;
     std::vector<uint8_t> ReadSectors(const std::vector<uint32_t>& chain, uint64_t size) const;
     std::optional<std::vector<uint32_t>> ReadTable(uint32_t start) const;
+    // The FAT from its sectors: the 109 listed in the header (headerDifat) and the rest in
+    // the DIFAT chain. False when none is found or the chain repeats a sector.
+    bool ReadFat(std::span<const uint8_t> headerDifat, uint32_t fatSectorCount,
+                 uint32_t difatSector, uint32_t difatCount);
+    // The directory's entries; false when there is none or the first is not the root.
+    bool ReadDirectory(uint32_t directoryStart);
 
     std::span<const uint8_t> bytes_;
     uint32_t sectorSize_ = 512;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "core/base/file_system.h"
+
 namespace tabulon {
 
 // Cell types as the import sees them; any other type reads as an empty text.
@@ -58,7 +60,7 @@ public:
 
     virtual int DsysInit() = 0;
     // Reads the whole file into memory and opens it from there.
-    int DFileOpenRead(const std::string& path);
+    int DFileOpenRead(const std::string& path, FileSystem& files = DiskFileSystem());
     // The same from bytes already in memory (the fuzz targets and tests use it).
     virtual int DFileOpenBytes(std::span<const uint8_t> bytes) = 0;
     // Rows and columns that hold data: one past the last row and column with a value.

@@ -33,6 +33,14 @@ private:
     bool ReadGlobals(BiffRecordStream& records);
     bool ReadWorksheet(BiffRecordStream& records);
     void ReadCell(const BiffRecord& record);
+    // DEFCOLWIDTH, STANDARDWIDTH and COLINFO; false for any other record.
+    bool ReadColumnWidth(const BiffRecord& record);
+    // The text a FORMULA record before it left pending.
+    void ReadFormulaString(const BiffRecord& record);
+    void ReadMulRk(const BiffRecord& record, ByteReader& in, uint16_t row, uint16_t column);
+    // The cached result of a formula cell: a number, a truth value, an error, or a text
+    // that follows in a STRING record.
+    void ReadFormulaResult(ByteReader& in, uint16_t row, uint16_t column, uint16_t xf);
 
     std::string Text(const std::u16string& units) { return Utf16ToCp1252(units, sheet_.replacedCharacters); }
     std::string Bytes8(std::span<const uint8_t> bytes);
@@ -271,50 +279,89 @@ bool XlsParser::ReadWorksheet(BiffRecordStream& records)
     return true;
 }
 
-void XlsParser::ReadCell(const BiffRecord& record)
+bool IsCellRecord(uint16_t id)
+{
+    return id == biff::kNumber || id == biff::kRk || id == biff::kMulRk || id == biff::kLabelSst ||
+           id == biff::kLabel || id == biff::kRString || id == biff::kFormula || id == biff::kBoolErr;
+}
+
+bool XlsParser::ReadColumnWidth(const BiffRecord& record)
 {
     ByteReader in(record.data);
-    const uint16_t id = record.id;
-    if (id == biff::kDefColWidth) {
+    switch (record.id) {
+    case biff::kDefColWidth:
         if (!haveStandardWidth_) sheet_.defaultWidth = in.U16();
-        return;
-    }
-    if (id == biff::kStandardWidth) {
+        return true;
+    case biff::kStandardWidth:
         sheet_.defaultWidth = uint16_t(in.U16() / 256);
         haveStandardWidth_ = true;
-        return;
-    }
-    if (id == biff::kColInfo) {
+        return true;
+    case biff::kColInfo: {
         const uint16_t first = in.U16();
         const uint16_t last = in.U16();
         const uint16_t width = in.U16();
         if (!in.Short()) sheet_.SetColumnWidth(first, last, uint16_t(width / 256));
-        return;
+        return true;
     }
-    if (id == biff::kString) {
-        if (!pendingString_) return;
-        ContinuedReader text(record);
-        if (auto value = String16(text)) AddText(pendingString_->first, pendingString_->second, *value);
-        pendingString_.reset();
-        return;
+    default:
+        return false;
     }
-    if (id != biff::kNumber && id != biff::kRk && id != biff::kMulRk && id != biff::kLabelSst &&
-        id != biff::kLabel && id != biff::kRString && id != biff::kFormula && id != biff::kBoolErr) {
-        return;
-    }
+}
+
+void XlsParser::ReadFormulaString(const BiffRecord& record)
+{
+    if (!pendingString_) return;
+    ContinuedReader text(record);
+    if (auto value = String16(text)) AddText(pendingString_->first, pendingString_->second, *value);
     pendingString_.reset();
+}
+
+void XlsParser::ReadMulRk(const BiffRecord& record, ByteReader& in, uint16_t row, uint16_t column)
+{
+    // Repeated (XF, RK) pairs, then the last column.
+    if (record.data.size() < 6) return;
+    const size_t count = (record.data.size() - 6) / 6;
+    for (size_t k = 0; k < count; ++k) {
+        const uint16_t xf = in.U16();
+        const uint32_t rk = in.U32();
+        if (column + k > 0xFFFF) break;
+        AddNumber(row, uint32_t(column + k), xf, RkValue(rk));
+    }
+}
+
+void XlsParser::ReadFormulaResult(ByteReader& in, uint16_t row, uint16_t column, uint16_t xf)
+{
+    uint8_t result[8];
+    in.Bytes(result, 8);
+    if (in.Short()) return;
+    if (result[6] != 0xFF || result[7] != 0xFF) {
+        ByteReader value(std::span<const uint8_t>(result, 8));
+        AddNumber(row, column, xf, ReadDouble(value));
+    } else if (result[0] == 0) {
+        pendingString_ = std::make_pair(uint32_t(row), uint32_t(column));
+    } else if (result[0] == 1) {
+        AddText(row, column, result[2] ? "TRUE" : "FALSE");
+    } else if (result[0] == 2) {
+        AddText(row, column, ErrorText(result[2]));
+    }
+    // 3: an empty string, a cell without a value
+}
+
+void XlsParser::ReadCell(const BiffRecord& record)
+{
+    if (ReadColumnWidth(record)) return;
+    const uint16_t id = record.id;
+    if (id == biff::kString) {
+        ReadFormulaString(record);
+        return;
+    }
+    if (!IsCellRecord(id)) return;
+    pendingString_.reset();
+    ByteReader in(record.data);
     const uint16_t row = in.U16();
     const uint16_t column = in.U16();
     if (id == biff::kMulRk) {
-        // Repeated (XF, RK) pairs, then the last column.
-        if (record.data.size() < 6) return;
-        const size_t count = (record.data.size() - 6) / 6;
-        for (size_t k = 0; k < count; ++k) {
-            const uint16_t xf = in.U16();
-            const uint32_t rk = in.U32();
-            if (column + k > 0xFFFF) break;
-            AddNumber(row, uint32_t(column + k), xf, RkValue(rk));
-        }
+        ReadMulRk(record, in, row, column);
         return;
     }
     const uint16_t xf = in.U16();
@@ -344,22 +391,9 @@ void XlsParser::ReadCell(const BiffRecord& record)
         if (auto value = String16(text)) AddText(row, column, *value);
         break;
     }
-    case biff::kFormula: {
-        uint8_t result[8];
-        in.Bytes(result, 8);
-        if (in.Short()) break;
-        if (result[6] != 0xFF || result[7] != 0xFF) {
-            ByteReader value(std::span<const uint8_t>(result, 8));
-            AddNumber(row, column, xf, ReadDouble(value));
-        } else if (result[0] == 0) {
-            pendingString_ = std::make_pair(uint32_t(row), uint32_t(column));
-        } else if (result[0] == 1) {
-            AddText(row, column, result[2] ? "TRUE" : "FALSE");
-        } else if (result[0] == 2) {
-            AddText(row, column, ErrorText(result[2]));
-        }
-        break;  // 3: an empty string, a cell without a value
-    }
+    case biff::kFormula:
+        ReadFormulaResult(in, row, column, xf);
+        break;
     case biff::kBoolErr: {
         const uint8_t value = in.U8();
         const uint8_t isError = in.U8();

@@ -68,6 +68,7 @@ TEST(Code39, EveryCharacterHasThePatternOfTheStandard)
     };
     ASSERT_EQ(std::size(rows), 44u);
     for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(1, r.ch));
         TBarCodeText text;
         const TBarPattern p = EncodeBare(std::string(1, r.ch), text);
         ASSERT_EQ(p.Count, 10u) << r.ch;
@@ -93,6 +94,7 @@ TEST(Code39, ElementSizesAtEachScale)
         {"0.5", "3", 9.375, 21.0, 13.75, 1500.0, "both bounds are valid"},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
         TBarCodeParams p = Params("0");
         p.CheckDigit = 0;
         p.StartStop = 0;

@@ -93,6 +93,7 @@ TEST(Interleaved2of5, WideIsNarrowTimesRatio)
         {"2", "3", 20.0, 60.0, "X scale widens both"},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
         TBarCodeParams p = I25("12", 0);
         p.XScale.SetText(r.x);
         p.Ratio.SetText(r.ratio);

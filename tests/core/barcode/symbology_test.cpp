@@ -50,6 +50,7 @@ TEST(AdmitNewBarCode, UpcANeedsElevenCharacters)
         {"12345", kSymPostnet, true, false},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.data);
         ScriptedUi ui;
         EXPECT_EQ(AdmitNewBarCode(testing::Params(r.data, r.symbology), ui), r.admitted) << r.data;
         ASSERT_EQ(ui.messages.size(), r.message ? 1u : 0u) << r.data;

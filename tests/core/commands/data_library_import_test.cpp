@@ -15,6 +15,7 @@
 #include "core/database/record_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 #include "core/database/datafile/sheet_texts.h"
 #include "support/failing_file_system.h"
@@ -39,8 +40,8 @@ protected:
         return dir / name;
     }
 
-    ScratchDir dir;
-    ScriptedUi ui;
+    TempDir dir;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TDbLayout layout;
     const std::string ldb = dir / "sheet.ldb";
@@ -135,14 +136,15 @@ TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)
 {
     for (const char* name : {"cells.xls", "cells5.xls", "cells.dbf", "cells_utf8.dbf"}) {
         SCOPED_TRACE(name);
-        ScratchDir work;
+        TempDir work;
         const std::string path = work / name;
         std::filesystem::copy_file(testing::FixturePath(name), path);
         const testing::SheetTexts sheet = testing::ReadSheetTexts(path);
         ASSERT_TRUE(sheet.opened);
 
-        ScriptedUi runUi;
+        fixtures::StrictScriptedUi runUi;
         TProgramState run(runUi);
+        runUi.answers.push_back(MbResult::Ok);  // the summary
         ASSERT_TRUE(RunImport(run, {.Path = path, .DataLibrary = true}).Outcome == ImportOutcome::Imported);
         const TDbLayout& imported = run.Document.DbLayout;
         EXPECT_EQ(uint32_t(imported.RecordCount), sheet.rows);

@@ -71,6 +71,7 @@ TEST(GotoRecord, CancelOrNoFieldsDoNothing)
 {
     TDatabaseCommandFixture cancelled(kFields, kRows);
     cancelled.state.Document.CurrentRecord = 2;
+    cancelled.ui.gotoTexts.push_back(std::nullopt);
     GotoRecord(cancelled.state);
     EXPECT_EQ(cancelled.ui.gotoRequests, 1);
     EXPECT_EQ(cancelled.state.Document.CurrentRecord, 2);

@@ -1,5 +1,6 @@
 // The import command over text files built here: its dialogs and messages, the new document
 // and its three files, and that nothing changes when the import does not go through.
+#include "support/strict_ui.h"
 #include "support/recording_observer.h"
 #include "core/commands/import_data_file.h"
 
@@ -65,8 +66,8 @@ protected:
         return path;
     }
 
-    // Scripts the file dialog and the options; the summary and every box answer OK unless
-    // answers are queued.
+    // Scripts the file dialog and the options; the questions after them (the summary) are
+    // the test's to script.
     bool RunCommand(const std::string& path, std::optional<TTextImportOptions> options = CommaOptions())
     {
         ui.files.push_back(path);
@@ -94,8 +95,8 @@ protected:
         return c;
     }
 
-    ScratchDir dir;
-    ScriptedUi ui;
+    TempDir dir;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TDbLayout oldLayout;
     fixtures::RecordingObserver observer{state};
@@ -103,6 +104,7 @@ protected:
 
 TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
 {
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(ImportDataFile(state));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     const FileDialogRequest& r = ui.fileRequests[0];
@@ -123,6 +125,7 @@ TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
 TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
 {
     const std::string path = Data("a,b\r\nc,d\r\n");
+    ui.answers.push_back(MbResult::Ok);  // the summary
     ASSERT_TRUE(RunCommand(path));
 
     ASSERT_EQ(ui.textImportRequests.size(), 1u);
@@ -175,7 +178,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     }
 
     // The layout file holds that document.
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     ASSERT_TRUE(LoadLayout(other, lof));
     EXPECT_EQ(other.Document.Objects.Count(), 4u);
@@ -226,6 +229,10 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         fs.bytesLeft = c.diskBytes;
         state.Files = &fs;
         ui.messages.clear();
+        ui.answers.push_back(MbResult::Yes);  // the old addr.ldb may be replaced
+        // The cases that fail on writing get as far as the summary.
+        const bool writes = c.recordsCannotBeWritten || c.diskBytes != std::numeric_limits<size_t>::max();
+        if (writes) ui.answers.push_back(MbResult::Ok);
 
         EXPECT_FALSE(RunCommand(path));
         ASSERT_FALSE(ui.messages.empty());
@@ -253,10 +260,13 @@ TEST_F(ImportDataFileTest, BothDatabaseFilesAreReplacedUnderOneExclusiveLock)
             std::filesystem::remove(lbg);
             std::filesystem::remove(ldb);
         } else {
+            ui.answers.push_back(MbResult::Ok);  // the summary
             ASSERT_TRUE(RunCommand(Data("x\r\n")));
         }
         FailingFileSystem files;
         state.Files = &files;
+        // The files there (at least the layout) may be replaced; the summary.
+        ui.answers.insert(ui.answers.end(), {MbResult::Yes, MbResult::Ok});
         ASSERT_TRUE(RunCommand(Data("a,b\r\nc,d\r\n")));
         state.Files = &DiskFileSystem();
         std::vector<std::string> expected;
@@ -316,10 +326,11 @@ TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
     const std::string saved = dir / "label.lof";
     state.Document.FileName = saved;
     ui.answers.push_back(MbResult::Yes);
+    ui.answers.push_back(MbResult::Ok);  // the summary
     ui.files.clear();
     ui.textImportOptions.clear();
     EXPECT_TRUE(RunCommand(path));
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     ASSERT_TRUE(LoadLayout(other, saved));
     EXPECT_EQ(other.Document.Objects.At(0).Kind(), okRectangle);

@@ -7,6 +7,7 @@
 #include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -26,7 +27,7 @@ protected:
     // A layout on disk with one line, to be opened.
     std::string MakeLayoutFile(const std::string& name)
     {
-        ScriptedUi otherUi;
+        fixtures::StrictScriptedUi otherUi;
         TProgramState other(otherUi);
         AddPoints(other.Document, okLine, {{0, 0}, {500, 500}});
         const std::string path = dir.File(name);
@@ -37,7 +38,7 @@ protected:
     const ScriptedUi::Message& Message(size_t i) const { return ui.messages.at(i); }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     // The windows the flows reach: only the notices about windows are logged.
     struct Windows : TProgramObserver {
@@ -46,6 +47,7 @@ protected:
         void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
         void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
         void ShowDesignWindow() override { calls.push_back("show design window"); }
+        void DatabaseStateChanged() override { calls.push_back("database state"); }
     };
     std::vector<std::string> calls;
     Windows windows{calls};
@@ -71,6 +73,7 @@ TEST_F(LayoutFlows, OpenDialogAsksForAnExistingLayout)
 TEST_F(LayoutFlows, SaveDialogStartsAtTheFileNameAndCancelChangesNothing)
 {
     state.Document.FileName = "/old/name.lof";
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(SaveLayoutAs(state, true));
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     const FileDialogRequest& r = ui.fileRequests[0];
@@ -171,12 +174,13 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
     EXPECT_EQ(d.WorkRecordName, dir.File("ADDR.LDB"));
     EXPECT_EQ(d.WorkFieldLayoutName, dir.File("addr.lbg"));
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show design window", "rebuild database window"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"database state", "show design window",
+                                               "rebuild database window"}));
 }
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState other(otherUi);
     WriteFixedText(other.Settings.ExtLDB.data(), 5, ".REC");
     const std::string path = dir.File("x.lof");
@@ -208,6 +212,42 @@ TEST_F(LayoutFlows, OpenOfAModifiedLayoutAsksToSaveItFirst)
     EXPECT_EQ(state.Document.Modified, 0);
 }
 
+TEST_F(LayoutFlows, AnOpenThatDoesNotLoadLeavesTheSavedLayoutItsName)
+{
+    const std::string bad = dir.File("bad.lof");
+    WriteBytes(bad, std::vector<uint8_t>(300, 0));
+    struct Case {
+        const char* what;
+        std::vector<MbResult> answers;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"the open dialog is cancelled", {MbResult::Yes}, std::nullopt},
+        {"the chosen file is no layout", {MbResult::Yes, MbResult::Ok}, bad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUi caseUi;
+        TProgramState s(caseUi);
+        AddRectangle(s.Document, 0, 0, 10, 10);
+        const std::string mine = dir.File("mine.lof");
+        s.Document.FileName = mine;
+        s.Document.Modified = 1;
+        caseUi.answers.assign(c.answers.begin(), c.answers.end());
+        caseUi.files = {c.file};
+        EXPECT_FALSE(OpenLayoutCommand(s));
+        EXPECT_EQ(s.Document.FileName, mine);
+        EXPECT_EQ(s.Document.Modified, 0) << "it was saved";
+        EXPECT_EQ(s.Document.Objects.At(0).Kind(), okRectangle);
+
+        // The next Save writes it where it came from, without a dialog or the reset offer.
+        caseUi.messages.clear();
+        EXPECT_TRUE(SaveLayoutCommand(s));
+        EXPECT_TRUE(caseUi.messages.empty());
+        EXPECT_EQ(caseUi.fileRequests.size(), 1u);
+    }
+}
+
 struct AnswerCase {
     const char* what;
     std::vector<MbResult> answers;
@@ -229,7 +269,7 @@ TEST_F(LayoutFlows, OpenStopsWhereTheUserOrTheFileSays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedUi caseUi;
+        fixtures::StrictScriptedUi caseUi;
         TProgramState s(caseUi);
         AddRectangle(s.Document, 0, 0, 10, 10);
         s.Document.Modified = 1;
@@ -287,6 +327,7 @@ TEST_F(LayoutFlows, ClosingTheDesignWindowSavesWithoutTheResetOffer)
     EXPECT_EQ(state.Document.WorkRecordName, kTempRecordName);
 
     ui.answers = {MbResult::Cancel, MbResult::No, MbResult::Yes};
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(CloseDesignWindowCommand(state));
     EXPECT_TRUE(CloseDesignWindowCommand(state));
     EXPECT_FALSE(CloseDesignWindowCommand(state)) << "Yes, then the save dialog was cancelled";

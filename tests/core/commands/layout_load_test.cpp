@@ -7,6 +7,7 @@
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -60,13 +61,13 @@ protected:
     }
 
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 };
 
 TEST_F(LayoutLoad, EmptyLayoutIsTheHeaderOnlyAndLoadsBackEmpty)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     const auto bytes = Serialize(source);
     ASSERT_EQ(bytes.size(), 202u);
@@ -84,7 +85,7 @@ TEST_F(LayoutLoad, EmptyLayoutIsTheHeaderOnlyAndLoadsBackEmpty)
 
 TEST_F(LayoutLoad, RectangleAndTextInTwoStylesHaveTheSizeOfTheFormat)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 1000, 1000, 3000, 2000, StyleWithPen(1));
     AddText(source.Document, {1000, 2500, 1000, 2700}, "Hello", StyleWithPen(3));
@@ -109,7 +110,7 @@ TEST_F(LayoutLoad, RectangleAndTextInTwoStylesHaveTheSizeOfTheFormat)
 
 TEST_F(LayoutLoad, AfterLoadingTheViewIsTheFilesAndPrintingStartsAfresh)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     ResetPageView(source.Document, 8.5, 11.0);
     source.Document.Zoom = 2.0;
@@ -124,11 +125,11 @@ TEST_F(LayoutLoad, AfterLoadingTheViewIsTheFilesAndPrintingStartsAfresh)
     state.Document.CurrentStyle.PenWidth = 5;
     ASSERT_TRUE(Load(bytes));
     const TLabelDocument& d = state.Document;
-    EXPECT_EQ(d.ViewWindow[2], 4250.0);
-    EXPECT_EQ(d.ViewWindow[3], 5500.0);
+    EXPECT_EQ(d.ViewWindow.X2, 4250.0);
+    EXPECT_EQ(d.ViewWindow.Y2, 5500.0);
     // 8.5 in at 96 pixels per inch = 816 pixels over 4250 world units.
-    EXPECT_DOUBLE_EQ(d.Viewport[4], 816.0 / 4250.0);
-    EXPECT_DOUBLE_EQ(d.Viewport[5], 1056.0 / 5500.0);
+    EXPECT_DOUBLE_EQ(d.Viewport.PixelsPerUnitX, 816.0 / 4250.0);
+    EXPECT_DOUBLE_EQ(d.Viewport.PixelsPerUnitY, 1056.0 / 5500.0);
     EXPECT_EQ(state.Settings.ScreenColor, RGB(10, 20, 30));
     EXPECT_EQ(d.CurrentRecord, 0);
     EXPECT_EQ(state.StartLabel, 1);
@@ -152,7 +153,7 @@ TEST_F(LayoutLoad, HeaderThatIsNotALayoutIsRefusedWithItsMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedUi otherUi;
+        fixtures::StrictScriptedUi otherUi;
         TProgramState source(otherUi);
         AddRectangle(source.Document, 0, 0, 10, 10);
         auto bytes = Serialize(source);
@@ -186,7 +187,7 @@ TEST_F(LayoutLoad, ShortAndMissingFiles)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, missing + ": the file cannot be opened.");
     EXPECT_EQ(ui.messages[0].caption, missing);
-    EXPECT_EQ(ui.messages[1].text, dir.Path() + ": the file cannot be opened.");
+    EXPECT_EQ(ui.messages[1].text, dir.Path().string() + ": the file cannot be opened.");
     ExpectDocumentKept();
 }
 
@@ -194,7 +195,7 @@ TEST_F(LayoutLoad, ShortAndMissingFiles)
 std::vector<uint8_t> FileWithOneObject(uint8_t kind, uint16_t count, uint16_t dataSize,
                                        int32_t styleIndex = 0)
 {
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState source(ui);
     TLabelObject& o = AddObject(source.Document, kind, {0, 0, 10, 10}, 1, 1);
     o.Rec.Count = count;
@@ -274,7 +275,7 @@ TEST_F(LayoutLoad, ObjectsWithinTheirKindsLimitsAreKept)
 
 TEST_F(LayoutLoad, RecordsWithoutDataAreDroppedAndOwnNoBytes)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     TLabelObject& empty = AddRectangle(source.Document, 0, 0, 1, 1);
     AddRectangle(source.Document, 10, 20, 30, 40);
@@ -297,7 +298,7 @@ TEST_F(LayoutLoad, RecordsWithoutDataAreDroppedAndOwnNoBytes)
 
 TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 10, 20, 30, 40);
     AddText(source.Document, {0, 0, 0, 0}, "truncated text");
@@ -339,7 +340,7 @@ TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
 
 TEST_F(LayoutLoad, CountsOfTwoBillionCostNothing)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     AddRectangle(source.Document, 10, 20, 30, 40);
     auto bytes = Serialize(source);
@@ -368,7 +369,7 @@ TEST_F(LayoutLoad, CountsOfTwoBillionCostNothing)
 
 TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
 {
-    ScriptedUi otherUi;
+    fixtures::StrictScriptedUi otherUi;
     TProgramState source(otherUi);
     ResetPageView(source.Document, 8.5, 11.0);
     AddRectangle(source.Document, 1000, 1000, 3000, 2000);
@@ -383,7 +384,7 @@ TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
     junk(14, {0xEF, 0xBE, 0xAD, 0xDE});
     junk(22, {1, 2, 3, 4, 5, 6, 7, 8});
     junk(52, {0x34, 0x12, 0x78, 0x56});
-    junk(56 + 6 * 6, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55});   // ViewWindow[6]
+    junk(56 + 6 * 6, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55});   // the view window's first spare value
     junk(128, {0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE});          // reserved real
     junk(146, {0x99, 0x88, 0x77, 0x66});
     junk(158 + 4, {'j', 'u', 'n', 'k'});                      // after "0.5\0"

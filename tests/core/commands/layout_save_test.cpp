@@ -6,6 +6,7 @@
 #include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/failing_file_system.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
@@ -39,7 +40,7 @@ protected:
     const std::string target = dir.File("label.lof");
     const std::vector<uint8_t> oldBytes{'o', 'l', 'd'};
     FailingFileSystem files;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 };
 

@@ -100,7 +100,8 @@ TEST(LocateRecords, CancelChangesNothing)
     f.state.Document.FilterOn = 1;
     f.state.Document.CurrentRecord = 5;
     f.state.LocateForm = Form("Name", 0, "Bob", true);
-    LocateRecords(f.state);  // no answer scripted: Cancel
+    f.ui.locates.push_back(std::nullopt);  // Cancel
+    LocateRecords(f.state);
     EXPECT_EQ(f.ui.locateRequests.size(), 1u);
     EXPECT_EQ(f.ui.locateRequests[0].form.LocateText.Text(), "Bob");  // opens on the last values
     EXPECT_TRUE(f.ui.messages.empty());
@@ -154,7 +155,7 @@ TEST(CountLocateMatches, ReadsEveryRecordAcrossBlocksUpToFileBytes)
         rows.push_back({hit ? "hit" : "miss" + std::to_string(n), "x"});
         if (hit) expected.push_back(n);
     }
-    ScratchDir dir;
+    TempDir dir;
     Bytes file = RecordFileBytes(fields, rows);
     // A last record of 10 bytes; its key reads "hi" followed by zeros.
     Bytes last = RecordBytes(fields, 0, {"hi"});

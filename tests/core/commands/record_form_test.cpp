@@ -6,6 +6,7 @@
 #include "core/model/view_mapping.h"
 #include "support/layout_fixtures.h"
 #include "support/locate_test_fixture.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::testing_db {
 namespace {
@@ -17,7 +18,7 @@ protected:
     explicit RecordForm(int records = 5)
         : f(fields, Rows(records)), form(f.state)
     {
-        f.ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(f.ui);
         TLabelDocument& d = f.state.Document;
         ResetPageView(d, 8.5, 11.0);
         AddField("Name", {500, 250, 2000, 450});

@@ -4,6 +4,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 
 namespace tabulon {
@@ -17,8 +18,8 @@ const std::vector<FieldSpec> kFields = {{13, "Name"}, {6, "Zip"}};
 // the find code hands it.
 TEST(TLabelDatabase, WorksOnTheDocumentsFilesAndHonoursTheFilter)
 {
-    ScratchDir dir;
-    ScriptedUi ui;
+    TempDir dir;
+    fixtures::StrictScriptedUi ui;
     TProgramState state(ui);
     state.Document.WorkFieldLayoutName = dir / "A.LBG";
     state.Document.WorkRecordName = dir / "A.LDB";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/sort_database_run.h"
+#include "support/strict_ui.h"
 #include "support/failing_file_system.h"
 #include "support/locate_test_fixture.h"
 #include "tests/core/database/sort_scratch_test_space.h"
@@ -194,7 +195,8 @@ TEST(SortDatabase, SwitchesTheFilterOffAndListsTheKeys)
     f.state.LocateForm.LocateChoice = 0;
     f.state.LocateForm.FilterChoice = 1;
     f.state.Document.CurrentRecord = 4;
-    SortDatabase(f.state);  // cancelled
+    f.ui.sorts.push_back(std::nullopt);  // Cancel
+    SortDatabase(f.state);
 
     EXPECT_EQ(f.state.Document.FilterOn, 0);
     EXPECT_EQ(f.state.LocateForm.LocateChoice, 1);
@@ -214,6 +216,7 @@ TEST(SortDatabase, AtMostFiveKeyListsAreFilled)
     std::vector<FieldSpec> fields;
     for (int k = 0; k < 7; ++k) fields.push_back({3, "F" + std::to_string(k + 1)});
     TDatabaseCommandFixture f(fields, {{"b"}, {"a"}});
+    f.ui.sorts.push_back(std::nullopt);  // Cancel
     SortDatabase(f.state);
     ASSERT_EQ(f.ui.sortRequests.size(), 1u);
     EXPECT_EQ(f.ui.sortRequests[0].filledLists, 5);
@@ -241,14 +244,14 @@ TEST(RunDatabaseSort, ManyRecordsThroughTheScratchFileSortLikeStdSort)
         rows.push_back({std::string(1, char('a' + random() % 4)), std::to_string(random() % 50),
                         "row" + std::to_string(n)});
     }
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "M.LDB", RecordFileBytes(fields, rows));
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     TMemoryScratchSpace space;
     TSortOptions options;
     options.MemoryBudget = 20000;
     options.Scratch = &space;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {2, 1, 0, 0, 0};
     const TDatabaseSortOutcome outcome = RunDatabaseSort(ui, dir / "M.LDB", layout, keys, options);
@@ -305,7 +308,7 @@ FailureRun SortFailing(const FailureCase& c)
     const std::vector<FieldSpec> fields = {{20, "Name"}};
     std::vector<std::vector<std::string>> rows;
     for (int n = 0; n < 2000; ++n) rows.push_back({std::to_string((n * 7919) % 2000)});
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "F.LDB", RecordFileBytes(fields, rows));
     const auto before = dir.Snapshot();
     TMemoryScratchSpace space;
@@ -315,7 +318,7 @@ FailureRun SortFailing(const FailureCase& c)
     TSortOptions options;
     options.MemoryBudget = 5000;
     options.Scratch = &space;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {1, 0, 0, 0, 0};
     FailureRun run;
@@ -362,11 +365,11 @@ TEST(RunDatabaseSort, ReadErrorWhileWritingOutLeavesTheRecordFile)
 
 TEST(RunDatabaseSort, IllegalItemLengthIsReported)
 {
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "L.LDB", Bytes(10, 'x'));
     TDbLayout layout;
     layout.RecordLength = 1;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     const auto outcome = RunDatabaseSort(ui, dir / "L.LDB", layout, TSortKeys{});
     EXPECT_EQ(outcome.Result, SortResult::IllegalItemLength);
     EXPECT_EQ(ui.console, (std::vector<std::string>{"Error:  illegal item length."}));
@@ -376,7 +379,7 @@ TEST(RunDatabaseSort, IllegalItemLengthIsReported)
 TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
+    TempDir dir;
     WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
     const auto before = ReadBytes(dir / "W.LDB").value();
     struct Case {
@@ -394,7 +397,7 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
         FailingFileSystem files;
         if (c.cannotCreate) files.cannotCreate.insert(dir / "W.LDB");
         files.bytesLeft = c.bytesLeft;
-        ScriptedUi ui;
+        fixtures::StrictScriptedUi ui;
         TSortKeys keys;
         keys.Fields = {1, 0, 0, 0, 0};
         const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),
@@ -409,8 +412,8 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
 TEST(RunDatabaseSort, MissingRecordFileSortsNothingQuietlyAndOneNamedLikeAWorkFileSorts)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
-    ScriptedUi ui;
+    TempDir dir;
+    fixtures::StrictScriptedUi ui;
     const TDbLayout layout = ReadDbLayoutBytes(LbgBytes({.fields = fields}));
     EXPECT_FALSE(RunDatabaseSort(ui, dir / "none.LDB", layout, TSortKeys{}).Replaced);
     const Bytes file = RecordFileBytes(fields, {{"b"}, {"a"}});
@@ -429,18 +432,54 @@ TEST(RunDatabaseSort, MissingRecordFileSortsNothingQuietlyAndOneNamedLikeAWorkFi
 TEST(RunDatabaseSort, ShortLastRecordIsKeptFilledWithZeros)
 {
     const std::vector<FieldSpec> fields = {{6, "Name"}};
-    ScratchDir dir;
+    TempDir dir;
     Bytes file = RecordFileBytes(fields, {{"b"}, {"c"}});
     const Bytes last = RecordBytes(fields, 5, {"abcdef"});
     file.insert(file.end(), last.begin(), last.begin() + 6);  // "ab" of its text
     WriteBytes(dir / "S.LDB", file);
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TSortKeys keys;
     keys.Fields = {1, 0, 0, 0, 0};
     ASSERT_TRUE(RunDatabaseSort(ui, dir / "S.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})), keys)
                     .Replaced);
     EXPECT_EQ(Texts(StoredRecords(dir / "S.LDB", fields)),
               (std::vector<std::vector<std::string>>{{"ab"}, {"b"}, {"c"}}));
+}
+
+// The sorted records do not all reach the disk, or cannot be put in the record file's place:
+// the record file stays as it was and no work file is left behind.
+TEST(RunDatabaseSort, AFailedWriteOrReplacementLeavesTheRecordFile)
+{
+    const std::vector<FieldSpec> fields = {{6, "Name"}};
+    struct Case {
+        const char* what;
+        size_t bytesLeft;
+        bool failReplace;
+        std::vector<std::string> console;
+    };
+    const Case cases[] = {
+        {"the disk fills up", 8, false, {"Error:  disk full or disk write error."}},
+        {"the replacement fails", SIZE_MAX, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir / "W.LDB", RecordFileBytes(fields, {{"b"}, {"a"}}));
+        const auto before = dir.Snapshot();
+        FailingFileSystem files;
+        files.bytesLeft = c.bytesLeft;
+        files.failReplace = c.failReplace;
+        fixtures::StrictScriptedUi ui;
+        TSortKeys keys;
+        keys.Fields = {1, 0, 0, 0, 0};
+        const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),
+                                             keys, DatabaseSortOptions(), files);
+        EXPECT_FALSE(outcome.Replaced);
+        EXPECT_EQ(ui.console, c.console);
+        EXPECT_EQ(dir.Snapshot(), before);
+        EXPECT_EQ(files.workFiles.size(), 1u) << "the work file was written";
+        EXPECT_FALSE(files.WorkFileLeft());
+    }
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "core/stock/temp_dir.h"
+#include "support/strict_ui.h"
 #include "support/failing_file_system.h"
 #include "support/label_stock_print.h"
+#include "support/temp_dir.h"
 
 namespace tabulon {
 namespace {
+
+using fixtures::TempDir;
 
 const std::string kLine1 =
     "E  1  2.625  1.000   3  10  0.000  0.000  0.125  0.000  0.500  0.188  0.000  0.000 First\r\n";
@@ -21,7 +24,7 @@ const std::string kLine2 =
 
 struct StockFileTest : ::testing::Test {
     TempDir dir;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 
     StockFileTest() { state.StartDir = dir.Dir(); }
@@ -152,6 +155,46 @@ TEST_F(StockFileTest, ReadStockFileRefusesWhatCannotBeRead)
 {
     EXPECT_FALSE(ReadStockFile(dir.File("nothing-here.DAT")).has_value());
     EXPECT_FALSE(ReadStockFile(dir.Dir()).has_value());
+}
+
+} // namespace
+} // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(StockFilePlaces, WithoutAListInStartDirTheUserCopyThenTheInstalledOneIsRead)
+{
+    TempDir start, user, installed;
+    ScriptedUi ui;
+    ui.unscripted = [](const std::string& q) { ADD_FAILURE() << q; };
+    TProgramState state(ui);
+    state.StartDir = start.Dir();
+    state.UserStockFile = user.File("tabulon/LBSPECS.DAT");
+    state.InstalledStockFile = installed.File("LBSPECS.DAT");
+    const std::string line =
+        "E  2  2.625  1.000   3  10  0.000  0.000  0.125  0.000  0.500  0.188  0.000  0.000 Installed\r\n";
+    {
+        std::ofstream(state.InstalledStockFile, std::ios::binary) << line;
+    }
+
+    LoadStockFile(state);
+    EXPECT_EQ(state.ActiveStock.Name, "Installed");
+    EXPECT_EQ(StockFileToWrite(state), state.UserStockFile);
+
+    state.StockList[0].Name = "Mine";
+    ASSERT_TRUE(SaveStockFile(state)) << "the user's data directory is made";
+    EXPECT_TRUE(std::filesystem::exists(state.UserStockFile));
+    EXPECT_FALSE(std::filesystem::exists(start.File("LBSPECS.DAT")));
+    LoadStockFile(state);
+    EXPECT_EQ(state.ActiveStock.Name, "Mine") << "the user's copy is read first";
+
+    // A list in StartDir wins, and a changed list goes back there.
+    std::filesystem::copy_file(state.InstalledStockFile, start.File("LBSPECS.DAT"));
+    LoadStockFile(state);
+    EXPECT_EQ(state.ActiveStock.Name, "Installed");
+    EXPECT_EQ(StockFileToWrite(state), start.File("LBSPECS.DAT"));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/label_stock_print.h"
 
 namespace tabulon {
@@ -18,7 +19,7 @@ TLabelSpec Named(const char* name, double width)
 }
 
 struct StockSelectionTest : ::testing::Test {
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 
     StockSelectionTest() { state.StockList = {Named("A", 1), Named("B", 2), Named("C", 3)}; }

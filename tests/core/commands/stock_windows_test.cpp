@@ -9,6 +9,7 @@
 #include "core/ui/scripted_ui.h"
 #include "support/label_stock_print.h"
 #include "support/temp_dir.h"
+#include "support/strict_ui.h"
 
 namespace tabulon {
 namespace {
@@ -29,14 +30,14 @@ std::vector<std::string> Names(const std::vector<TLabelSpec>& list)
 }
 
 struct StockWindows : ::testing::Test {
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     fixtures::TempDir dir;
 
     StockWindows()
     {
         ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
-        state.StartDir = dir.Path() + "/";
+        state.StartDir = dir.Path().string() + "/";
         state.StockList = {Named("A", 1), Named("B", 2), Named("C", 3)};
         state.StockIndex = 1;
     }
@@ -104,7 +105,7 @@ TEST_F(StockWindows, OkAsksToSaveAChangedListAndCancelKeepsTheWindow)
         ui.answers = {cases[i].answer};
         EXPECT_EQ(w.Ok(), cases[i].closes);
         EXPECT_EQ(ui.messages.back().text, "Save changes to file ?");
-        EXPECT_EQ(std::filesystem::exists(dir.Path() + "/LBSPECS.DAT"), cases[i].saved);
+        EXPECT_EQ(std::filesystem::exists(dir.Path().string() + "/LBSPECS.DAT"), cases[i].saved);
     }
     ui.answers = {MbResult::Cancel};
     EXPECT_FALSE(w.OwnerClosing());

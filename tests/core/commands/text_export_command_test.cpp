@@ -5,6 +5,7 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 #include "support/database_test_files.h"
 
 namespace tabulon {
@@ -30,8 +31,8 @@ protected:
         WriteBytes(d.WorkRecordName, RecordBytes({{3}, {3}}, 0, {"ab", "cd"}));
     }
 
-    ScratchDir dir;
-    ScriptedUi ui;
+    TempDir dir;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
 };
 
@@ -61,6 +62,7 @@ TEST_F(ExportCommand, AsksForTheFileAndWritesIt)
     EXPECT_EQ(ReadBytes(out), (Bytes{'a', 'b', '\t', 'c', 'd', '\r', '\n'}));
     EXPECT_TRUE(ui.messages.empty());
 
+    ui.files.push_back(std::nullopt);
     EXPECT_FALSE(ExportDatabase(state)) << "no file chosen";
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -83,6 +85,7 @@ TEST_F(ExportCommand, RefusesTheDocumentsOwnFilesAndReportsFailures)
         {dir / "no/such/dir/out.txt", dir / "no/such/dir/out.txt" + ": the file cannot be written."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
         ui.messages.clear();
         ui.files.push_back(c.chosen);
         EXPECT_FALSE(ExportDatabase(state)) << c.chosen;

@@ -6,6 +6,7 @@
 #include "core/base/fixed_text.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon {
 namespace {
@@ -15,7 +16,7 @@ using ::testing::SizeIs;
 
 class TextObjectEditTest : public ::testing::Test {
 protected:
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
     TProgramState state{ui};
     TLabelDocument& doc = state.Document;
 
@@ -96,7 +97,8 @@ TEST_F(TextObjectEditTest, FontCommandOpensOnTheLastSelectedTextAndRestylesThemA
 TEST_F(TextObjectEditTest, FontCommandCancelledChangesNothingButTheCurrentStyleCopy)
 {
     TLabelObject& a = AddText("a", 1);
-    EXPECT_FALSE(ApplyFontToSelection(doc, ui));  // no answer scripted: Cancel
+    ui.fonts.push_back(std::nullopt);  // Cancel
+    EXPECT_FALSE(ApplyFontToSelection(doc, ui));
     EXPECT_EQ(a.Rec.StyleIndex, 1);
     EXPECT_THAT(doc.StyleList, SizeIs(2));
     EXPECT_EQ(doc.CurrentStyle, doc.StyleList[1]);
@@ -126,6 +128,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnTextEditsTextThenFont)
 TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
 {
     TLabelObject& text = AddText("Old", 1);
+    ui.texts.push_back(std::nullopt);  // Cancel
     EXPECT_FALSE(EditSelectedObjects(state, {0, 0}));
     EXPECT_THAT(ui.fontRequests, IsEmpty());
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "Old");
@@ -133,17 +136,37 @@ TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
     EXPECT_EQ(ReadFixedText(state.TextForm.data(), 256), "Old");
 }
 
-TEST_F(TextObjectEditTest, FileNameObjectsOfferTheirCountCharactersAndGetATextBlock)
+TEST_F(TextObjectEditTest, FileNameObjectsKeepTheirOwnFormWhenEdited)
 {
     TLabelObject& name = Add(okFieldLayoutName, 8, 0);
     const std::string lbg = "ADDR.LBG";
     std::copy(lbg.begin(), lbg.end(), name.Data.begin());
     ui.texts.push_back("OTHER.LBG");
+    ui.fonts.push_back(std::nullopt);  // the font dialog that follows, cancelled
 
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
     EXPECT_EQ(ui.textRequests[0].text, "ADDR.LBG");
-    EXPECT_EQ(name.Rec.Count, 256);
-    EXPECT_EQ(ReadFixedText(name.Data.data(), name.Data.size()), "OTHER.LBG");
+    // Its characters alone, no terminator, as the loader accepts a file-name object.
+    EXPECT_EQ(name.Rec.Count, 9);
+    EXPECT_EQ(name.Rec.DataSize, 9);
+    EXPECT_EQ(std::string(name.Data.begin(), name.Data.end()), "OTHER.LBG");
+
+    // An empty text keeps the old name.
+    ui.texts.push_back("");
+    ui.fonts.push_back(std::nullopt);
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    EXPECT_EQ(std::string(name.Data.begin(), name.Data.end()), "OTHER.LBG");
+}
+
+TEST_F(TextObjectEditTest, EditedTextKeepsItsLineBreaksAsCrLf)
+{
+    TLabelObject& text = AddText("one\r\ntwo", 0);
+    ui.texts.push_back("one\ntwo\nthree");
+    ui.fonts.push_back(std::nullopt);  // the font dialog that follows, cancelled
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    EXPECT_EQ(ui.textRequests[0].text, "one\ntwo");
+    EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(text.Rec.DataSize, kTextBlockSize);
 }
 
 TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCursor)
@@ -157,15 +180,27 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
 
     // Cancel: nothing changes, but the working block holds the object's parameters, and the
     // object is still reported as changed.
+    ui.barCodes.push_back(std::nullopt);
     EXPECT_TRUE(EditSelectedObjects(state, {40, 50}));
     EXPECT_EQ(ui.barCodeRequests[0].at, (IntPoint{40, 55}));
     EXPECT_EQ(ui.barCodeRequests[0].params, p);
     EXPECT_EQ(state.BarCodeForm, p);
 
+    // UPC-A needs its 11 digits when edited too: refused, the object stays as it was.
     ScriptedUi::BarCodeChoice upc;
-    upc.params.Data.SetText("123");  // no 11-digit rule when editing
+    upc.params.Data.SetText("123");
     upc.params.UpcA = 1;
     upc.symbology = 1;
+    ui.barCodes.push_back(upc);
+    ui.answers.push_back(MbResult::Ok);
+    EXPECT_FALSE(EditSelectedObjects(state, {40, 50}));
+    ASSERT_THAT(ui.messages, SizeIs(1));
+    EXPECT_EQ(ui.messages[0].text, "Needs 11 digits");
+    EXPECT_EQ(ui.messages[0].caption, "UPC A  bar code");
+    EXPECT_EQ(bar.Rec.Symbology, 0);
+    EXPECT_EQ(ReadBarCodeParams(bar.Data), p);
+
+    upc.params.Data.SetText("03600029145");
     ui.barCodes.push_back(upc);
     EXPECT_TRUE(EditSelectedObjects(state, {40, 50}));
     EXPECT_EQ(bar.Rec.Symbology, 1);
@@ -175,25 +210,28 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
     EXPECT_THAT(ui.fontRequests, IsEmpty());
 }
 
-TEST_F(TextObjectEditTest, ShapesOpenThePaletteOnTheCurrentStyleNotTheirOwn)
+TEST_F(TextObjectEditTest, ShapesOpenThePaletteOnTheirOwnStyle)
 {
     TLabelObject& rect = Add(okRectangle, 48, 1);
-    TObjectStyle chosen = doc.CurrentStyle;
+    TObjectStyle chosen = doc.StyleList[1];
     chosen.FillColor = RGB(255, 255, 0);
     ui.palettes.push_back({chosen, true});
 
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
     ASSERT_THAT(ui.paletteRequests, SizeIs(1));
-    EXPECT_EQ(ui.paletteRequests[0], StartupStyle());
+    EXPECT_EQ(ui.paletteRequests[0], doc.StyleList[1]);
     EXPECT_EQ(rect.Rec.StyleIndex, 2);
     EXPECT_EQ(doc.StyleList[2], chosen);
 
-    // Cancel: the palette's choices stay in the current style, the object keeps its own.
-    chosen.FillColor = RGB(0, 0, 255);
-    ui.palettes.push_back({chosen, false});
+    // Cancel: the object keeps its style, and the series ends there.
+    TLabelObject& second = Add(okEllipse, 24, 0);
+    TObjectStyle other = chosen;
+    other.FillColor = RGB(0, 0, 255);
+    ui.palettes.push_back({other, false});
     EXPECT_FALSE(EditSelectedObjects(state, {0, 0}));
     EXPECT_EQ(rect.Rec.StyleIndex, 2);
-    EXPECT_EQ(doc.CurrentStyle.FillColor, RGB(0, 0, 255));
+    EXPECT_EQ(second.Rec.StyleIndex, 0);
+    EXPECT_THAT(ui.paletteRequests, SizeIs(2));
 }
 
 TEST_F(TextObjectEditTest, EachSelectedObjectOpensItsOwnDialogInListOrder)

@@ -44,7 +44,7 @@ protected:
         return out;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     std::string lbg = dir / "ADDR.LBG";
     std::string ldb = dir / "ADDR.LDB";

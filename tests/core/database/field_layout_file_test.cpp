@@ -16,7 +16,7 @@ const std::vector<FieldSpec> kAddress = {{13, "Name"}, {31, "Street"}, {6, "Zip"
 
 class FieldLayoutFileTest : public ::testing::Test {
 protected:
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     std::string lbg = dir / "ADDR.LBG";
     std::string ldb = dir / "ADDR.LDB";

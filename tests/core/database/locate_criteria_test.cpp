@@ -131,7 +131,7 @@ TEST(MatchesLocate, ADeletedRecordMatchesNothing)
         EXPECT_TRUE(MatchesLocate(criteria, layout, kept));
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state(ui);
     state.Document.WorkFieldLayoutName = dir / "D.LBG";
@@ -170,7 +170,7 @@ TEST(FieldIndexByName, FindsTheFirstExactNameElseField1)
 // With the filter on, the record store's reads go by the locate criteria.
 TEST(MatchesLocate, IsTheRecordStoresFilter)
 {
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     TProgramState state(ui);
     state.Document.WorkFieldLayoutName = dir / "A.LBG";

@@ -14,7 +14,7 @@ const std::vector<FieldSpec> kFields = {{13, "Name"}, {31, "City"}, {6, "Zip"}};
 
 class ReadOnlyDatabaseTest : public ::testing::Test {
 protected:
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     std::string lbg = dir / "ADDR.LBG";
     std::string ldb = dir / "ADDR.LDB";

@@ -1,5 +1,7 @@
 #include "core/database/record_delete.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "support/database_test_files.h"
@@ -37,7 +39,7 @@ protected:
         return all;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string ldb = dir / "ADDR.LDB";
 };
 
@@ -95,7 +97,7 @@ TEST_F(RecordDeleteTest, WorkFileLiesBesideTheRecordFileAndIsGoneAfterwards)
     EXPECT_FALSE(files.WorkFileLeft());
 
     // Started elsewhere, the delete still works beside the record file.
-    ScratchDir elsewhere;
+    TempDir elsewhere;
     const fs::path started = fs::current_path();
     fs::current_path(elsewhere.Path());
     WriteBytes(ldb, NumberedFrom1({"Ann", "Bob"}));
@@ -161,6 +163,39 @@ TEST_F(RecordDeleteTest, ShortLastRecordIsKeptFilledUpWithZeros)
     ASSERT_TRUE(DeleteRecord(ldb, layout, index));
     EXPECT_EQ(ReadBytes(ldb), RecordFileBytes(kFields, {{"Bob"}, {"Cy"}}));
     EXPECT_EQ(layout.RecordCount, 2);
+}
+
+// The copy without the record does not all reach the disk, cannot be put in the record
+// file's place, or the record file cannot be read: nothing changes and no work file is left.
+TEST_F(RecordDeleteTest, AFailedCopyOrReplacementChangesNothing)
+{
+    const Bytes before = NumberedFrom1({"Ann", "Bob", "Cy"});
+    struct Case {
+        const char* what;
+        size_t bytesLeft;
+        bool failReplace;
+        bool cannotRead;
+    };
+    const Case cases[] = {
+        {"the disk fills up", 30, false, false},
+        {"the replacement fails", SIZE_MAX, true, false},
+        {"the record file cannot be read", SIZE_MAX, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(ldb, before);
+        FailingFileSystem files;
+        files.bytesLeft = c.bytesLeft;
+        files.failReplace = c.failReplace;
+        if (c.cannotRead) files.cannotOpen.insert(ldb);
+        TDbLayout layout = LayoutOf(3);
+        int32_t index = 1;
+        EXPECT_FALSE(DeleteRecord(ldb, layout, index, files));
+        EXPECT_EQ(ReadBytes(ldb), before);
+        EXPECT_EQ(layout, LayoutOf(3));
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(dir.Snapshot().size(), 1u) << "no work file is left";
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "core/database/record_file.h"
 
+#include <functional>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/base/fixed_text.h"
 #include "support/database_test_files.h"
+#include "support/failing_file_system.h"
 
 namespace tabulon {
 namespace {
@@ -40,7 +44,7 @@ class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override { WriteBytes(ldb, RecordFileBytes(kFields, kRows)); }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string ldb = dir / "ADDR.LDB";
     TDbLayout layout = LayoutFor(kFields, 5);
     TRecordBuffer buffer{};
@@ -243,6 +247,50 @@ TEST_F(RecordFileTest, AppendFailsWithoutChangingAnything)
         EXPECT_EQ(c.layout, given);
         EXPECT_EQ(ReadBytes(ldb), before);
     }
+}
+
+// A disk that fills up part way through the record: the file is cut back to what it was,
+// the counts stay, and the write fails.
+TEST_F(RecordFileTest, ShortWriteLeavesTheFileAndTheCountsAsTheyWere)
+{
+    const Bytes before = *ReadBytes(ldb);
+    const Bytes changed = RecordBytes(kFields, 77, {"Zed", "Zurich"});
+    std::copy(changed.begin(), changed.end(), buffer.begin());
+    struct Case {
+        const char* what;
+        std::function<bool(TDbLayout&, FileSystem&)> write;
+    };
+    const Case cases[] = {
+        {"append", [&](TDbLayout& l, FileSystem& f) { return AppendRecord(buffer, ldb, l, f); }},
+        {"update at the end", [&](TDbLayout& l, FileSystem& f) { return UpdateRecord(buffer, ldb, l, 5, f); }},
+        {"update inside", [&](TDbLayout& l, FileSystem& f) { return UpdateRecord(buffer, ldb, l, 1, f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const size_t fits : {size_t{0}, size_t{20}}) {
+            SCOPED_TRACE(std::to_string(fits) + " bytes fit");
+            FailingFileSystem files;
+            files.bytesLeft = fits;
+            TDbLayout l = LayoutFor(kFields, 5);
+            EXPECT_FALSE(c.write(l, files));
+            EXPECT_EQ(l, LayoutFor(kFields, 5));
+            if (std::string(c.what) != "update inside") EXPECT_EQ(ReadBytes(ldb), before);
+            EXPECT_EQ(files.openedForUpdate, std::set<std::string>{ldb});
+        }
+    }
+}
+
+TEST_F(RecordFileTest, AFileThatCannotBeOpenedIsNotWrittenOrRead)
+{
+    const Bytes before = *ReadBytes(ldb);
+    FailingFileSystem files;
+    files.cannotOpen.insert(ldb);
+    EXPECT_FALSE(AppendRecord(buffer, ldb, layout, files));
+    EXPECT_FALSE(UpdateRecord(buffer, ldb, layout, 0, files));
+    int32_t index = 0;
+    EXPECT_FALSE(ReadRecord(buffer, ldb, layout, index, 0, false, {}, files));
+    EXPECT_EQ(layout, LayoutFor(kFields, 5));
+    EXPECT_EQ(ReadBytes(ldb), before);
 }
 
 TEST_F(RecordFileTest, CreateEmptyRecordFileTruncates)

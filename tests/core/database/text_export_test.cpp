@@ -43,7 +43,7 @@ protected:
         layout = LayoutFor(fields, int32_t(rows.size()));
     }
 
-    ScratchDir dir;
+    TempDir dir;
     const std::string ldb = dir / "ADDR.LDB";
     const std::string out = dir / "out.txt";
     TDbLayout layout;

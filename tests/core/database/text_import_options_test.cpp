@@ -56,6 +56,7 @@ TEST(TextImportOptions, TheSkipTextIsAWholeNumberFromZeroToHundred)
         {"-1", 0, false},   {"2.5", 0, false},  {"", 0, false},     {"two", 0, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         TTextImportOptions o = StartupTextImportOptions();
         o.SkipText.SetText(c.text);
         EXPECT_EQ(ImportSkipLines(o), c.skip) << c.text;

@@ -43,7 +43,7 @@ protected:
         return lengths;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     ScriptedUi ui;
     FileSystem* files = &DiskFileSystem();
     TDbLayout layout;

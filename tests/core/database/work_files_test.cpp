@@ -6,6 +6,7 @@
 #include "core/base/file_system.h"
 #include "core/database/work_files.h"
 #include "core/ui/scripted_ui.h"
+#include "support/failing_file_system.h"
 #include "support/temp_dir.h"
 
 namespace tabulon {
@@ -146,6 +147,20 @@ TEST(FileHasData, OnlyAnOpenableNonEmptyFileHasData)
     EXPECT_FALSE(FileHasData(dir.File("empty.ldb")));
     EXPECT_FALSE(FileHasData(dir.Path())) << "a directory";
     EXPECT_TRUE(FileHasData(dir.File("one.ldb")));
+}
+
+TEST(FileHasData, AFileThatMayOnlyBeReadStillHasData)
+{
+    TempDir dir;
+    const std::string ldb = dir.File("read-only.ldb");
+    WriteBytes(ldb, {1, 2, 3});
+    std::filesystem::permissions(ldb, std::filesystem::perms::owner_read);
+    FailingFileSystem files;
+    EXPECT_TRUE(FileHasData(ldb, files));
+    EXPECT_TRUE(FileHasData(ldb));
+    EXPECT_EQ(files.openedForReading, std::set<std::string>{ldb});
+    EXPECT_TRUE(files.openedForUpdate.empty()) << "asking must not open it for writing";
+    EXPECT_EQ(ReadBytes(ldb), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 } // namespace

@@ -22,6 +22,7 @@ TEST(Geometry, NormalizeBoundsExchangesTheEndsOfAnAxisTheWrongWayRound)
         {{-5, 7, -5, 7}, {-5, 7, -5, 7}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - cases));
         auto o = Box(c.in.x1, c.in.y1, c.in.x2, c.in.y2);
         NormalizeBounds(*o);
         EXPECT_EQ(o->Rec.Bounds.Value(), c.out);

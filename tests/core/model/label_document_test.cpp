@@ -78,8 +78,8 @@ TEST_F(DocumentTest, CreationConvertsPixelsToWorldUnitsAndRecordsOneUndoStep)
 {
     // Scrolled by (1000, 2000) world units at 200 %: five world units a pixel.
     d.Zoom = 2.0;
-    d.ViewWindow[0] = 1000;
-    d.ViewWindow[1] = 2000;
+    d.ViewWindow.X1 = 1000;
+    d.ViewWindow.Y1 = 2000;
     ApplyZoom(d);
     auto* line = CreateObject(d, okLine, {10, 3, 21, 8}, 2, kPointSize, [](TLabelObject& o) {
         o.SetPoint(0, 10, 8);
@@ -152,7 +152,7 @@ TEST_F(DocumentTest, NewDocumentStartsWithTheStartupStateAndInitKeepsStyleAndGri
     EXPECT_EQ(d.ShowLabelOutline, 1);
     EXPECT_EQ(d.Zoom, 1.0);
     EXPECT_EQ(d.DbLayout.LayoutSize, 604);
-    EXPECT_EQ(d.RecordCount, 1);
+    EXPECT_EQ(d.DbLayout.RecordCount, 0) << "no records before a database is loaded";
     EXPECT_EQ(d.WorkLayoutName, "TEMPJUNK.LOF");
     EXPECT_EQ(d.WorkRecordName, "TEMPJUNK.LDB");
     EXPECT_EQ(d.WorkFieldLayoutName, "TEMPJUNK.LBG");

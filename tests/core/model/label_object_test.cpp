@@ -91,6 +91,7 @@ TEST(NewObject, ABlockOf64000BytesOrMoreIsNotMade)
         {0, 12, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.elementSize));
         auto o = NewObject(okPolygon, 0, 0, 0, 0, c.count, c.elementSize);
         EXPECT_EQ(o->HasData(), c.made) << c.count << " x " << c.elementSize;
         if (!c.made) {

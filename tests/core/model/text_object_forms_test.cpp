@@ -1,5 +1,7 @@
 #include "core/model/text_object_forms.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace tabulon {
@@ -26,11 +28,11 @@ TEST(TextObjectFormsTest, WholeNumbersInRange)
 
 TEST(TextObjectFormsTest, DbFieldFormRanges)
 {
-    TDbFieldParams f;
-    f.Name.SetText("Enter Field Name");
-    f.Length.SetText("12");
-    f.Height.SetText("20");
-    EXPECT_EQ(CheckDbFieldForm(f), std::nullopt);
+    TDbFieldParams f = StartupDbFieldForm();
+    EXPECT_EQ(f.Name.Text(), "Enter Field Name");
+    EXPECT_EQ(f.Length.Text(), "12");
+    EXPECT_EQ(f.Height.Text(), "20");
+    EXPECT_EQ(CheckDbFieldForm(f), std::nullopt) << "the start-up form is accepted";
 
     f.Height.SetText("73");
     EXPECT_EQ(CheckDbFieldForm(f), (TRangeRefusal{109, 20, 72}));
@@ -45,11 +47,12 @@ TEST(TextObjectFormsTest, DbFieldFormRanges)
 
 TEST(TextObjectFormsTest, SerialFormRanges)
 {
-    TSerialTextParams f;
-    f.Start.SetText("1");
-    f.Length.SetText("6");
-    f.Increment.SetText("1");
-    EXPECT_EQ(CheckSerialForm(f), std::nullopt);
+    TSerialTextParams f = StartupSerialForm();
+    EXPECT_EQ(f.Start.Text(), "1");
+    EXPECT_EQ(f.Length.Text(), "6");
+    EXPECT_EQ(f.Increment.Text(), "1");
+    EXPECT_EQ(f.PadNone, 1);
+    EXPECT_EQ(CheckSerialForm(f), std::nullopt) << "the start-up form is accepted";
 
     f.Increment.SetText("-10000001");
     EXPECT_EQ(CheckSerialForm(f), (TRangeRefusal{121, -10000000, 10000000}));
@@ -63,6 +66,20 @@ TEST(TextObjectFormsTest, SerialFormRanges)
     EXPECT_EQ(CheckSerialForm(f), std::nullopt);
     f.Start.SetText("abc");
     EXPECT_EQ(CheckSerialForm(f), (TRangeRefusal{101, -200000000, 200000000}));
+}
+
+TEST(TextObjectFormsTest, TheBarCodeAndTextDialogsStartWithCode39AndOneBlank)
+{
+    const TBarCodeParams b = StartupBarCodeForm();
+    EXPECT_EQ(std::vector<int>({b.Code39, b.UpcA, b.I2of5, b.Postnet}), std::vector<int>({1, 0, 0, 0}));
+    EXPECT_EQ(std::vector<int>({b.PrintDigits, b.CheckDigit, b.StartStop}), std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(b.XScale.Text(), "1");
+    EXPECT_EQ(b.YScale.Text(), "1");
+    EXPECT_EQ(b.Ratio.Text(), "2.5");
+    EXPECT_EQ(b.Data.Text(), "");
+    const auto text = StartupTextForm();
+    EXPECT_EQ(text[0], ' ');
+    EXPECT_EQ(text[1], 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/model/view_mapping.h"
 #include "core/model/label_document.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon {
 namespace {
@@ -46,7 +47,7 @@ protected:
     }
 
     TLabelDocument d;
-    ScriptedUi ui;
+    fixtures::StrictScriptedUi ui;
 };
 
 TEST(UndoRingIndices, RunRoundElevenSlots)

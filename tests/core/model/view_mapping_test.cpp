@@ -22,8 +22,8 @@ protected:
     void SetWindow(double x1, double y1, double x2, double y2)
     {
         auto w = d.ViewWindow;
-        w[0] = x1, w[1] = y1, w[2] = x2, w[3] = y2;
-        SetViewTransform(d, w.data());
+        w.X1 = x1, w.Y1 = y1, w.X2 = x2, w.Y2 = y2;
+        SetViewTransform(d, w);
     }
 
     TLabelDocument d;
@@ -34,14 +34,14 @@ TEST_F(ViewMappingTest, ANewDocumentShowsTheLetterPageAtActualSize)
     // 8.5 x 11 inches at 96 pixels per inch: 816 x 1056 pixels; 1000 units = 96 pixels.
     EXPECT_EQ(d.PagePixelWidth, 816);
     EXPECT_EQ(d.PagePixelHeight, 1056);
-    EXPECT_EQ(d.Viewport[0], 0);
-    EXPECT_EQ(d.Viewport[1], 0);
-    EXPECT_EQ(d.Viewport[2], 816);
-    EXPECT_EQ(d.Viewport[3], 1056);
-    EXPECT_DOUBLE_EQ(d.Viewport[4], 0.096);
-    EXPECT_DOUBLE_EQ(d.ViewWindow[4], 8500.0 / 816.0);
-    EXPECT_EQ(d.ViewWindow[2], 8500);
-    EXPECT_EQ(d.ViewWindow[3], 11000);
+    EXPECT_EQ(d.Viewport.X1, 0);
+    EXPECT_EQ(d.Viewport.Y1, 0);
+    EXPECT_EQ(d.Viewport.X2, 816);
+    EXPECT_EQ(d.Viewport.Y2, 1056);
+    EXPECT_DOUBLE_EQ(d.Viewport.PixelsPerUnitX, 0.096);
+    EXPECT_DOUBLE_EQ(d.ViewWindow.UnitsPerPixelX, 8500.0 / 816.0);
+    EXPECT_EQ(d.ViewWindow.X2, 8500);
+    EXPECT_EQ(d.ViewWindow.Y2, 11000);
     EXPECT_EQ(d.Zoom, 1.0);
 
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(ViewMappingTest, ZoomByStaysWithinTheLimits)
     EXPECT_EQ(d.Zoom, 4.0);
     ZoomBy(d, 2.0, kZoomMin, kZoomMax);
     EXPECT_EQ(d.Zoom, 4.0);
-    EXPECT_EQ(d.ViewWindow[2], 8500.0 / 4.0);  // the page's quarter fills the pixel rectangle
+    EXPECT_EQ(d.ViewWindow.X2, 8500.0 / 4.0);  // the page's quarter fills the pixel rectangle
     EXPECT_EQ(d.PagePixelWidth, 816);
 
     d.Zoom = 0.5;
@@ -103,7 +103,7 @@ TEST_F(ViewMappingTest, ZoomByStaysWithinTheLimits)
     EXPECT_EQ(d.Zoom, 0.25);
     ZoomBy(d, 0.5, kZoomMin, kZoomMax);
     EXPECT_EQ(d.Zoom, 0.25);
-    EXPECT_EQ(d.ViewWindow[2], 34000);
+    EXPECT_EQ(d.ViewWindow.X2, 34000);
     EXPECT_EQ(WorldToDeviceX(d, 1000), 24);
 }
 
@@ -117,10 +117,10 @@ TEST_F(ViewMappingTest, ApplyZoomKeepsTheTopLeftCornerAndTheClipboardFramesWorld
 
     d.Zoom = 2.0;
     ApplyZoom(d);
-    EXPECT_EQ(d.ViewWindow[0], 1000);
-    EXPECT_EQ(d.ViewWindow[1], 2000);
-    EXPECT_EQ(d.ViewWindow[2], 1000 + 4250);
-    EXPECT_EQ(d.ViewWindow[3], 2000 + 5500);
+    EXPECT_EQ(d.ViewWindow.X1, 1000);
+    EXPECT_EQ(d.ViewWindow.Y1, 2000);
+    EXPECT_EQ(d.ViewWindow.X2, 1000 + 4250);
+    EXPECT_EQ(d.ViewWindow.Y2, 2000 + 5500);
     // Twice the pixels: (2000 - 1000) x 0.192 = 192, (4000 - 2000) x 0.192 = 384, ...
     EXPECT_EQ(d.ClipboardFrame, (RealRect{192, 384, 384, 576}));
     EXPECT_EQ(CanvasToWorldX(d, d.ClipboardFrame.x1), world.x1);
@@ -131,15 +131,15 @@ TEST_F(ViewMappingTest, ApplyZoomKeepsTheTopLeftCornerAndTheClipboardFramesWorld
 
 TEST_F(ViewMappingTest, AZeroPixelExtentLeavesTheUnitsPerPixel)
 {
-    d.PageExtent[2] = 0;  // a page without width
+    d.PageExtent.X2 = 0;  // a page without width
     auto w = d.ViewWindow;
-    w[4] = 7.0;
-    w[8] = 123.0;  // carried along
-    SetViewTransform(d, w.data());
+    w.UnitsPerPixelX = 7.0;
+    w.Spare[2] = 123.0;  // carried along
+    SetViewTransform(d, w);
     EXPECT_EQ(d.PagePixelWidth, 0);
-    EXPECT_EQ(d.ViewWindow[4], 7.0);
-    EXPECT_DOUBLE_EQ(d.ViewWindow[5], 11000.0 / 1056.0);
-    EXPECT_EQ(d.ViewWindow[8], 123.0);
+    EXPECT_EQ(d.ViewWindow.UnitsPerPixelX, 7.0);
+    EXPECT_DOUBLE_EQ(d.ViewWindow.UnitsPerPixelY, 11000.0 / 1056.0);
+    EXPECT_EQ(d.ViewWindow.Spare[2], 123.0);
 }
 
 TEST_F(ViewMappingTest, SnappingMovesToTheNearestGridPointFromThePageOrigin)

@@ -48,7 +48,7 @@ TEST(LayoutPictureTest, ThePageAsOneCellAtTheResolution)
     EXPECT_THAT(s.log, Contains("SetPen 0,6,0"));
     EXPECT_THAT(s.log, Contains("MeasureText 0,900,75,950 007"));
     // The design view is back afterwards.
-    EXPECT_DOUBLE_EQ(doc.Viewport[2], 816.0);
+    EXPECT_DOUBLE_EQ(doc.Viewport.X2, 816.0);
     EXPECT_DOUBLE_EQ(DeviceScale(doc, kModeCanvas), 2.0);
 }
 

@@ -62,7 +62,7 @@ class PageFixture : public ::testing::Test {
 protected:
     ScriptedUi ui;
     TProgramState state{ui};
-    testing_db::ScratchDir dir;
+    testing_db::TempDir dir;
     std::vector<FieldSpec> fields{{13, "Name"}};
     std::unique_ptr<TRecordFileSource> source;
     RecordingSurface surface;
@@ -122,7 +122,6 @@ protected:
         layout.RecordCount = count;
         layout.FileBytes = count * layout.RecordLength;
         state.Document.DbLayout = layout;
-        state.Document.RecordCount = count;
         source = std::make_unique<TRecordFileSource>(layout);
         ASSERT_TRUE(source->Open(name));
     }

@@ -78,9 +78,9 @@ TEST(PrinterMetrics, OrientationCheckSwapsPageAndView)
     ApplyPrinterMetrics(state, {1100, 850, 100, 100});
     EXPECT_EQ(state.PageWidth, 11.0);
     EXPECT_EQ(state.PageHeight, 8.5);
-    EXPECT_EQ(state.Document.PageExtent[2], 11000);
-    EXPECT_EQ(state.Document.PageExtent[3], 8500);
-    EXPECT_EQ(state.Document.ViewWindow[2], 11000);
+    EXPECT_EQ(state.Document.PageExtent.X2, 11000);
+    EXPECT_EQ(state.Document.PageExtent.Y2, 8500);
+    EXPECT_EQ(state.Document.ViewWindow.X2, 11000);
     // No pixels per inch: nothing is checked.
     CheckOrientation(state, {1100, 850, 0, 100});
     EXPECT_EQ(state.PageWidth, 11.0);

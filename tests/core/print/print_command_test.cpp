@@ -4,6 +4,7 @@
 
 #include "tests/core/print/page_fixture.h"
 #include "tests/core/print/recording_printer.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::testing_print {
 namespace {
@@ -38,7 +39,7 @@ class PrintCommand : public PageFixture {
 protected:
     PrintCommand()
     {
-        ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(ui);
         MakeRecords(65);
     }
     FakeHost host;

@@ -136,6 +136,7 @@ TEST_F(PrintJob, NothingIsPrintedWithoutAPageOrARange)
         {{850, 1100, 100, 100}, {1, 2, 0}, PrintOutcome::EmptyRange},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - cases));
         RecordingPrinter printer;
         printer.metrics = c.metrics;
         EXPECT_EQ(RunPrintJob(state, *source, printer, c.request).Outcome, c.outcome);

@@ -25,7 +25,7 @@ TDbLayout LayoutOf(int32_t recordCount, int32_t fileBytes)
 
 TEST(RecordFileSource, ReadsNoRecordPastTheCount)
 {
-    db::ScratchDir dir;
+    db::TempDir dir;
     db::WriteBytes(dir / "R.LDB", db::RecordFileBytes(kFields, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}));
     // The field layout counts three of the five records the file holds.
     TRecordFileSource source(LayoutOf(3, 5 * 13));
@@ -49,7 +49,7 @@ TEST(RecordFileSource, ReadsNoRecordPastTheCount)
 
 TEST(RecordFileSource, AMissingFileIsAFailureOnlyWhenThereAreRecords)
 {
-    db::ScratchDir dir;
+    db::TempDir dir;
     TRecordFileSource none(LayoutOf(0, 0));
     EXPECT_TRUE(none.Open(dir / "NONE.LDB"));
     TRecordFileSource some(LayoutOf(2, 26));

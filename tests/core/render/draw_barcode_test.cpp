@@ -70,6 +70,7 @@ TEST(DrawBarCode, OneBlackRectanglePerBarInOneCall)
         {"12345", kSymPostnet, 32, "1 + 25 + 5 + 1"},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.source);
         RecordingSurface s;
         const auto rects = Draw(d, Params(r.data, r.sym), r.sym, &s);
         EXPECT_EQ(rects.size(), r.bars) << r.source;
@@ -172,6 +173,7 @@ TEST(DrawBarCode, TextHangsFromTheBottomLeftWhenPrintDigitsIsExactlyOne)
         {"ABC", kSymCode39, 2, nullptr},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.data) + " printDigits " + std::to_string(r.printDigits));
         TBarCodeParams p = Params(r.data, r.sym);
         p.PrintDigits = r.printDigits;
         RecordingSurface s;

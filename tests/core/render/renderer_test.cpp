@@ -162,8 +162,8 @@ TEST_F(RendererTest, TextBoxInWorldUnitsDoesNotDependOnZoomOrPrinter)
     // 125 x 8500 / 2550 = 416.67 -> 417, 50 x 11000 / 3300 = 166.67 -> 167.
     doc.Viewport = {0, 0, 2550, 3300, 2550.0 / 8500.0, 3300.0 / 11000.0};
     doc.ViewWindow = doc.PageExtent;
-    doc.ViewWindow[4] = 8500.0 / 2550.0;
-    doc.ViewWindow[5] = 11000.0 / 3300.0;
+    doc.ViewWindow.UnitsPerPixelX = 8500.0 / 2550.0;
+    doc.ViewWindow.UnitsPerPixelY = 11000.0 / 3300.0;
     Draw(kModePrint, 0);
     EXPECT_EQ(surface.font.Height, 50);
     EXPECT_EQ(surface.font.Width, 25);

@@ -16,8 +16,8 @@ protected:
     void MapPageAt300Dpi()
     {
         doc.Viewport = {0, 0, 2550, 3300, 2550.0 / 8500.0, 3300.0 / 11000.0};
-        doc.ViewWindow[4] = 8500.0 / 2550.0;
-        doc.ViewWindow[5] = 11000.0 / 3300.0;
+        doc.ViewWindow.UnitsPerPixelX = 8500.0 / 2550.0;
+        doc.ViewWindow.UnitsPerPixelY = 11000.0 / 3300.0;
     }
 };
 

@@ -19,7 +19,7 @@
 
 #include "core/picture/image_error.h"
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 #include "qt/surface/image_surface.h"
 #include "support/recording_surface.h"
 #include "wpg_files.h"
@@ -245,14 +245,14 @@ TEST_F(VectorPictureTest, APdfHoldsVectorsThatStaySharp)
             library.DisplayBitmap(handle, surface, 240, 120, 1200, 600);  // 1 x 0.5 inch at (0.2, 0.1)
             library.DeleteBitmap(handle);
         }
-        const ToolRun images = RunTool("pdfimages", {"-list", pdf});
-        ASSERT_TRUE(images.started) << "pdfimages is not installed";
-        EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << what << "\n" << images.output;
+        const fixtures::RunResult images = fixtures::RunProgram("pdfimages", {"-list", pdf});
+        ASSERT_TRUE(images.Started()) << "pdfimages is not installed";
+        EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << what << "\n" << images.out;
 
         // At 600 dpi the halves meet at x = 120 + 300 = 420, with no blur around it.
         const std::string prefix = dir.filePath("page").toStdString();
-        const ToolRun render = RunTool("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, prefix});
-        ASSERT_EQ(render.exitCode, 0);
+        const fixtures::RunResult render = fixtures::RunProgram("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, prefix});
+        ASSERT_EQ(render.status, 0);
         const QImage page(QString::fromStdString(prefix + ".png"));
         ASSERT_EQ(page.size(), QSize(1200, 600)) << what;
         EXPECT_TRUE(Red(page.pixel(418, 200))) << what;

@@ -16,7 +16,7 @@
 #include "core/picture/draw_metafile_file.h"
 #include "core/picture/wmf_player.h"
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 #include "qt/surface/image_surface.h"
 #include "support/wmf_builder.h"
 
@@ -192,21 +192,21 @@ TEST(WmfRender, APdfKeepsTheMetafileAsVectors)
         EXPECT_EQ(DrawMetafileFile(surface, DiskFileSystem(), 60, 60, nw, nh, 945, 709, kLibreOfficeWmf),
                   kMetafileDrawn);
     }
-    const ToolRun text = RunTool("pdftotext", {pdf, "-"});
-    ASSERT_TRUE(text.started) << "pdftotext is not installed";
-    EXPECT_NE(text.output.find("WMF 42"), std::string::npos) << text.output;
+    const fixtures::RunResult text = fixtures::RunProgram("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.Started()) << "pdftotext is not installed";
+    EXPECT_NE(text.out.find("WMF 42"), std::string::npos) << text.out;
 
     // No picture in it: the square, the circle and the text are drawn, not pasted.
-    const ToolRun images = RunTool("pdfimages", {"-list", pdf});
-    ASSERT_TRUE(images.started);
+    const fixtures::RunResult images = fixtures::RunProgram("pdfimages", {"-list", pdf});
+    ASSERT_TRUE(images.Started());
     size_t lines = 0;
-    for (char c : images.output) lines += c == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, 2u) << images.output;  // the two heading lines alone
+    for (char c : images.out) lines += c == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, 2u) << images.out;  // the two heading lines alone
 
     // And it shows: the square's middle is red at any resolution it is rasterised at.
-    const ToolRun raster =
-        RunTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("page").toStdString()});
-    ASSERT_EQ(raster.exitCode, 0);
+    const fixtures::RunResult raster =
+        fixtures::RunProgram("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("page").toStdString()});
+    ASSERT_EQ(raster.status, 0);
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
     // (60 + 945 / 4) / 600 inch across and (60 + 709 / 3) / 600 down, at 150 dpi

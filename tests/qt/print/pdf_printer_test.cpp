@@ -24,7 +24,7 @@
 #include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 
 namespace tabulon {
 namespace {
@@ -112,22 +112,22 @@ TEST_F(PdfPrinting, RecordsComeOutInLabelOrderOnePagePerPage)
     const TPrintResult r = Print(pdf);
     ASSERT_EQ(r.Outcome, PrintOutcome::Printed) << r.Error;
 
-    const ToolRun info = RunTool("pdfinfo", {pdf});
-    ASSERT_TRUE(info.started) << "pdfinfo is not installed";
-    EXPECT_NE(info.output.find("Pages:           3\n"), std::string::npos) << info.output;
-    EXPECT_NE(info.output.find("612 x 792 pts (letter)"), std::string::npos) << info.output;
+    const fixtures::RunResult info = fixtures::RunProgram("pdfinfo", {pdf});
+    ASSERT_TRUE(info.Started()) << "pdfinfo is not installed";
+    EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
 
     // With the layout kept, each line of text is a row of labels, left to right.
-    const ToolRun text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const fixtures::RunResult text = fixtures::RunProgram("pdftotext", {"-layout", pdf, "-"});
     std::vector<std::string> expected;
     for (int i = 0; i < 65; ++i) expected.push_back("R" + std::to_string(i));
-    EXPECT_EQ(Words(text.output), expected);
+    EXPECT_EQ(Words(text.out), expected);
 
     // Text stays text in an embedded font, and nothing is a picture.
-    const ToolRun fonts = RunTool("pdffonts", {pdf});
-    EXPECT_NE(fonts.output.find("LiberationSans"), std::string::npos) << fonts.output;
-    const ToolRun images = RunTool("pdfimages", {"-list", pdf});
-    EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << images.output;
+    const fixtures::RunResult fonts = fixtures::RunProgram("pdffonts", {pdf});
+    EXPECT_NE(fonts.out.find("LiberationSans"), std::string::npos) << fonts.out;
+    const fixtures::RunResult images = fixtures::RunProgram("pdfimages", {"-list", pdf});
+    EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << images.out;
 }
 
 TEST_F(PdfPrinting, CopiesAndRangesFollowTheRequest)
@@ -142,9 +142,9 @@ TEST_F(PdfPrinting, CopiesAndRangesFollowTheRequest)
     // Pages 2, 3, 2, 3: the first label of each page.
     std::vector<std::string> firsts;
     for (int page = 1; page <= 4; ++page) {
-        const ToolRun text = RunTool("pdftotext", {"-layout", "-f", std::to_string(page), "-l",
+        const fixtures::RunResult text = fixtures::RunProgram("pdftotext", {"-layout", "-f", std::to_string(page), "-l",
                                                    std::to_string(page), pdf, "-"});
-        const auto words = Words(text.output);
+        const auto words = Words(text.out);
         firsts.push_back(words.empty() ? "" : words.front());
     }
     EXPECT_EQ(firsts, (std::vector<std::string>{"R30", "R60", "R30", "R60"}));
@@ -164,11 +164,12 @@ TEST_F(PdfPrinting, PageSizeIsThePapers)
         {{4, 6}, "288 x 432 pts"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
         UsePaper(c.paper.width, c.paper.height);
         const std::string pdf = Path("paper.pdf");
         ASSERT_EQ(Print(pdf).Outcome, PrintOutcome::Printed);
-        const ToolRun info = RunTool("pdfinfo", {pdf});
-        EXPECT_NE(info.output.find("Page size:       " + c.size), std::string::npos) << info.output;
+        const fixtures::RunResult info = fixtures::RunProgram("pdfinfo", {pdf});
+        EXPECT_NE(info.out.find("Page size:       " + c.size), std::string::npos) << info.out;
     }
 }
 
@@ -185,9 +186,9 @@ TEST_F(PdfPrinting, TheLayoutLandsOnEachCellAtItsRealSize)
     const std::string pdf = Path("cells.pdf");
     ASSERT_EQ(Print(pdf).Outcome, PrintOutcome::Printed);
 
-    const ToolRun raster = RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", "-gray", pdf,
+    const fixtures::RunResult raster = fixtures::RunProgram("pdftoppm", {"-r", "100", "-png", "-singlefile", "-gray", pdf,
                                                 Path("cells")});
-    ASSERT_EQ(raster.exitCode, 0);
+    ASSERT_EQ(raster.status, 0);
     const QImage page(QString::fromStdString(Path("cells.png")));
     ASSERT_EQ(page.size(), QSize(850, 1100));
     // Stock 0 at 100 dpi: cells from x = 18.8, 293.8, 568.8 and y = 50, 150, ...
@@ -200,6 +201,7 @@ TEST_F(PdfPrinting, TheLayoutLandsOnEachCellAtItsRealSize)
         {QRect(560, 940, 290, 160), QRect(569, 950, 100, 50)},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - cases));
         const QRect ink = DarkBounds(page, c.area);
         EXPECT_NEAR(ink.left(), c.ink.left(), 1) << Picture(page, c.area);
         EXPECT_NEAR(ink.top(), c.ink.top(), 1);
@@ -218,6 +220,7 @@ TEST_F(PdfPrinting, DevicePixelsAreTwelveHundredAnInchOfThePage)
         {210 / 25.4, 297 / 25.4, 9917, 14033},  // 595 x 842 points
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         const PdfPrinter printer(Path("x.pdf"), c.width, c.height);
         const PrinterDeviceMetrics m = printer.Metrics();
         EXPECT_EQ(m.horzRes, c.w);

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 
 namespace tabulon {
 namespace {
@@ -159,8 +159,8 @@ TEST(QtSurfaceClip, TextPastTheCellIsCutOffInAPdf)
         s.ClearClip();
     }
     const std::string prefix = dir.filePath("page").toStdString();
-    const ToolRun run = RunTool("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, prefix});
-    ASSERT_TRUE(run.started && run.exitCode == 0) << "pdftoppm";
+    const fixtures::RunResult run = fixtures::RunProgram("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, prefix});
+    ASSERT_TRUE(run.Started() && run.status == 0) << "pdftoppm";
     const QImage page(QString::fromStdString(prefix + ".png"));
     ASSERT_EQ(page.size(), QSize(600, 300));
     // The cell is 30..299 x 30..149 at 300 dpi.

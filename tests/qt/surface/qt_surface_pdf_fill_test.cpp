@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon {
@@ -49,9 +49,9 @@ TEST(QtSurfacePdfFill, EachRectangleKeepsItsOwnColour)
         s.SetPen(kNullPen);
         s.Rectangle(330, 10, 350, 90);  // the green brush, no outline
     }
-    const ToolRun run = RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf,
+    const fixtures::RunResult run = fixtures::RunProgram("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf,
                                              dir.filePath("fills").toStdString()});
-    ASSERT_EQ(run.exitCode, 0) << "pdftoppm";
+    ASSERT_EQ(run.status, 0) << "pdftoppm";
     const QImage page(dir.filePath("fills.png"));
     ASSERT_EQ(page.size(), QSize(400, 100));
     const struct {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 
 namespace tabulon {
 namespace {
@@ -47,8 +47,8 @@ QImage Rasterise(const std::string& pdf, int dpi, const std::string& prefix,
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(pdf);
     args.push_back(prefix);
-    const ToolRun run = RunTool("pdftoppm", args);
-    EXPECT_TRUE(run.started && run.exitCode == 0) << "pdftoppm";
+    const fixtures::RunResult run = fixtures::RunProgram("pdftoppm", args);
+    EXPECT_TRUE(run.Started() && run.status == 0) << "pdftoppm";
     return QImage(QString::fromStdString(prefix + ".png"));
 }
 
@@ -71,17 +71,17 @@ void DrawSample(QtSurface& s)
 
 void CheckSample(const std::string& pdf, const std::string& prefix)
 {
-    const ToolRun text = RunTool("pdftotext", {pdf, "-"});
-    ASSERT_TRUE(text.started) << "pdftotext is not installed";
-    EXPECT_NE(text.output.find("Tabulon HH 1200"), std::string::npos) << text.output;
+    const fixtures::RunResult text = fixtures::RunProgram("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.Started()) << "pdftotext is not installed";
+    EXPECT_NE(text.out.find("Tabulon HH 1200"), std::string::npos) << text.out;
 
-    const ToolRun fonts = RunTool("pdffonts", {pdf});
-    EXPECT_EQ(Embedded(fonts.output, "LiberationSans"), "yes") << fonts.output;
+    const fixtures::RunResult fonts = fixtures::RunProgram("pdffonts", {pdf});
+    EXPECT_EQ(Embedded(fonts.out, "LiberationSans"), "yes") << fonts.out;
 
     // Vector output: pdfimages lists no pictures under its two heading lines.
-    const ToolRun images = RunTool("pdfimages", {"-list", pdf});
-    EXPECT_EQ(images.exitCode, 0);
-    EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << images.output;
+    const fixtures::RunResult images = fixtures::RunProgram("pdfimages", {"-list", pdf});
+    EXPECT_EQ(images.status, 0);
+    EXPECT_EQ(std::count(images.out.begin(), images.out.end(), '\n'), 2) << images.out;
 
     // At 300 dpi the rectangle is 300 × 150 pixels at (60, 30), and the text's capital H
     // 1409/2048 of 0.1 inch high.

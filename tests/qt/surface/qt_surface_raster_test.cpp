@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/support/image_probe.h"
-#include "qt/support/run_tool.h"
+#include "support/run_program.h"
 #include "qt/surface/image_surface.h"
 
 namespace tabulon {
@@ -111,20 +111,20 @@ TEST(QtSurfaceRaster, APdfKeepsThePictureLossless)
         surface.DrawRaster(FromQImage(photo), {30, 30, 30 + 230, 30 + 170});
     }
     // One picture, of the picture's own size, stored without JPEG.
-    const ToolRun list = RunTool("pdfimages", {"-list", pdf});
-    ASSERT_TRUE(list.started) << "pdfimages is not installed";
-    std::istringstream lines(list.output);
+    const fixtures::RunResult list = fixtures::RunProgram("pdfimages", {"-list", pdf});
+    ASSERT_TRUE(list.Started()) << "pdfimages is not installed";
+    std::istringstream lines(list.out);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 3u) << list.output;
+    ASSERT_EQ(rows.size(), 3u) << list.out;
     std::istringstream row(rows[2]);
     std::string page, num, type, width, height, color, comp, bpc, enc;
     row >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc;
     EXPECT_EQ(width + "x" + height, "23x17");
-    EXPECT_EQ(enc, "image") << list.output;
+    EXPECT_EQ(enc, "image") << list.out;
 
-    const ToolRun extract = RunTool("pdfimages", {"-png", pdf, dir.filePath("out").toStdString()});
-    ASSERT_EQ(extract.exitCode, 0);
+    const fixtures::RunResult extract = fixtures::RunProgram("pdfimages", {"-png", pdf, dir.filePath("out").toStdString()});
+    ASSERT_EQ(extract.status, 0);
     const QImage stored(dir.filePath("out-000.png"));
     ASSERT_EQ(stored.size(), photo.size());
     EXPECT_EQ(DifferingPixels(stored, 0, 0, photo), 0);

@@ -11,6 +11,7 @@
 #include "core/stock/label_stock.h"
 #include "support/layout_fixtures.h"
 #include "support/locate_test_fixture.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::desktop {
 namespace {
@@ -32,7 +33,7 @@ class DbFormView : public ::testing::Test {
 protected:
     DbFormView() : f(fields, {{"Ada", "Bern"}, {"Bob", "Chur"}, {"Cleo", "Genf"}})
     {
-        f.ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(f.ui);
         TLabelDocument& d = f.state.Document;
         f.state.ActiveStock = DefaultLabelSpec();
         ResetPageView(d, 8.5, 11.0);

@@ -7,13 +7,14 @@
 
 #include "core/ui/scripted_ui.h"
 #include "tests/app/desktop/support/modal_answerer.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::desktop {
 namespace {
 
 class StartLabelDialog : public ::testing::Test {
 protected:
-    StartLabelDialog() { ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; }; }
+    StartLabelDialog() { fixtures::MakeStrict(ui); }
     template <typename W>
     W* Control(QWidget& dialog, const char* name)
     {

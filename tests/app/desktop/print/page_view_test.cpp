@@ -10,6 +10,7 @@
 #include "core/program/program_state.h"
 #include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::desktop {
 namespace {
@@ -18,7 +19,7 @@ class PageView : public ::testing::Test {
 protected:
     PageView()
     {
-        ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(ui);
         state.ActiveStock = DefaultLabelSpec();
         state.Settings.ScreenColor = 0x00808080;
         ResetPageView(state.Document, 8.5, 11.0);

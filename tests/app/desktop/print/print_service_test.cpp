@@ -10,6 +10,7 @@
 #include "core/program/program_state.h"
 #include "core/stock/label_stock.h"
 #include "core/ui/scripted_ui.h"
+#include "support/strict_ui.h"
 
 namespace tabulon::desktop {
 namespace {
@@ -28,7 +29,7 @@ class PrintService : public ::testing::Test {
 protected:
     PrintService()
     {
-        ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        fixtures::MakeStrict(ui);
         state.ActiveStock = DefaultLabelSpec();
         ResetPageView(state.Document, 8.5, 11.0);
         service.IsPreviewOpen = [this] { return previewOpen; };
@@ -98,7 +99,7 @@ TEST_F(PrintService, PrintSetupResetsThePageViewToThePaperAtOnce)
     EXPECT_EQ(changes, 1);
     EXPECT_DOUBLE_EQ(state.PageHeight, 14.0);
     // The page extent follows: 14 inches are 14,000 world units.
-    EXPECT_NEAR(state.Document.PageExtent[3] - state.Document.PageExtent[1], 14000, 1);
+    EXPECT_NEAR(state.Document.PageExtent.Y2 - state.Document.PageExtent.Y1, 14000, 1);
 }
 
 TEST_F(PrintService, TheAlignmentPagePrintsOnePage)

@@ -77,6 +77,7 @@ TEST(CellToText, NumbersOfTheExamples)
         {1e300, 2, kFormatFixed, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x));
         r.number = c.x;
         const std::string text = Text(r, kCellDouble, 8, c.decimals, c.flags);
         if (c.text) {

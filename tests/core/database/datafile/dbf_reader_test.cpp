@@ -142,6 +142,7 @@ TEST(DbfReader, DamagedTablesFailCleanly)
         {"record count past the data", 7, 0x7F, true},  // takes the records that are there
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<uint8_t> b = good;
         b[c.at] = c.value;
         const auto s = ReadSheetTextsFromBytes(".dbf", b);

@@ -1,0 +1,101 @@
+#include "app/desktop/design/canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/desktop/design/cursors.h"
+#include "core/design/design_commands.h"
+#include "core/design/design_controller.h"
+#include "qt/surface/qt_surface.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+IntPoint Point(const QMouseEvent* e) { return {int32_t(e->position().x()), int32_t(e->position().y())}; }
+
+uint32_t Modifiers(const QMouseEvent* e)
+{
+    uint32_t m = design::kModNone;
+    if (e->modifiers() & Qt::ShiftModifier) m |= design::kModShift;
+    if (e->modifiers() & Qt::ControlModifier) m |= design::kModControl;
+    return m;
+}
+
+} // namespace
+
+TCanvas::TCanvas(TDesignController& controller, QWidget* parent) : QWidget(parent), controller_(controller)
+{
+    setObjectName(QStringLiteral("Tcanvas"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+TCanvas::~TCanvas()
+{
+    controller_.AttachCanvas(nullptr, 0, 0);
+}
+
+void TCanvas::resizeEvent(QResizeEvent*)
+{
+    // A new picture for the new size; the controller paints it before it is shown.
+    controller_.AttachCanvas(nullptr, 0, 0);
+    surface_.reset();
+    picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    surface_ = std::make_unique<QtSurface>(picture_);
+    controller_.AttachCanvas(surface_.get(), picture_.width(), picture_.height());
+    Refresh();
+}
+
+void TCanvas::Refresh()
+{
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, picture_.width(), picture_.height());
+    update();
+}
+
+void TCanvas::paintEvent(QPaintEvent* event)
+{
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, picture_.width(), picture_.height());
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void TCanvas::AfterEvent(QPoint at)
+{
+    setCursor(CursorFor(controller_.CursorAt({at.x(), at.y()})));
+    Refresh();
+    emit Changed();
+}
+
+void TCanvas::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    controller_.MousePress(Point(e), Modifiers(e));
+    AfterEvent(e->position().toPoint());
+}
+
+void TCanvas::mouseMoveEvent(QMouseEvent* e)
+{
+    controller_.MouseMove(Point(e), Modifiers(e));
+    AfterEvent(e->position().toPoint());
+}
+
+void TCanvas::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    controller_.MouseRelease(Point(e), Modifiers(e));
+    AfterEvent(e->position().toPoint());
+}
+
+void TCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt's base class would turn the double click into a press; the tools take it as its
+    // own gesture.
+    if (e->button() != Qt::LeftButton) return;
+    controller_.MouseDoubleClick(Point(e), Modifiers(e));
+    AfterEvent(e->position().toPoint());
+}
+
+} // namespace tabulon::desktop

@@ -1,0 +1,127 @@
+#include "app/desktop/design/design_win.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "app/desktop/design/canvas.h"
+#include "app/desktop/design/ruler.h"
+#include "core/design/clipboard_bytes.h"
+#include "core/design/design_commands.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+void Place(QWidget* w, const TChildBox& b)
+{
+    w->setGeometry(b.x, b.y, b.width, b.height);
+    w->setVisible(b.width > 0 && b.height > 0);
+}
+
+} // namespace
+
+TLBdesignWin::TLBdesignWin(TProgramState& state, QWidget* parent)
+    : QWidget(parent), state_(state), controller_(state)
+{
+    setObjectName(QStringLiteral("TLBdesignWin"));
+    setMouseTracking(true);
+    corner_ = new TRuler(controller_, TRuler::Kind::Corner, this);
+    hRuler_ = new TRuler(controller_, TRuler::Kind::Horizontal, this);
+    vRuler_ = new TRuler(controller_, TRuler::Kind::Vertical, this);
+    canvas_ = new TCanvas(controller_, this);
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 100);
+        bar->setPageStep(10);
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
+            if (syncing_) return;
+            controller_.Scroll(bar == hScroll_, position);
+            AfterChange();
+        });
+    }
+    controller_.SetScreenMapping([this](IntPoint p) {
+        const QPoint g = canvas_->mapToGlobal(QPoint(p.x, p.y));
+        return IntPoint{g.x(), g.y()};
+    });
+    connect(canvas_, &TCanvas::Changed, this, [this] { AfterChange(); });
+}
+
+TLBdesignWin::~TLBdesignWin() = default;
+
+void TLBdesignWin::LayOut()
+{
+    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    controller_.Resize(width(), height(), scroll, scroll);
+    const TDesignChildLayout& l = controller_.ChildLayout();
+    Place(corner_, l.Corner);
+    Place(hRuler_, l.HRuler);
+    Place(vRuler_, l.VRuler);
+    Place(canvas_, l.Canvas);
+    Place(hScroll_, l.HScroll);
+    Place(vScroll_, l.VScroll);
+}
+
+void TLBdesignWin::resizeEvent(QResizeEvent*)
+{
+    LayOut();
+    AfterChange();
+}
+
+void TLBdesignWin::mouseMoveEvent(QMouseEvent* e)
+{
+    controller_.WindowMouseMove({int32_t(e->position().x()), int32_t(e->position().y())});
+    emit StateChanged();
+}
+
+void TLBdesignWin::AfterChange()
+{
+    canvas_->Refresh();
+    corner_->Refresh();
+    hRuler_->Refresh();
+    vRuler_->Refresh();
+    OfferClipboard();
+    emit StateChanged();
+}
+
+void TLBdesignWin::Invalidate()
+{
+    controller_.Context().RequestRepaint();
+    AfterChange();
+}
+
+void TLBdesignWin::OfferClipboard()
+{
+    if (!controller_.TakeClipboardChange()) return;
+    const std::vector<uint8_t> bytes = controller_.ClipboardBytes();
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kClipboardMimeType),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TLBdesignWin::TakeClipboard()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QString type = QString::fromLatin1(kClipboardMimeType);
+    if (!data || !data->hasFormat(type)) return;
+    const QByteArray bytes = data->data(type);
+    controller_.ReceiveClipboard(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+}
+
+bool TLBdesignWin::RunCommand(int id)
+{
+    // Objects another copy of the program put on the system clipboard can be pasted here.
+    if (id == design::kCmdPaste) TakeClipboard();
+    if (!controller_.Command(id)) return false;
+    AfterChange();
+    if (controller_.CloseRequested()) emit CloseRequested();
+    return true;
+}
+
+} // namespace tabulon::desktop

@@ -1,0 +1,205 @@
+#include "app/desktop/frame/child_windows.h"
+
+#include <QAction>
+#include <QMdiArea>
+
+#include "app/desktop/database/db_form_view.h"
+#include "app/desktop/design/design_win.h"
+#include "app/desktop/frame/label_frame.h"
+#include "app/desktop/print/page_view.h"
+#include "core/commands/goto_record.h"
+#include "core/commands/import_data_file.h"
+#include "core/commands/layout_flows.h"
+#include "core/commands/locate_records.h"
+#include "core/commands/sort_database.h"
+#include "core/commands/text_export_command.h"
+#include "core/print/preview_view.h"
+#include "core/program/program_state.h"
+#include "core/shell/closing.h"
+#include "core/shell/commands.h"
+#include "core/shell/private_messages.h"
+
+namespace tabulon::desktop {
+
+namespace {
+
+// A child window that hears the program's notices for as long as it lives.
+class TListeningChild : public TMdiChild, protected TProgramObserver {
+public:
+    TListeningChild(TLabelFrame& frame, TWindowKind kind)
+        : TMdiChild(frame, kind, ChildCaption(kind)), state_(frame.State())
+    {
+        state_.Observers.Add(*this);
+    }
+    ~TListeningChild() override { state_.Observers.Remove(*this); }
+
+protected:
+    TProgramState& state_;
+};
+
+class TDesignChild : public TListeningChild {
+public:
+    explicit TDesignChild(TLabelFrame& frame) : TListeningChild(frame, TWindowKind::Design)
+    {
+        view_ = new TLBdesignWin(state_);
+        setWidget(view_);
+        QObject::connect(view_, &TLBdesignWin::CloseRequested, this, [this] { CloseWithoutAsking(); });
+    }
+    void HandleCommand(uint16_t command) override
+    {
+        switch (command) {
+        case cmClose: TMdiChild::HandleCommand(command); return;
+        case cmPrintPreview:
+            // The preview shows the layout; made when it is not open.
+            if (!Frame().PreviewWindow()) Frame().CreateChild(TWindowKind::Preview);
+            return;
+        case cmLabelTypes:
+            view_->RunCommand(command);
+            Frame().OpenLabelSelection();
+            return;
+        default: break;
+        }
+        if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
+    }
+    bool MayClose(TCloseReason) override { return view_->CanClose(); }
+    std::optional<TExitAsker> ExitTurn() const override { return TExitAsker::Layout; }
+    void Activated() override
+    {
+        TMdiChild::Activated();
+        view_->Invalidate();
+    }
+
+private:
+    void RepaintWindows() override { view_->Invalidate(); }
+    void ShowDesignWindow() override { view_->Invalidate(); }
+    void BringDesignWindowToTop() override { Frame().MdiArea().setActiveSubWindow(this); }
+
+    TLBdesignWin* view_;
+};
+
+class TPreviewChild : public TListeningChild {
+public:
+    explicit TPreviewChild(TLabelFrame& frame) : TListeningChild(frame, TWindowKind::Preview)
+    {
+        view_ = new TPageView(state_);
+        setWidget(view_);
+    }
+    void HandleCommand(uint16_t command) override
+    {
+        if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
+    }
+    bool MayClose(TCloseReason reason) override
+    {
+        return reason == TCloseReason::Exit || ConfirmClosePreview(state_.Ui);
+    }
+
+private:
+    void RepaintWindows() override { view_->Refresh(); }
+    void CanvasRepainted() override { view_->Refresh(); }
+    void DatabaseStateChanged() override { view_->Refresh(); }
+
+    TPageView* view_;
+};
+
+class TDatabaseChild : public TListeningChild {
+public:
+    explicit TDatabaseChild(TLabelFrame& frame) : TListeningChild(frame, TWindowKind::Database)
+    {
+        view_ = new TDbFormView(state_);
+        setWidget(view_);
+        view_->Rebuild();
+        ShowDuplicateMode();
+    }
+    void HandleCommand(uint16_t command) override
+    {
+        TRecordForm& form = view_->Form();
+        switch (command) {
+        case cmFindRecords:
+            if (form.LeaveRecord()) LocateRecords(state_);
+            return;
+        case cmSortDatabase:
+            if (form.LeaveRecord()) SortDatabase(state_);
+            return;
+        case cmGotoRecord:
+            if (form.LeaveRecord()) GotoRecord(state_);
+            return;
+        case cmExportDatabase: ExportDatabase(state_); return;
+        case cmImportDataFile:
+            if (form.LeaveRecord()) ImportDataFile(state_);
+            return;
+        case cmSave: SaveLayoutCommand(state_); return;
+        case cmClose: TMdiChild::HandleCommand(command); return;
+        default: break;
+        }
+        if (view_->RunCommand(command)) {
+            if (command == cmDuplicateLabel) ShowDuplicateMode();
+            return;
+        }
+        TMdiChild::HandleCommand(command);
+    }
+    // Only a record edited and not stored is asked about; the layout is the design window's.
+    bool MayClose(TCloseReason) override { return view_->Form().LeaveRecord(); }
+    std::optional<TExitAsker> ExitTurn() const override { return TExitAsker::Record; }
+    void Activated() override
+    {
+        TMdiChild::Activated();
+        if (state_.Document.DbFieldsChanged) Frame().Post(umDatabaseNotice);
+    }
+
+private:
+    // "&Duplicate Label" checked while on; the preview's page commands greyed meanwhile.
+    void ShowDuplicateMode()
+    {
+        const bool on = state_.Document.DuplicateMode != 0;
+        if (QAction* item = Frame().MenuAction(TMenuId::DbForm, cmDuplicateLabel)) {
+            item->setCheckable(true);
+            item->setChecked(on);
+        }
+        for (uint16_t page : {cmFirstPage, cmPreviousPage, cmNextPage, cmLastPage}) {
+            Frame().SetMenuItemEnabled(TMenuId::PageView, page, !on);
+        }
+    }
+    void RebuildDatabaseWindow() override { view_->Rebuild(); }
+    void ShowRecord(int step) override { view_->ShowRecord(step); }
+    void RepaintWindows() override { view_->Repaint(); }
+    void CanvasRepainted() override { view_->Repaint(); }
+    void DatabaseStateChanged() override { ShowDuplicateMode(); }
+
+    TDbFormView* view_;
+};
+
+} // namespace
+
+QString ChildCaption(TWindowKind kind)
+{
+    switch (kind) {
+    case TWindowKind::Design: return QStringLiteral("Label & Database Design");
+    case TWindowKind::Preview: return QStringLiteral("Print Preview");
+    case TWindowKind::Database: return QStringLiteral("Database");
+    case TWindowKind::Frame: break;
+    }
+    return QStringLiteral("Tabulon");
+}
+
+TMdiChild* MakeChildWindow(TLabelFrame& frame, TWindowKind kind)
+{
+    TMdiChild* child = nullptr;
+    switch (kind) {
+    case TWindowKind::Design:
+        child = new TDesignChild(frame);
+        child->resize(640, 480);
+        break;
+    case TWindowKind::Preview:
+        child = new TPreviewChild(frame);
+        child->resize(300, 420);
+        break;
+    case TWindowKind::Database:
+        child = new TDatabaseChild(frame);
+        child->resize(420, 260);
+        break;
+    case TWindowKind::Frame: return nullptr;
+    }
+    return child;
+}
+
+} // namespace tabulon::desktop

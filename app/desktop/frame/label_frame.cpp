@@ -1,0 +1,479 @@
+#include "app/desktop/frame/label_frame.h"
+
+#include "app/desktop/help/help.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/desktop/frame/button_bar.h"
+#include "app/desktop/frame/child_windows.h"
+#include "app/desktop/frame/frame_menus.h"
+#include "app/desktop/frame/status_bar.h"
+#include "app/desktop/print/print_service.h"
+#include "app/desktop/stock/label_layout_win.h"
+#include "app/desktop/stock/label_select_win.h"
+#include "core/commands/layout_flows.h"
+#include "core/picture/image_error_message.h"
+#include "core/program/program_state.h"
+#include "core/shell/accelerators.h"
+#include "core/shell/commands.h"
+#include "core/shell/database_notice.h"
+#include "core/shell/routing.h"
+
+namespace tabulon::desktop {
+
+TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
+    : state_(state), makeChild_(makeChild ? std::move(makeChild) : ChildMaker(&MakeChildWindow))
+{
+    setObjectName(QStringLiteral("TBLN"));
+    setWindowTitle(QStringLiteral("Tabulon"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(palette().dark());
+    setCentralWidget(mdi_);
+    MakeBars();
+    menus_ = std::make_unique<TFrameMenus>(
+        *this, [this](uint16_t c) { Command(c); },
+        [this](TMenuSelection s, uint16_t c) { MenuSelected(s, c); },
+        [this](QMenu& popup) { FillWindowList(popup); });
+    // The bar reports its popups' titles, and again every item its popups report.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (a->menu()) {
+            MenuSelected(TMenuSelection::Popup, 0);
+        } else {
+            MenuSelected(TMenuSelection::Item, uint16_t(a->data().toInt()));
+        }
+    });
+    MakeAccelerators();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &TLabelFrame::SubWindowActivated);
+    SubWindowActivated(nullptr);
+
+    state_.Observers.Add(*this);
+    state_.Pictures.ImageError = [this](int32_t code, const std::string& path) {
+        if (imageErrors_.First(path, code)) Post(umImageError, code);
+    };
+}
+
+TLabelFrame::~TLabelFrame()
+{
+    // The child windows go first, while the frame they report to is whole.
+    mdi_->disconnect(this);
+    delete mdi_;
+    state_.Observers.Remove(*this);
+    state_.Pictures.ImageError = nullptr;
+}
+
+void TLabelFrame::MakeBars()
+{
+    statusBar_ = new TStatusBar;
+    auto* statusArea = new QStatusBar(this);
+    statusArea->setSizeGripEnabled(false);
+    statusArea->setContentsMargins(0, 0, 0, 0);
+    statusArea->addPermanentWidget(statusBar_, 1);
+    setStatusBar(statusArea);
+
+    buttonBar_ = new TButtonBar;
+    auto* left = new QToolBar(this);
+    left->setObjectName(QStringLiteral("ButtonBarArea"));
+    left->setMovable(false);
+    left->setFloatable(false);
+    left->setContextMenuPolicy(Qt::PreventContextMenu);
+    left->toggleViewAction()->setEnabled(false);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->layout()->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(buttonBar_);
+    addToolBar(Qt::LeftToolBarArea, left);
+    connect(buttonBar_, &TButtonBar::CommandPosted, this, [this](int c) { Command(uint16_t(c)); });
+    connect(buttonBar_, &TButtonBar::HintRequested, this, [this](int c) {
+        state_.MenuHintId = uint16_t(c);
+        Send(umMenuHint);
+    });
+}
+
+void TLabelFrame::MakeAccelerators()
+{
+    for (const TAccelerator& a : AcceleratorTable()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromLatin1(a.Key.data(), qsizetype(a.Key.size()))));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const uint16_t command = a.Command;
+        connect(action, &QAction::triggered, this, [this, command] { Accelerator(command); });
+        addAction(action);
+        accelerators_.push_back(action);
+    }
+}
+
+bool TLabelFrame::event(QEvent* event)
+{
+    // Menu items carry no status tips of their own: the hint pane shows the command's hint.
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
+}
+
+// --- commands
+
+void TLabelFrame::Command(uint16_t command)
+{
+    imageErrors_.CommandBegins();
+    TMdiChild* active = ActiveChild();
+    const auto target = RouteCommand(command, active ? active->Kind() : TWindowKind::Frame);
+    if (!target) return;
+    if (*target == TWindowKind::Frame) {
+        FrameCommand(command);
+    } else if (active) {
+        active->HandleCommand(command);
+    }
+}
+
+void TLabelFrame::Accelerator(uint16_t command)
+{
+    const QAction* item = MenuAction(ShownMenu(), command);
+    if (item && !item->isEnabled()) return;
+    Command(command);
+}
+
+void TLabelFrame::FrameCommand(uint16_t command)
+{
+    switch (command) {
+    case cmNew: NewCommand(); break;
+    case cmOpen: OpenCommand(); break;
+    case cmExit: close(); break;
+    case cmCascade: mdi_->cascadeSubWindows(); break;
+    case cmTile: mdi_->tileSubWindows(); break;
+    case cmArrangeIcons: ArrangeIcons(); break;
+    case cmCloseAll: mdi_->closeAllSubWindows(); break;
+    case cmPrint: PrintService().Print(); break;
+    case cmPrintSetup: PrintService().PrintSetup(); break;
+    case cmHelpIndex: ShowHelpIndex(this); break;
+    case cmHelpOnHelp: ShowHelpOnHelp(this); break;
+    case cmAbout: ShowAbout(this); break;
+    default: break;
+    }
+}
+
+TPrintService& TLabelFrame::PrintService()
+{
+    if (!print_) {
+        print_ = std::make_unique<TPrintService>(state_, this);
+        print_->IsPreviewOpen = [this] { return PreviewWindow() != nullptr; };
+        print_->PaperChanged = [this] { RepaintWindows(); };
+    }
+    return *print_;
+}
+
+void TLabelFrame::NewCommand()
+{
+    if (!NewLayoutCommand(state_, DesignWindow() != nullptr)) return;
+    OpenChildWindows();
+    UpdateFieldTools();
+    // A new layout starts with the choice of label stock.
+    OpenLabelSelection();
+}
+
+void TLabelFrame::OpenLabelSelection()
+{
+    if (stockSelection_) {
+        stockSelection_->showNormal();
+        stockSelection_->raise();
+        stockSelection_->activateWindow();
+        return;
+    }
+    auto* window = new TLabelSelectWin(state_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TLabelSelectWin::StockChanged, this, [this] { RepaintWindows(); });
+    connect(window, &QDialog::finished, this, [this] {
+        RepaintWindows();
+        raise();
+    });
+    QPointer<TLabelSelectWin> guard(window);
+    SetStockSelection(window, [guard] { return !guard || guard->OwnerClosing(); });
+    window->showNormal();
+}
+
+void TLabelFrame::OpenCommand()
+{
+    OpenLayoutCommand(state_);
+}
+
+void TLabelFrame::ArrangeIcons()
+{
+    // The minimised windows in a row along the bottom of the MDI area, left to right.
+    int x = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (!w->isMinimized()) continue;
+        const QSize size = w->size();
+        w->move(x, mdi_->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+// --- private messages
+
+void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
+{
+    switch (message) {
+    case umChildDeactivated:
+        buttonBar_->ShowButtonSet(kButtonsNone);
+        break;
+    case umDesignActivated:
+        buttonBar_->ShowButtonSet(kButtonsDesign);
+        if (DesignWindow()) DesignWindow()->update();
+        UpdateFieldTools();
+        break;
+    case umPreviewActivated:
+        buttonBar_->ShowButtonSet(kButtonsPreview);
+        if (PreviewWindow()) PreviewWindow()->update();
+        break;
+    case umDatabaseActivated:
+        buttonBar_->show();
+        buttonBar_->ShowButtonSet(kButtonsDatabase);
+        if (DatabaseWindow()) DatabaseWindow()->update();
+        statusBar_->SetPaneText(kPaneStatus, "");
+        break;
+    case umDatabaseNotice:
+        DatabaseNotice(state_);
+        break;
+    case umStatusText:
+    case umPreviewStatus:
+        statusBar_->SetPaneText(kPaneStatus, state_.StatusBuffer);
+        statusBar_->SetPaneText(kPaneHint, state_.ActiveStock.Name);
+        break;
+    case umMenuHint:
+        if (const auto hint = MenuHintText(state_.MenuHintId)) statusBar_->SetPaneText(kPaneHint, *hint);
+        break;
+    case umImageError:
+        ShowImageError(state_.Ui, int32_t(lParam));
+        break;
+    case umBarResize:
+    case umLayoutOpened:
+        break;
+    }
+}
+
+void TLabelFrame::Post(TPrivateMessage message, intptr_t lParam)
+{
+    QMetaObject::invokeMethod(this, [this, message, lParam] { Send(message, lParam); }, Qt::QueuedConnection);
+}
+
+// --- menus
+
+TMenuId TLabelFrame::ShownMenu() const { return menus_->Shown(); }
+
+QAction* TLabelFrame::MenuAction(TMenuId menu, uint16_t command) const { return menus_->Action(menu, command); }
+
+void TLabelFrame::SetMenuItemEnabled(TMenuId menu, uint16_t command, bool enabled)
+{
+    if (QAction* a = MenuAction(menu, command)) a->setEnabled(enabled);
+}
+
+void TLabelFrame::ShowMenu(TMenuId menu) { menus_->ShowOn(*menuBar(), menu); }
+
+void TLabelFrame::MenuSelected(TMenuSelection selection, uint16_t command)
+{
+    state_.MenuHintId = MenuHintIdFor(selection, command);
+    Post(umMenuHint);
+}
+
+void TLabelFrame::FillWindowList(QMenu& popup)
+{
+    popup.addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        auto* child = qobject_cast<TMdiChild*>(w);
+        if (child && child->Closing()) continue;
+        // A caption's own "&" is shown, not taken for a mnemonic.
+        QString caption = w->windowTitle();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = popup.addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
+        a->setCheckable(true);
+        a->setChecked(w == mdi_->activeSubWindow());
+        QPointer<QMdiSubWindow> target(w);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) mdi_->setActiveSubWindow(target);
+        });
+    }
+}
+
+void TLabelFrame::UpdateFieldTools()
+{
+    // A layout whose database holds records keeps its fields: no field tools.
+    const bool fieldsFree = !state_.Document.DbHasRecords;
+    for (uint16_t c : {cmDbFieldTool, cmFastAddress}) {
+        buttonBar_->SetCommandEnabled(c, fieldsFree);
+        SetMenuItemEnabled(TMenuId::Map, c, fieldsFree);
+    }
+}
+
+// --- windows
+
+QPointer<TMdiChild>& TLabelFrame::Reference(TWindowKind kind)
+{
+    switch (kind) {
+    case TWindowKind::Preview: return preview_;
+    case TWindowKind::Database: return database_;
+    default: return design_;
+    }
+}
+
+namespace {
+TMdiChild* Open(const QPointer<TMdiChild>& p) { return p && !p->Closing() ? p.data() : nullptr; }
+} // namespace
+
+TMdiChild* TLabelFrame::DesignWindow() const { return Open(design_); }
+TMdiChild* TLabelFrame::PreviewWindow() const { return Open(preview_); }
+TMdiChild* TLabelFrame::DatabaseWindow() const { return Open(database_); }
+
+TMdiChild* TLabelFrame::ActiveChild() const
+{
+    auto* child = static_cast<TMdiChild*>(const_cast<void*>(activation_.Active()));
+    return child && !child->Closing() ? child : nullptr;
+}
+
+TMdiChild* TLabelFrame::CreateChild(TWindowKind kind)
+{
+    TMdiChild* child = makeChild_(*this, kind);
+    if (!child) return nullptr;
+    Reference(kind) = child;
+    const void* key = child;
+    connect(child, &QObject::destroyed, this, [this, key] { activation_.Forget(key); });
+    mdi_->addSubWindow(child);
+    child->show();
+    return child;
+}
+
+void TLabelFrame::DestroyChild(TMdiChild* child)
+{
+    if (!child) return;
+    if (Reference(child->Kind()) == child) Reference(child->Kind()) = nullptr;
+    child->CloseWithoutAsking();
+}
+
+void TLabelFrame::OpenChildWindows()
+{
+    DestroyChild(DesignWindow());
+    TMdiChild* design = CreateChild(TWindowKind::Design);
+    if (!PreviewWindow()) {
+        CreateChild(TWindowKind::Preview);
+    } else {
+        PreviewWindow()->setFocus();
+    }
+    if (!DatabaseWindow()) CreateChild(TWindowKind::Database);
+    if (design) mdi_->setActiveSubWindow(design);
+}
+
+void TLabelFrame::SetStockSelection(QWidget* window, std::function<bool()> mayClose)
+{
+    stockSelection_ = window;
+    stockSelectionMayClose_ = std::move(mayClose);
+}
+
+size_t TLabelFrame::OpenChildCount() const
+{
+    size_t n = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        auto* child = qobject_cast<TMdiChild*>(w);
+        n += child && !child->Closing();
+    }
+    return n;
+}
+
+void TLabelFrame::SubWindowActivated(QMdiSubWindow* window)
+{
+    // The windows closing one by one at the end activate each other: nobody is left to care.
+    if (exitAgreed_) return;
+    auto* child = qobject_cast<TMdiChild*>(window);
+    if (child && child->Closing()) child = nullptr;
+    auto* previous = static_cast<TMdiChild*>(const_cast<void*>(activation_.Active()));
+    const TActivationSteps steps = activation_.Reported(child, OpenChildCount());
+    if (steps.Deactivate) {
+        if (previous) {
+            previous->Deactivated();
+        } else {
+            Send(umChildDeactivated);
+        }
+    }
+    if (steps.Activate) {
+        ShowMenu(child->Menu());
+        child->Activated();
+    }
+    if (steps.ShowMainMenu) {
+        ShowMenu(TMenuId::Main);
+        buttonBar_->ShowButtonSet(kButtonsNone);
+    }
+}
+
+// --- closing
+
+bool TLabelFrame::AskToExit()
+{
+    return MayExit([this](TExitAsker who) {
+        if (who == TExitAsker::StockList) {
+            return !stockSelection_ || !stockSelectionMayClose_ || stockSelectionMayClose_();
+        }
+        for (QMdiSubWindow* w : mdi_->subWindowList()) {
+            auto* child = qobject_cast<TMdiChild*>(w);
+            if (child && !child->Closing() && child->ExitTurn() == who && !child->MayClose(TCloseReason::Exit)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void TLabelFrame::closeEvent(QCloseEvent* event)
+{
+    if (!exitAgreed_ && !AskToExit()) {
+        event->ignore();
+        return;
+    }
+    exitAgreed_ = true;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (auto* child = qobject_cast<TMdiChild*>(w)) child->CloseWithoutAsking();
+    }
+    if (stockSelection_) stockSelection_->close();
+    event->accept();
+}
+
+// --- what the document flows tell the windows
+
+void TLabelFrame::ShowDesignWindow()
+{
+    if (TMdiChild* design = DesignWindow()) {
+        design->update();
+        design->Message(umLayoutOpened);
+        if (PreviewWindow()) PreviewWindow()->update();
+    } else {
+        CreateChild(TWindowKind::Design);
+    }
+}
+
+void TLabelFrame::RebuildDatabaseWindow()
+{
+    DestroyChild(DatabaseWindow());
+    CreateChild(TWindowKind::Database);
+}
+
+void TLabelFrame::RepaintWindows()
+{
+    for (TMdiChild* w : {DesignWindow(), PreviewWindow(), DatabaseWindow()}) {
+        if (w) w->update();
+    }
+}
+
+void TLabelFrame::BringDesignWindowToTop()
+{
+    if (TMdiChild* design = DesignWindow()) mdi_->setActiveSubWindow(design);
+}
+
+void TLabelFrame::StatusTextChanged() { Send(umStatusText); }
+
+void TLabelFrame::DatabaseStateChanged() { UpdateFieldTools(); }
+
+} // namespace tabulon::desktop

@@ -1,0 +1,93 @@
+#include "app/desktop/qt_ui/font_choice.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QFontDatabase>
+
+#include "core/base/rounding.h"
+#include "qt/text/qt_text.h"
+
+namespace tabulon::desktop {
+
+int16_t LogFontHeightForPoints(double points)
+{
+    return int16_t(std::clamp(-RoundToInt32(points * 96.0 / 72.0), -32768, 32767));
+}
+
+double PointsForLogFontHeight(int16_t height)
+{
+    return std::abs(int(height)) * 72.0 / 96.0;
+}
+
+QString DialogStyleName(const QString& family, int weight, bool italic)
+{
+    // The dialog finds a font by its style's name, and a family may call its plain style
+    // "Book" or "Roman" rather than "Normal"; without a name it takes the list's first.
+    QString best;
+    int bestScore = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont f = QFontDatabase::font(family, style, 12);
+        int score = std::abs(QFontDatabase::weight(family, style) - weight);
+        if ((f.style() != QFont::StyleNormal) != italic) score += 10000;  // italic or oblique
+        if (f.stretch() != QFont::Unstretched && f.stretch() != 0) score += 1000;
+        if (style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)) score += 1000;
+        if (best.isEmpty() || score < bestScore) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QFont DialogFontFromLogFont(const LogFont& lf)
+{
+    QFont f(QStringFromCp1252(lf.Face()));
+    const double points = PointsForLogFontHeight(lf.Height);
+    if (points > 0) f.setPointSizeF(points);
+    f.setWeight(QFont::Weight(lf.Weight <= 0 ? 400 : std::clamp<int>(lf.Weight, 100, 900)));
+    f.setItalic(lf.Italic != 0);
+    f.setUnderline(lf.Underline != 0);
+    f.setStrikeOut(lf.StrikeOut != 0);
+    const QString style = DialogStyleName(f.family(), f.weight(), f.italic());
+    if (!style.isEmpty()) f.setStyleName(style);
+    return f;
+}
+
+LogFont LogFontFromDialogFont(const QFont& f, const LogFont& base)
+{
+    LogFont lf = base;
+    double points = f.pointSizeF();
+    if (points <= 0 && f.pixelSize() > 0) points = f.pixelSize() * 72.0 / 96.0;
+    if (points > 0) lf.Height = LogFontHeightForPoints(points);
+    lf.Weight = int16_t(f.weight());
+    lf.Italic = f.italic() ? 1 : 0;
+    lf.Underline = f.underline() ? 1 : 0;
+    lf.StrikeOut = f.strikeOut() ? 1 : 0;
+    lf.SetFace(Cp1252FromQString(f.family()));
+    return lf;
+}
+
+const std::array<TNamedColour, 16>& FontDialogColours()
+{
+    static const std::array<TNamedColour, 16> colours = {{
+        {"Black", RGB(0, 0, 0)},         {"Maroon", RGB(128, 0, 0)},   {"Green", RGB(0, 128, 0)},
+        {"Olive", RGB(128, 128, 0)},     {"Navy", RGB(0, 0, 128)},     {"Purple", RGB(128, 0, 128)},
+        {"Teal", RGB(0, 128, 128)},      {"Gray", RGB(128, 128, 128)}, {"Silver", RGB(192, 192, 192)},
+        {"Red", RGB(255, 0, 0)},         {"Lime", RGB(0, 255, 0)},     {"Yellow", RGB(255, 255, 0)},
+        {"Blue", RGB(0, 0, 255)},        {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
+        {"White", RGB(255, 255, 255)},
+    }};
+    return colours;
+}
+
+int FontDialogColourIndex(TColorRef color)
+{
+    const auto& list = FontDialogColours();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].color == (color & 0xFFFFFF)) return int(i);
+    }
+    return -1;
+}
+
+} // namespace tabulon::desktop

@@ -1,0 +1,261 @@
+#include "core/design/design_controller.h"
+
+#include "core/commands/layout_flows.h"
+#include "core/design/canvas_paint.h"
+#include "core/design/clipboard_bytes.h"
+#include "core/design/design_commands.h"
+#include "core/design/dialog_forms.h"
+#include "core/design/edit_commands.h"
+#include "core/design/rulers.h"
+#include "core/design/selection_marks.h"
+#include "core/model/view_mapping.h"
+
+namespace tabulon {
+
+using namespace design;
+
+TDesignController::TDesignController(TProgramState& state) : state_(state), context_(state)
+{
+    ResetPageView(state.Document, state.PageWidth, state.PageHeight);
+    state.Document.Modified = 0;
+    tools_.SelectTool(context_, kToolNone);
+    context_.EditingEnabled = false;
+    UpdatePaste(context_);
+}
+
+void TDesignController::Resize(int32_t w, int32_t h, int32_t v, int32_t hs)
+{
+    clientWidth_ = w;
+    clientHeight_ = h;
+    layout_ = LayOutDesignChildren(w, h, v, hs);
+}
+
+void TDesignController::AttachCanvas(Surface* canvas, int32_t width, int32_t height)
+{
+    context_.Canvas = canvas;
+    context_.CanvasWidth = width;
+    context_.CanvasHeight = height;
+    // A new picture holds nothing of the old one.
+    context_.HandlesShown = false;
+    if (canvas) context_.RequestRepaint();
+}
+
+void TDesignController::SetScreenMapping(std::function<IntPoint(IntPoint)> toScreen)
+{
+    context_.ToScreen = toScreen ? std::move(toScreen) : [](IntPoint p) { return p; };
+}
+
+// --- mouse
+
+void TDesignController::MousePress(IntPoint p, uint32_t modifiers)
+{
+    context_.Modifiers = modifiers;
+    if (buttonDown_) {
+        // The release of the last gesture never came: finish it instead.
+        buttonDown_ = false;
+        tools_.Active().Release(context_);
+        return;
+    }
+    buttonDown_ = true;
+    state_.Document.Modified = 1;
+    SnapToGridPoint(state_.Document, p.x, p.y);
+    tools_.Active().Press(context_, p);
+}
+
+void TDesignController::MouseMove(IntPoint p, uint32_t modifiers)
+{
+    context_.Modifiers = modifiers;
+    StatusFor(p);
+    if (FieldToolsBarred()) SelectTool(kToolNone);
+    if (!buttonDown_) return;
+    SnapToGridPoint(state_.Document, p.x, p.y);
+    tools_.Active().Move(context_, p);
+}
+
+void TDesignController::MouseRelease(IntPoint, uint32_t modifiers)
+{
+    context_.Modifiers = modifiers;
+    if (!buttonDown_) return;
+    buttonDown_ = false;
+    tools_.Active().Release(context_);
+}
+
+void TDesignController::MouseDoubleClick(IntPoint p, uint32_t modifiers)
+{
+    context_.Modifiers = modifiers;
+    tools_.Active().DoubleClick(context_, p);
+}
+
+TCursorName TDesignController::CursorAt(IntPoint p) const
+{
+    const TLabelDocument& d = state_.Document;
+    const int tool = tools_.ActiveIndex() == kToolNone ? kToolNone : tools_.ActiveIndex();
+    const bool inside = p.x >= 0 && p.y >= 0 && p.x < context_.CanvasWidth && p.y < context_.CanvasHeight;
+    if (!inside) return ToolCursor(tool);
+    return CursorForHit(SelectionHitCode(d, p.x + d.DeviceOffsetX, p.y + d.DeviceOffsetY), tool);
+}
+
+void TDesignController::WindowMouseMove(IntPoint p)
+{
+    StatusFor(p);
+    if (FieldToolsBarred()) SelectTool(kToolNone);
+}
+
+void TDesignController::StatusFor(IntPoint p) { state_.SetStatusText(StatusText(state_, p.x, p.y)); }
+
+bool TDesignController::FieldToolsBarred() const
+{
+    const int t = tools_.ActiveIndex();
+    return state_.Document.DbHasRecords && (t == kToolDbField || t == kToolFastAddress);
+}
+
+void TDesignController::SelectTool(int index)
+{
+    tools_.SelectTool(context_, index);
+}
+
+void TDesignController::AbandonGesture() { tools_.Active().Abandon(context_); }
+
+// --- scrolling
+
+void TDesignController::Scroll(bool horizontal, int position)
+{
+    AbandonGesture();
+    ScrollTo(state_, horizontal, position);
+    context_.RequestRepaint();
+}
+
+// --- commands
+
+bool TDesignController::Command(int id)
+{
+    TLabelDocument& d = state_.Document;
+    const int tool = ToolOfCommand(id);
+    if (tool >= 0) {
+        if ((tool == kToolDbField || tool == kToolFastAddress) && d.DbHasRecords) return true;
+        if (tool == kToolPaste && d.ClipboardList.Empty()) return true;
+        SelectTool(tool);
+        return true;
+    }
+    switch (id) {
+    case kCmdActualSize:
+        AbandonGesture();
+        ActualSize(state_);
+        context_.RequestRepaint();
+        return true;
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+        AbandonGesture();
+        ZoomByCommand(state_, id == kCmdZoomIn ? 2.0 : 0.5);
+        context_.RequestRepaint();
+        StatusFor({0, 0});
+        return true;
+    case kCmdFitInWindow:
+        AbandonGesture();
+        if (FitInWindow(state_, clientWidth_, clientHeight_)) context_.RequestRepaint();
+        return true;
+    case kCmdRedraw: context_.RequestRepaint(); return true;
+    case kCmdScreenColor: {
+        TColorRef colour = state_.Settings.ScreenColor;
+        if (state_.Ui.ChooseColor(colour)) {
+            state_.Settings.ScreenColor = colour;
+            d.Modified = 1;
+            context_.RequestRepaint();
+        }
+        return true;
+    }
+    case kCmdGrid: {
+        TGridBoxData data = state_.GridForm;
+        PrepareGridBox(data, d, state_.Settings);
+        if (state_.Ui.EditGrid(data) && !CheckGridBox(data)) {
+            state_.GridForm = data;
+            ApplyGridBox(data, d, state_.Settings);
+            d.Modified = 1;
+            context_.RequestRepaint();
+        }
+        return true;
+    }
+    case kCmdCut: CutCommand(context_); return true;
+    case kCmdCopy: CopyCommand(context_); return true;
+    case kCmdClear: ClearCommand(context_); return true;
+    case kCmdSelectAll: SelectAllCommand(context_); return true;
+    case kCmdBringToFront: BringToFrontCommand(context_); return true;
+    case kCmdSendToBack: SendToBackCommand(context_); return true;
+    case kCmdFlipVertical: FlipCommand(context_, false); return true;
+    case kCmdFlipHorizontal: FlipCommand(context_, true); return true;
+    case kCmdScale: ScaleCommand(context_); return true;
+    case kCmdPalette: PaletteCommand(context_); return true;
+    case kCmdFonts: FontsCommand(context_); return true;
+    case kCmdUndo: UndoCommand(context_); StatusFor({0, 0}); return true;
+    case kCmdRedo: RedoCommand(context_); StatusFor({0, 0}); return true;
+    case kCmdSave:
+        // A layout saved is no longer a change to ask about.
+        if (SaveLayoutCommand(state_)) d.Modified = 0;
+        return true;
+    case kCmdSaveAs:
+        if (SaveLayoutAsCommand(state_)) d.Modified = 0;
+        return true;
+    case kCmdClose:
+        closeRequested_ = CloseDesignWindowCommand(state_);
+        return true;
+    default: return false;
+    }
+}
+
+bool TDesignController::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case kCmdCut: case kCmdCopy: case kCmdClear: case kCmdBringToFront: case kCmdSendToBack:
+    case kCmdFlipVertical: case kCmdFlipHorizontal: case kCmdScale:
+        return context_.EditingEnabled;
+    case kCmdPaste: return !state_.Document.ClipboardList.Empty();
+    case kCmdDbField: case kCmdFastAddress: return !state_.Document.DbHasRecords;
+    default: return true;
+    }
+}
+
+bool TDesignController::CanClose() { return DesignWindowCanClose(state_); }
+
+// --- painting
+
+void TDesignController::Paint(Surface& surface, int32_t width, int32_t height)
+{
+    PaintCanvas(surface, context_, width, height);
+}
+
+bool TDesignController::TakeRepaintRequest()
+{
+    const bool r = context_.RepaintRequested;
+    context_.RepaintRequested = false;
+    return r;
+}
+
+void TDesignController::PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height) const
+{
+    DrawRuler(surface, state_, horizontal, width, height);
+}
+
+void TDesignController::PaintCorner(Surface& surface, int32_t width, int32_t height) const
+{
+    DrawCornerBox(surface, state_, width, height);
+}
+
+// --- clipboard
+
+bool TDesignController::TakeClipboardChange()
+{
+    const bool r = context_.ClipboardChanged;
+    context_.ClipboardChanged = false;
+    return r;
+}
+
+std::vector<uint8_t> TDesignController::ClipboardBytes() const { return SerializeClipboard(state_.Document); }
+
+bool TDesignController::ReceiveClipboard(std::span<const uint8_t> bytes)
+{
+    if (!DeserializeClipboard(state_.Document, bytes)) return false;
+    UpdatePaste(context_);
+    return true;
+}
+
+} // namespace tabulon

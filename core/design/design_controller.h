@@ -1,0 +1,102 @@
+#pragma once
+// Everything the design window decides, for a widget that only forwards its events: the
+// canvas's mouse gestures, the window's commands and their enabled state, the full paint, the
+// scroll bars, the status line, the cursor, the clipboard bytes and the closing questions.
+//
+// The canvas keeps its picture in an image of its own size; AttachCanvas gives the controller
+// the surface painting on it. Tools draw their feedback there during a gesture; after any call
+// the widget asks TakeRepaintRequest() and, when it is set, runs Paint() into the same image
+// before it shows the image again.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/design/design_context.h"
+#include "core/design/design_view.h"
+#include "core/design/tools/tool_set.h"
+#include "core/program/program_state.h"
+#include "core/surface/surface.h"
+
+namespace tabulon {
+
+class TDesignController {
+public:
+    explicit TDesignController(TProgramState& state);
+
+    // --- the window
+    // The design window's client size and the system's scroll bar sizes; the children's
+    // boxes follow.
+    void Resize(int32_t clientWidth, int32_t clientHeight, int32_t vScrollWidth, int32_t hScrollHeight);
+    const TDesignChildLayout& ChildLayout() const { return layout_; }
+    // The canvas's picture (nullptr once the canvas is gone) and its size. The surface stays
+    // attached, and must live, until the next AttachCanvas; a new picture asks for a paint.
+    // Attach each picture once: the controller remembers which handles it shows.
+    void AttachCanvas(Surface* canvas, int32_t width, int32_t height);
+    // Where a dialog opens for a canvas point (the window maps canvas to screen coordinates).
+    void SetScreenMapping(std::function<IntPoint(IntPoint)> toScreen);
+
+    // --- the canvas's mouse (points in canvas client pixels; modifiers TModifiers)
+    void MousePress(IntPoint point, uint32_t modifiers);
+    void MouseMove(IntPoint point, uint32_t modifiers);
+    void MouseRelease(IntPoint point, uint32_t modifiers);
+    // A double click: no press precedes it for the tool and the release after it reaches none.
+    void MouseDoubleClick(IntPoint point, uint32_t modifiers);
+    // The cursor for the point (hit code of the selection, else the active tool's own).
+    TCursorName CursorAt(IntPoint point) const;
+    // The mouse over the design window outside the canvas (its own client coordinates).
+    void WindowMouseMove(IntPoint point);
+
+    // --- the scroll bars: a new position 0..100
+    void Scroll(bool horizontal, int position);
+
+    // --- commands
+    // True when the design window carries the command out; false leaves it to the frame.
+    bool Command(int id);
+    bool IsCommandEnabled(int id) const;
+    // The window may be destroyed: set by a Close command that was not cancelled.
+    bool CloseRequested() const { return closeRequested_; }
+    // The closing question of the system menu and of the program's exit.
+    bool CanClose();
+
+    // --- painting
+    // The full paint of the canvas into surface (the canvas's picture).
+    void Paint(Surface& surface, int32_t width, int32_t height);
+    // Whether the canvas must be painted anew; reading it clears it.
+    bool TakeRepaintRequest();
+    // The rulers and the corner box.
+    void PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height) const;
+    void PaintCorner(Surface& surface, int32_t width, int32_t height) const;
+
+    // --- the system clipboard
+    // Set after Cut or Copy changed the buffer; reading it clears it. The bytes go on the
+    // system clipboard under kClipboardMimeType.
+    bool TakeClipboardChange();
+    std::vector<uint8_t> ClipboardBytes() const;
+    // Objects another program put on the system clipboard become the buffer; false when the
+    // bytes are not such objects.
+    bool ReceiveClipboard(std::span<const uint8_t> bytes);
+
+    // --- state the widget shows
+    int ActiveTool() const { return tools_.ActiveIndex(); }
+    void SelectTool(int index);
+    const TDesignContext& Context() const { return context_; }
+    TDesignContext& Context() { return context_; }
+
+private:
+    // The view is about to change: a gesture spanning several presses is dropped.
+    void AbandonGesture();
+    void StatusFor(IntPoint point);
+    bool FieldToolsBarred() const;
+
+    TProgramState& state_;
+    TDesignContext context_;
+    TToolSet tools_;
+    TDesignChildLayout layout_;
+    int32_t clientWidth_ = 0, clientHeight_ = 0;
+    bool buttonDown_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace tabulon

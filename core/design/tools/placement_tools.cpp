@@ -1,0 +1,243 @@
+#include "core/design/tools/placement_tools.h"
+
+#include "core/barcode/symbology.h"
+#include "core/base/fixed_text.h"
+#include "core/commands/barcode_creation.h"
+#include "core/design/blank_surface.h"
+#include "core/design/design_commands.h"
+#include "core/design/dialog_forms.h"
+#include "core/design/extent_surface.h"
+#include "core/design/tools/feedback.h"
+#include "core/model/serial_text.h"
+#include "core/model/view_mapping.h"
+#include "core/picture/image_library_link.h"
+#include "core/render/db_field_object.h"
+#include "core/render/draw_barcode.h"
+#include "core/render/picture_drawing.h"
+#include "core/render/text_drawing.h"
+
+namespace tabulon {
+
+namespace {
+
+RealRect BoxOf(const IntRect& r)
+{
+    return {double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)), double(std::max(r.left, r.right)),
+            double(std::max(r.top, r.bottom))};
+}
+
+class TPlacementTool : public TDesignTool {
+public:
+    using TDesignTool::TDesignTool;
+
+    void Press(TDesignContext&, IntPoint p) override { press_ = cursor_ = p; }
+    void Move(TDesignContext&, IntPoint p) override { cursor_ = p; }
+    void Release(TDesignContext& c) override
+    {
+        TBlankSurface blank;
+        Surface& s = c.Canvas ? *c.Canvas : blank;
+        Place(c, s);
+        EndDrawing(s);
+    }
+
+protected:
+    virtual void Place(TDesignContext& c, Surface& s) = 0;
+
+    IntPoint press_, cursor_;
+};
+
+class TTextTool : public TPlacementTool {
+public:
+    TTextTool() : TPlacementTool(design::kToolText) {}
+
+    void Place(TDesignContext& c, Surface& s) override
+    {
+        TProgramState& state = c.State;
+        std::string text = TextForEditing(ReadFixedText(state.TextForm.data(), state.TextForm.size()));
+        if (!state.Ui.EditText(text, c.ToScreen(press_))) return;
+        const std::string stored = StoredText(text);
+        WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
+        if (stored.empty()) return;
+        IntRect box;
+        DrawTextAt(s, c.Doc, press_.x, press_.y, stored, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
+        CreateObject(c.Doc, okText, BoxOf(box), kTextBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(state.TextForm.begin(), state.TextForm.end(), o.Data.begin());
+        });
+        c.RequestRepaint();
+    }
+};
+
+class TSerialTextTool : public TPlacementTool {
+public:
+    TSerialTextTool() : TPlacementTool(design::kToolSerialText) {}
+
+    void Place(TDesignContext& c, Surface& s) override
+    {
+        TProgramState& state = c.State;
+        if (!state.Ui.EditSerialText(state.SerialForm, c.ToScreen(cursor_))) return;
+        const std::string text = FormatSerialText(state.SerialForm, -1);
+        if (text.empty()) return;
+        IntRect box;
+        DrawTextAt(s, c.Doc, cursor_.x, cursor_.y + 5, text, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
+        const auto block = WriteSerialTextParams(state.SerialForm);
+        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1,
+                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        c.RequestRepaint();
+    }
+};
+
+class TBarCodeTool : public TPlacementTool {
+public:
+    TBarCodeTool() : TPlacementTool(design::kToolBarCode) {}
+
+    void Place(TDesignContext& c, Surface& s) override
+    {
+        TProgramState& state = c.State;
+        TLabelDocument& d = c.Doc;
+        uint8_t symbology = SelectedSymbology(state.BarCodeForm);
+        if (!state.Ui.EditBarCode(state.BarCodeForm, symbology, c.ToScreen(cursor_))) return;
+        SelectSymbology(state.BarCodeForm, TSymbology(symbology < kSymbologyCount ? symbology : 0));
+        if (!AdmitNewBarCode(state.BarCodeForm, state.Ui)) return;
+        const auto block = WriteBarCodeParams(state.BarCodeForm);
+
+        // Drawn once where it goes, to learn the room it takes.
+        const IntPoint at{cursor_.x, cursor_.y + 5};
+        auto probe = NewObject(okBarCode, CanvasToWorldX(d, at.x), CanvasToWorldY(d, at.y), CanvasToWorldX(d, at.x),
+                               CanvasToWorldY(d, at.y), kBarCodeBlockSize, 1);
+        std::copy(block.begin(), block.end(), probe->Data.begin());
+        probe->Rec.Symbology = symbology;
+        TExtentSurface extent(s);
+        extent.SetRop2(RasterOp::CopyPen);
+        const PenBrush pb = SelectStylePenBrush(extent, d.CurrentStyle, d, 2);
+        DrawBarCode(extent, d, *probe, d.CurrentStyle, 2);
+        RestorePenBrush(extent, pb);
+        const RealRect box = extent.Empty() ? RealRect{double(at.x), double(at.y), double(at.x), double(at.y)}
+                                            : BoxOf(extent.Extent());
+        CreateObject(d, okBarCode, box, kBarCodeBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Symbology = symbology;
+        });
+        c.RequestRepaint();
+    }
+};
+
+class TDbFieldTool : public TPlacementTool {
+public:
+    TDbFieldTool() : TPlacementTool(design::kToolDbField) {}
+
+    void Place(TDesignContext& c, Surface& s) override
+    {
+        TProgramState& state = c.State;
+        TLabelDocument& d = c.Doc;
+        if (d.DbHasRecords) return;
+        if (!state.Ui.EditDbField(state.DbFieldForm, c.ToScreen(press_))) return;
+        const std::string name = state.DbFieldForm.Name.Text();
+        if (name.empty()) return;
+        IntRect drawn;
+        DrawTextAt(s, d, press_.x + 5, press_.y, name, drawn, d.CurrentStyle, BackgroundMode::Transparent, 2);
+        const IntRect box =
+            SizeDbFieldBox(drawn, state.DbFieldForm.Length.Text(), state.DbFieldForm.Height.Text(), d.Zoom);
+        const auto block = WriteDbFieldParams(state.DbFieldForm);
+        d.DbFieldsChanged = 1;
+        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1,
+                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        BeginStyleDrawing(s, c);
+        s.SetBrush(kHollowBrush);
+        s.MoveTo(box.left, box.bottom);
+        s.LineTo(box.right, box.bottom);
+        s.LineTo(box.right, box.top);
+        s.LineTo(box.left, box.top);
+        s.LineTo(box.left, box.bottom);
+        c.RequestRepaint();
+    }
+};
+
+class TClipArtTool : public TPlacementTool {
+public:
+    TClipArtTool() : TPlacementTool(design::kToolClipArt) {}
+
+    void Place(TDesignContext& c, Surface& s) override
+    {
+        TProgramState& state = c.State;
+        TLabelDocument& d = c.Doc;
+        FileDialogRequest request;
+        request.filter = ClipArtFilter();
+        request.filterIndex = 1;
+        request.fileMustExist = true;
+        request.pathMustExist = true;
+        request.hideReadOnly = true;
+        const auto path = state.Ui.ChooseFile(request);
+        if (!path || path->empty()) return;
+        int32_t w = 0, h = 0;
+        DrawPicture(s, d, state.Pictures, cursor_.x, cursor_.y, w, h, 0, 0, *path);
+        UnloadImageLibrary(state.Pictures);
+        if (w <= 0 || h <= 0) return;
+        const RealRect box{double(cursor_.x), double(cursor_.y), double(cursor_.x + w), double(cursor_.y + h)};
+        CreateObject(d, okClipArt, box, uint32_t(path->size() + 1), 1,
+                     [&](TLabelObject& o) { std::copy(path->begin(), path->end(), o.Data.begin()); });
+        c.RequestRepaint();
+    }
+};
+
+class TFastAddressTool : public TPlacementTool {
+public:
+    TFastAddressTool() : TPlacementTool(design::kToolFastAddress) {}
+
+    void Place(TDesignContext& c, Surface&) override
+    {
+        TLabelDocument& d = c.Doc;
+        if (d.DbHasRecords) return;
+        d.DbFieldsChanged = 1;
+        const double z = d.Zoom;
+        for (const TFastAddressRow& row : FastAddressRows()) {
+            TDbFieldParams p;
+            p.Name.SetText(row.Name);
+            p.Length.SetText(row.LengthText);
+            p.Height.SetText(row.SizeText);
+            const auto block = WriteDbFieldParams(p);
+            const RealRect box{press_.x + z * row.X, press_.y + z * row.Y, press_.x + z * (row.X + 10 * row.Length),
+                               press_.y + z * (row.Y + 20)};
+            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1,
+                         [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        }
+        c.RequestRepaint();
+    }
+};
+
+} // namespace
+
+std::string ClipArtFilter()
+{
+    return "All files |*.BMP;*.WMF;*.PCX;*.GIF;*.TIF;*.EPS;*.IMG;*.WPG;*.JPG;*.TGA|"
+           "BMP |*.BMP|Window Metafile WMF (.WMF)|*.WMF|PCX |*.PCX|GIF |*.GIF|TIF |*.TIF|EPSF|*.EPS|"
+           "IMG |*.IMG|WPG |*.WPG|JPEG |*.JPG|Targa |*.TGA|";
+}
+
+const std::array<TFastAddressRow, 7>& FastAddressRows()
+{
+    static const std::array<TFastAddressRow, 7> rows{{
+        {"First Name", "15", "20", 15, 0, 0},
+        {"Last  Name", "15", "20", 15, 160, 0},
+        {"Address 1", "30", "20", 30, 0, 20},
+        {"Address 2", "30", "20", 30, 0, 40},
+        {"City", "15", "20", 15, 0, 60},
+        {"State", "5", "20", 5, 160, 60},
+        {"Zip", "10", "20", 10, 220, 60},
+    }};
+    return rows;
+}
+
+std::unique_ptr<TDesignTool> MakePlacementTool(uint8_t id)
+{
+    switch (id) {
+    case design::kToolText: return std::make_unique<TTextTool>();
+    case design::kToolSerialText: return std::make_unique<TSerialTextTool>();
+    case design::kToolBarCode: return std::make_unique<TBarCodeTool>();
+    case design::kToolDbField: return std::make_unique<TDbFieldTool>();
+    case design::kToolClipArt: return std::make_unique<TClipArtTool>();
+    case design::kToolFastAddress: return std::make_unique<TFastAddressTool>();
+    default: return nullptr;
+    }
+}
+
+} // namespace tabulon

@@ -1,0 +1,18 @@
+#include "core/shell/menu_hint.h"
+
+#include "core/shell/command_table.h"
+
+namespace tabulon {
+
+uint16_t MenuHintIdFor(TMenuSelection selection, uint16_t command)
+{
+    return selection == TMenuSelection::Item ? command : 0;
+}
+
+std::optional<std::string_view> MenuHintText(uint16_t menuHintId)
+{
+    if (menuHintId == 0 || menuHintId >= 25000) return std::nullopt;
+    return HintString(menuHintId);
+}
+
+} // namespace tabulon

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch directory and checks that a desktop finds what it needs:
+# the program, the stock list, the launcher for layouts, and a file type that the desktop's
+# own type database gives to layout files by name (either case) and by content.
+#   install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+DESTDIR="$scratch" cmake --install "$build" >/dev/null
+prefix=$(find "$scratch" -path '*/bin/tabulon' -printf '%h\n' | head -n 1)
+prefix=${prefix%/bin}
+share=$prefix/share
+fail() { echo "install_test: $*" >&2; exit 1; }
+
+[ -x "$prefix/bin/tabulon" ] || fail "no program"
+[ -f "$share/tabulon/LBSPECS.DAT" ] || fail "no stock list"
+desktop=$share/applications/tabulon.desktop
+[ -f "$desktop" ] || fail "no launcher"
+grep -qx 'Exec=tabulon gui %f' "$desktop" || fail "the launcher does not open a file"
+grep -qx 'MimeType=application/x-tabulon-layout;' "$desktop" || fail "the launcher names no layout type"
+
+update-mime-database "$share/mime"
+cp "$source/data/examples/ADDRESS.LOF" "$scratch/upper.LOF"
+cp "$source/data/examples/ADDRESS.LOF" "$scratch/lower.lof"
+cp "$source/data/examples/ADDRESS.LOF" "$scratch/no-extension"
+printf 'not a layout' > "$scratch/other"
+for f in upper.LOF lower.lof no-extension; do
+  type=$(XDG_DATA_DIRS="$share:/usr/share" gio info -a standard::content-type "$scratch/$f" | sed -n 's/.*content-type: //p')
+  [ "$type" = application/x-tabulon-layout ] || fail "$f is $type"
+done
+type=$(XDG_DATA_DIRS="$share:/usr/share" gio info -a standard::content-type "$scratch/other" | sed -n 's/.*content-type: //p')
+[ "$type" != application/x-tabulon-layout ] || fail "any file is a layout"
+echo "install_test: ok"

@@ -1,0 +1,190 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/shell/accelerators.h"
+#include "core/shell/command_table.h"
+#include "core/shell/commands.h"
+#include "core/shell/menus.h"
+
+namespace tabulon {
+namespace {
+
+constexpr TMenuId kAllMenus[] = {TMenuId::Main, TMenuId::Map, TMenuId::PageView, TMenuId::DbForm};
+
+std::vector<std::string> Titles(const TMenuResource& m)
+{
+    std::vector<std::string> t;
+    for (const auto& p : m.Popups) t.emplace_back(p.Title);
+    return t;
+}
+
+TEST(Menus, EachChildKindHasItsMenuWithTheWindowListWhereItBelongs)
+{
+    struct Case {
+        TWindowKind active;
+        const char* name;
+        std::vector<std::string> titles;
+        std::optional<int> windowList;
+    };
+    const Case cases[] = {
+        {TWindowKind::Frame, "MENUMAIN", {"&File", "&Help"}, std::nullopt},
+        {TWindowKind::Design, "MENUMAP",
+         {"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}, 5},
+        {TWindowKind::Preview, "MENUPAGEVIEW", {"&File", "&Page", "&Window", "&Help"}, 2},
+        {TWindowKind::Database, "MENUDBform", {"&File", "&DataBase", "&Window", "&Help"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TMenuResource& m = MenuResource(MenuOf(c.active));
+        EXPECT_EQ(m.Name, c.name);
+        EXPECT_EQ(Titles(m), c.titles);
+        EXPECT_EQ(m.WindowListPopup, c.windowList);
+        if (c.windowList) EXPECT_EQ(m.Popups[*c.windowList].Title, "&Window");
+    }
+}
+
+// The items of a popup as "id text" lines, separators as "-".
+std::vector<std::string> Items(const TMenuPopup& p)
+{
+    std::vector<std::string> lines;
+    for (const auto& i : p.Items) {
+        lines.push_back(i.IsSeparator() ? "-" : std::to_string(i.Command) + " " + std::string(i.Text));
+    }
+    return lines;
+}
+
+TEST(Menus, TheMainMenuOffersOnlyNewExitAndHelp)
+{
+    const TMenuResource& m = MenuResource(TMenuId::Main);
+    EXPECT_EQ(Items(m.Popups[0]), (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "24340 E&xit"}));
+    EXPECT_EQ(Items(m.Popups[1]), (std::vector<std::string>{"901 &Index\tF1", "905 &Using Help", "-",
+                                                            "999 &About..."}));
+}
+
+TEST(Menus, FilePopupsHoldTheirItemsInOrder)
+{
+    EXPECT_EQ(Items(MenuResource(TMenuId::Map).Popups[0]),
+              (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
+                                        "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12",
+                                        "1569 Save &As...\tF12", "-", "1567 &Print\tCtrl+Shift+F12",
+                                        "1596 Print Pre&view", "-", "24340 E&xit"}));
+    EXPECT_EQ(Items(MenuResource(TMenuId::PageView).Popups[0]),
+              (std::vector<std::string>{"1570 &Close", "-", "1567 &Print\tCtrl+Shift+F12",
+                                        "1568 Prin&t setup", "-", "24340 E&xit"}));
+    EXPECT_EQ(Items(MenuResource(TMenuId::DbForm).Popups[0]),
+              (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
+                                        "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12", "-",
+                                        "1567 &Print\tCtrl+Shift+F12", "1568 Prin&t Setup", "-",
+                                        "1591 &Export Database...", "1593 &Import Data File...", "-",
+                                        "24340 E&xit"}));
+}
+
+TEST(Menus, ItemCountsPerPopup)
+{
+    struct Case {
+        TMenuId menu;
+        std::vector<size_t> counts;  // items with separators, popup by popup
+    };
+    const Case cases[] = {
+        {TMenuId::Main, {3, 4}},
+        {TMenuId::Map, {11, 15, 9, 18, 5, 4, 4}},
+        {TMenuId::PageView, {6, 7, 4, 4}},
+        {TMenuId::DbForm, {13, 13, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        const TMenuResource& m = MenuResource(c.menu);
+        SCOPED_TRACE(std::string(m.Name));
+        std::vector<size_t> counts;
+        for (const auto& p : m.Popups) counts.push_back(p.Items.size());
+        EXPECT_EQ(counts, c.counts);
+    }
+}
+
+TEST(Menus, LabelAndKeyNameAreSplitAtTheTab)
+{
+    EXPECT_EQ(MenuItemLabel("&Print\tCtrl+Shift+F12"), "&Print");
+    EXPECT_EQ(MenuItemKeyName("&Print\tCtrl+Shift+F12"), "Ctrl+Shift+F12");
+    EXPECT_EQ(MenuItemLabel("E&xit"), "E&xit");
+    EXPECT_EQ(MenuItemKeyName("E&xit"), "");
+}
+
+// Key names the menus show for keys that are not in the accelerator table: Delete is shown
+// short, and the record keys belong to the database window's entry boxes.
+std::string TableName(std::string_view shown)
+{
+    if (shown == "Del") return "Delete";
+    return std::string(shown);
+}
+
+TEST(Menus, EveryKeyAMenuShowsRunsThatItemsCommand)
+{
+    const std::set<std::string> recordKeys = {"Home", "End", "Down arrow", "Up arrow"};
+    for (TMenuId id : kAllMenus) {
+        const TMenuResource& m = MenuResource(id);
+        for (const auto& p : m.Popups) {
+            for (const auto& item : p.Items) {
+                const std::string key(MenuItemKeyName(item.Text));
+                if (key.empty() || recordKeys.count(key)) continue;
+                SCOPED_TRACE(std::string(m.Name) + " " + std::string(item.Text));
+                EXPECT_EQ(AcceleratorCommand(TableName(key)), item.Command);
+            }
+        }
+    }
+}
+
+TEST(Menus, EveryMenuCommandIsInTheCommandTableAndCarriedOutBySomeone)
+{
+    for (TMenuId id : kAllMenus) {
+        for (const auto& p : MenuResource(id).Popups) {
+            for (const auto& item : p.Items) {
+                if (item.IsSeparator()) continue;
+                SCOPED_TRACE(item.Text);
+                const TCommandInfo* info = FindCommand(item.Command);
+                ASSERT_NE(info, nullptr);
+                EXPECT_NE(info->HandledBy, hmNone);
+            }
+        }
+    }
+}
+
+TEST(Accelerators, TheTableWithSaveAsOnF12)
+{
+    struct Case {
+        const char* key;
+        uint16_t command;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", 181},   {"Ctrl+C", 162},   {"Ctrl+I", 112},    {"Ctrl+F", 115},
+        {"Ctrl+N", 1529},  {"Ctrl+O", 113},   {"Ctrl+R", 1823},   {"Ctrl+V", 163},
+        {"Ctrl+X", 161},   {"Ctrl+Z", 1821},  {"Delete", 164},    {"F1", 901},
+        {"F2", 1854},      {"Alt+F4", 24340}, {"Ctrl+F4", 1570},  {"F9", 103},
+        {"F10", 124},      {"Shift+F12", 1466}, {"Ctrl+Shift+F12", 1567}, {"Ctrl+F12", 1465},
+        {"F12", 1569},
+    };
+    EXPECT_EQ(AcceleratorTable().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(AcceleratorCommand(c.key), c.command);
+    }
+    EXPECT_EQ(AcceleratorCommand("Ctrl+W"), 0);
+}
+
+TEST(CommandTable, HintsAreTheStringsOfTheCommandNumbers)
+{
+    EXPECT_EQ(HintString(cmRectangleTool), "Draw a rectangle");
+    EXPECT_EQ(HintString(cmExit), "Quit Tabulon");
+    EXPECT_EQ(HintString(cmPolygonTool), "Draw a polygon. Double click to end.");
+    for (uint16_t none : {cmActualSize, cmFitInWindow, cmGotoRecord, cmKeyF9}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(HintString(none), std::nullopt);
+    }
+    EXPECT_EQ(HintString(4242), std::nullopt);
+    std::set<uint16_t> ids;
+    for (const auto& c : CommandTable()) EXPECT_TRUE(ids.insert(c.Id).second) << c.Id;
+}
+
+} // namespace
+} // namespace tabulon
