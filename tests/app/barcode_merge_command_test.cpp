@@ -36,7 +36,7 @@ std::vector<std::string> Lines(const std::string& text)
 
 class BarCodeMergeCommand : public ::testing::Test {
 protected:
-    db::ScratchDir dir;
+    db::TempDir dir;
     std::string Path(const std::string& name) const { return dir / name; }
 
     // One database field and, beside it, a bar code of the symbology whose data is the field.

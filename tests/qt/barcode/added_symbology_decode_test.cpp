@@ -9,7 +9,7 @@
 #include "tests/core/barcode/barcode_test_support.h"
 #include "tests/qt/barcode/barcode_image.h"
 #include "tests/qt/barcode/zbar_decoder.h"
-#include "tests/qt/support/run_tool.h"
+#include "tests/support/run_program.h"
 
 namespace tabulon {
 namespace {
@@ -96,9 +96,9 @@ TEST(AddedSymbologyDecode, DataMatrixByDmtxread)
                                             TSymbology(kSymDataMatrix));
         const QString path = dir.filePath("dm.png");
         ASSERT_TRUE(rendered.image.save(path));
-        const ToolRun run = RunTool("dmtxread", {"-N1", "-m5000", path.toStdString()});
-        ASSERT_TRUE(run.started);
-        EXPECT_EQ(run.output, r.data);
+        const auto run = fixtures::RunProgram("dmtxread", {"-N1", "-m5000", path.toStdString()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, r.data);
     }
 }
 
