@@ -28,7 +28,7 @@ constexpr Command kCommands[] = {
      true},
     {"printers", RunPrinters, "printers", true},
     {"records", RunRecords, "records LAYOUT.LOF"},
-    {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+    {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},
     {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
     {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
