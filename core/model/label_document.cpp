@@ -23,6 +23,10 @@ void InitDocument(TLabelDocument& d)
     d.Zoom = 1.0;
     d.DbOpen = 0;
     d.CurrentRecord = 0;
+    // A new document starts unfiltered and with one record a label, so its preview and print
+    // show every record.
+    d.FilterOn = 0;
+    d.DuplicateMode = 0;
     d.WorkLayoutName = d.WorkDir + kTempLayoutName;
     d.WorkRecordName = d.WorkDir + kTempRecordName;
     d.WorkFieldLayoutName = d.WorkDir + kTempFieldLayoutName;

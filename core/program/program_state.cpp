@@ -8,6 +8,10 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         LocateForm.LocateText = {};
         LocateForm.FieldChoice.clear();
         LocateForm.OperatorChoice.clear();
+        LocateForm.FieldIndex = -1;
+        // The find dialog's radio buttons back to locate, as the filter is off.
+        LocateForm.LocateChoice = 1;
+        LocateForm.FilterChoice = 0;
         Observers.Notify(&TProgramObserver::ClearLocateBuffers);
     };
     MatchesLocate = [this](const TDbLayout& layout, std::span<const uint8_t> record) {

@@ -43,6 +43,8 @@ constexpr TCommandInfo kCommands[] = {
     {cmPrintSetup, "Setup the printer options", kFrame},
     {cmSaveAs, "Save as a new filename and update database window", kDesign},
     {cmClose, "Close current file", kDesign | kPreview | kDatabase},
+    {cmPrintAlignmentPage, "Print the label outlines with millimetre scales to read the printer's offset", kPreview},
+    {cmPrinterOffset, "Set how far the printer moves every page, in millimetres", kPreview},
     {cmExportDatabase, "Export database to text file format", kDatabase},
     {cmImportDataFile, "Import database or spreadsheet file", kDatabase},
     {cmPrintPreview, "Activate the print preview window", kDesign},

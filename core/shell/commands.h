@@ -37,6 +37,9 @@ enum TCommand : uint16_t {
     cmPrintSetup = 1568,
     cmSaveAs = 1569,
     cmClose = 1570,
+    // The preview's own: an alignment page, and the printer's offset.
+    cmPrintAlignmentPage = 1575,
+    cmPrinterOffset = 1576,
     cmExportDatabase = 1591,
     cmImportDataFile = 1593,
     cmPrintPreview = 1596,

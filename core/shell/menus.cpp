@@ -67,7 +67,8 @@ constexpr TMenuPopup kMap[] = {
 // --- "MENUPAGEVIEW", the print preview's
 constexpr TMenuItem kPageFile[] = {
     {cmClose, "&Close"}, kSep, {cmPrint, "&Print\tCtrl+Shift+F12"},
-    {cmPrintSetup, "Prin&t setup"}, kSep, {cmExit, "E&xit"}};
+    {cmPrintSetup, "Prin&t setup"}, {cmPrintAlignmentPage, "Print &Alignment Page"},
+    {cmPrinterOffset, "Printer O&ffset..."}, kSep, {cmExit, "E&xit"}};
 constexpr TMenuItem kPagePage[] = {
     {cmZoomIn, "&ZoomIn"}, {cmZoomOut, "Zoom&Out"}, kSep,
     {cmFirstPage, "&First Page"}, {cmNextPage, "&Next Page"},

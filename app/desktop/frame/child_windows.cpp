@@ -7,6 +7,7 @@
 #include "app/desktop/design/design_win.h"
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/print/page_view.h"
+#include "app/desktop/print/print_service.h"
 #include "core/commands/goto_record.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
@@ -86,6 +87,11 @@ public:
     }
     void HandleCommand(uint16_t command) override
     {
+        switch (command) {
+        case cmPrintAlignmentPage: Frame().PrintService().PrintAlignmentPage(); return;
+        case cmPrinterOffset: Frame().PrintService().EditOffset(); return;
+        default: break;
+        }
         if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
     }
     bool MayClose(TCloseReason reason) override

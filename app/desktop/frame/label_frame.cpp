@@ -456,8 +456,17 @@ void TLabelFrame::ShowDesignWindow()
 
 void TLabelFrame::RebuildDatabaseWindow()
 {
+    // The window built anew takes the place of the old one without taking the focus from
+    // the window the user works in.
+    QPointer<QMdiSubWindow> active = mdi_->activeSubWindow();
+    const bool wasActive = active && active == DatabaseWindow();
     DestroyChild(DatabaseWindow());
-    CreateChild(TWindowKind::Database);
+    TMdiChild* database = CreateChild(TWindowKind::Database);
+    if (!wasActive && active) {
+        mdi_->setActiveSubWindow(active);
+    } else if (database) {
+        mdi_->setActiveSubWindow(database);
+    }
 }
 
 void TLabelFrame::RepaintWindows()

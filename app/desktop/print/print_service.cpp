@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QSettings>
 
+#include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"
@@ -79,6 +80,9 @@ TPrintService::TPrintService(TProgramState& state, QWidget* dialogParent)
         dialog.setWindowTitle(QStringLiteral("Print Setup"));
         return dialog.exec() == QDialog::Accepted;
     };
+    OffsetDialog = [this](TPrinterOffset& offset, const QString& printerName) {
+        return EditPrinterOffset(offset, printerName, state_.Ui, parent_.data());
+    };
     StartLabelDialog = [this](TStartLabelForm& form) {
         return desktop::AskStartLabel(form, state_.ActiveStock, state_.Ui, parent_.data());
     };
@@ -151,6 +155,13 @@ void TPrintService::PrintSetup()
         ResetPageView(state_.Document, state_.PageWidth, state_.PageHeight);
     }
     if (PaperChanged) PaperChanged();
+}
+
+void TPrintService::EditOffset()
+{
+    const QString name = printer_.printerName();
+    TPrinterOffset offset = LoadPrinterOffset(name);
+    if (OffsetDialog(offset, name)) SavePrinterOffset(name, offset);
 }
 
 void TPrintService::PrintAlignmentPage()

@@ -48,10 +48,13 @@ public:
     std::function<bool(QPrinter&)> SetupDialog;
     std::function<bool(TStartLabelForm&)> StartLabelDialog;
 
-    // File > Print, File > Print Setup, File > Print Alignment Page.
+    // File > Print, File > Print Setup, File > Print Alignment Page, File > Printer Offset.
     void Print();
     void PrintSetup();
     void PrintAlignmentPage();
+    void EditOffset();
+    // The offset dialog, replaceable by tests: true for OK with the offset written.
+    std::function<bool(TPrinterOffset&, const QString& printerName)> OffsetDialog;
 
     // TPrintCommandHost
     bool PreviewOpen() const override;

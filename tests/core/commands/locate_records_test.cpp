@@ -137,11 +137,18 @@ TEST(LocateRecords, WithoutFieldsDoesNothing)
 TEST(LocateRecords, NewDocumentClearsTheDialogsTexts)
 {
     TDatabaseCommandFixture f(kFields, kRows);
-    f.state.LocateForm = Form("City", 3, "Rome");
+    f.state.LocateForm = Form("City", 3, "Rome", true);
+    f.state.Document.FilterOn = 1;
+    f.state.Document.DuplicateMode = 1;
     InitDocument(f.state.Document);
     EXPECT_EQ(f.state.LocateForm.LocateText.Text(), "");
     EXPECT_EQ(f.state.LocateForm.FieldChoice, "");
     EXPECT_EQ(f.state.LocateForm.OperatorChoice, "");
+    // The filter is off and every label has its own record again.
+    EXPECT_EQ(f.state.Document.FilterOn, 0);
+    EXPECT_EQ(f.state.LocateForm.LocateChoice, 1);
+    EXPECT_EQ(f.state.LocateForm.FilterChoice, 0);
+    EXPECT_EQ(f.state.Document.DuplicateMode, 0);
 }
 
 TEST(CountLocateMatches, ReadsEveryRecordAcrossBlocksUpToFileBytes)

@@ -73,7 +73,8 @@ TEST(Menus, FilePopupsHoldTheirItemsInOrder)
                                         "1596 Print Pre&view", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::PageView).Popups[0]),
               (std::vector<std::string>{"1570 &Close", "-", "1567 &Print\tCtrl+Shift+F12",
-                                        "1568 Prin&t setup", "-", "24340 E&xit"}));
+                                        "1568 Prin&t setup", "1575 Print &Alignment Page",
+                                        "1576 Printer O&ffset...", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::DbForm).Popups[0]),
               (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
                                         "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12", "-",
@@ -91,7 +92,8 @@ TEST(Menus, ItemCountsPerPopup)
     const Case cases[] = {
         {TMenuId::Main, {3, 4}},
         {TMenuId::Map, {11, 15, 9, 18, 5, 4, 4}},
-        {TMenuId::PageView, {6, 7, 4, 4}},
+        // The preview's File menu also prints an alignment page and sets the printer's offset.
+        {TMenuId::PageView, {8, 7, 4, 4}},
         {TMenuId::DbForm, {13, 13, 4, 4}},
     };
     for (const auto& c : cases) {

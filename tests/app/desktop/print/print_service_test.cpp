@@ -110,3 +110,22 @@ TEST_F(PrintService, TheAlignmentPagePrintsOnePage)
 
 } // namespace
 } // namespace tabulon::desktop
+
+namespace tabulon::desktop {
+namespace {
+
+TEST_F(PrintService, TheOffsetDialogKeepsTheChosenPrintersOffset)
+{
+    service.OffsetDialog = [](TPrinterOffset& offset, const QString&) {
+        EXPECT_DOUBLE_EQ(offset.AcrossMm, 0);
+        offset = {2.5, -1};
+        return true;
+    };
+    service.EditOffset();
+    const TPrinterOffset kept = LoadPrinterOffset(service.Printer().printerName());
+    EXPECT_DOUBLE_EQ(kept.AcrossMm, 2.5);
+    EXPECT_DOUBLE_EQ(kept.DownMm, -1);
+}
+
+} // namespace
+} // namespace tabulon::desktop
