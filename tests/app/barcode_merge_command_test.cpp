@@ -121,6 +121,21 @@ TEST_F(BarCodeMergeCommand, ARefusedRecordLosesItsBarCodeAndIsNamedOnce)
     EXPECT_EQ(Lines(print.err).size(), 1u) << print.err;
 }
 
+// In a PDF the modules are vector paths, no picture, and read back once rasterised.
+TEST_F(BarCodeMergeCommand, APdfHoldsTheSymbolsAsVectors)
+{
+    WriteLayout(kSymQrCode, "{Code}");
+    WriteRecords({"P-1", "P-2"});
+    const auto print = fixtures::RunProgram(TABULON_EXE,
+                                            {"print", Path("LABELS.LOF"), "-o", Path("out.pdf")});
+    ASSERT_EQ(print.status, 0) << print.err;
+    const auto images = Lines(fixtures::ToolOutput("pdfimages -list " + fixtures::ShellQuoted(Path("out.pdf"))));
+    EXPECT_EQ(images.size(), 2u) << "only the two heading lines";
+    fixtures::ToolOutput("pdftoppm -r 300 -png -singlefile " + fixtures::ShellQuoted(Path("out.pdf")) +
+                         " " + fixtures::ShellQuoted(Path("page")));
+    EXPECT_EQ(Decoded(), (std::vector<std::string>{"QR-Code:P-1", "QR-Code:P-2"}));
+}
+
 // A layout naming a symbology this program does not know loads, draws, and keeps the byte.
 TEST_F(BarCodeMergeCommand, AnUnknownSymbologyIsDumpedAndDrawn)
 {

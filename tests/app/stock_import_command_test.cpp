@@ -97,7 +97,7 @@ TEST_F(StockImportCommand, ConvertsEachTemplateOrSaysWhyNot)
 
 TEST_F(StockImportCommand, ABadFileImportsNothing)
 {
-    dir.Write("bad.xml", "<Glabels-templates><Template brand=\"X\" part=\"1\">\n</Glabels-templates>");
+    dir.Write("bad.xml", "<Label-templates><Template brand=\"X\" part=\"1\">\n</Label-templates>");
     const auto run = Run({"stocks", "--import", kTemplates, Path("bad.xml"), "--stocks", Path("LIST.DAT")});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("bad.xml: line 2"), std::string::npos) << run.err;
