@@ -1,86 +1,15 @@
 // Tabulon: the command line's commands run headless; without one (or with "gui") the
-// desktop program starts.
+// desktop program starts. The desktop program and the commands that need Qt run in its
+// module; the other commands start without it.
 #include <malloc.h>
 
 #include <clocale>
 #include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-#include <QtGlobal>
-
 #include "app/cli/cli.h"
-#include "app/desktop/run_desktop.h"
-
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The picture decoders' own complaints about a damaged file: the picture is reported once,
-// in the program's words, by whoever drew it.
-bool IsPictureDecoderNotice(const QMessageLogContext& context, const QString& message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    return category.startsWith(QLatin1String("qt.svg")) ||
-           category.startsWith(QLatin1String("qt.gui.imageio")) ||
-           message.startsWith(QLatin1String("libpng "));
-}
-
-// Qt tells about its runtime directory on every start when the environment names none; that
-// is no news to a user of the command line, so it is kept off stderr.
-void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths:"))) return;
-    if (type != QtCriticalMsg && type != QtFatalMsg && IsPictureDecoderNotice(context, message)) return;
-    if (previousHandler) {
-        previousHandler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
-// The desktop program's arguments: nothing, or "gui" with an optional layout, and
-// --no-splash anywhere. Nothing when the arguments are a command of the command line.
-std::optional<tabulon::desktop::TDesktopOptions> DesktopOptions(const std::vector<std::string>& args)
-{
-    size_t i = 0;
-    while (i < args.size() && args[i] == "--no-splash") ++i;
-    if (i < args.size() && args[i] != "gui") return std::nullopt;
-    tabulon::desktop::TDesktopOptions options;
-    for (const std::string& a : args) {
-        if (a == "--no-splash") {
-            options.ShowSplash = false;
-        } else if (a != "gui" || !options.LayoutPath.empty()) {
-            if (!options.LayoutPath.empty()) return std::nullopt;
-            options.LayoutPath = a;
-        }
-    }
-    return options;
-}
-
-bool HasDisplay()
-{
-    return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-// The stock list of the installed program, or of the source tree for a build that is not
-// installed.
-std::string InstalledStockFile()
-{
-    for (const char* dir : {TABULON_INSTALLED_DATA_DIR, TABULON_SOURCE_DATA_DIR}) {
-        const std::string path = std::string(dir) + "/LBSPECS.DAT";
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) return path;
-    }
-    return {};
-}
-
-} // namespace
+#include "app/qt_module.h"
 
 int main(int argc, char** argv)
 {
@@ -89,7 +18,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -97,25 +26,6 @@ int main(int argc, char** argv)
     // sets the whole locale) is made; numbers are read and written without the locale anyway.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    if (auto desktop = DesktopOptions(args)) {
-        if (!HasDisplay()) {
-            std::fprintf(stderr, "tabulon: no display (set DISPLAY, or use a command: tabulon --help)\n");
-            return 2;
-        }
-        desktop->InstalledStockFile = InstalledStockFile();
-        previousHandler = qInstallMessageHandler(FilterQtMessages);
-        int qtArgc = 1;
-        return tabulon::desktop::RunDesktop(qtArgc, argv, *desktop);
-    }
-    // Headless commands need no display: with none and no platform chosen, use Qt's
-    // offscreen platform (fonts and painting work the same there).
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    previousHandler = qInstallMessageHandler(FilterQtMessages);
-    // Commands that show and draw nothing start without the GUI platform, most of the
-    // start-up's time.
-    if (!tabulon::cli::Draws(args)) return tabulon::cli::Run(args);
-    QGuiApplication app(argc, argv);
+    if (tabulon::cli::NeedsQt(args)) return tabulon::RunInQtModule(argc, argv);
     return tabulon::cli::Run(args);
 }

@@ -7,29 +7,27 @@ namespace tabulon::cli {
 
 namespace {
 
+// A command without a function here needs Qt and runs in its module.
 struct Command {
     std::string_view name;
     int (*run)(const Args&);
     std::string_view usage;
-    bool draws = false;
 };
 
 constexpr Command kCommands[] = {
     {"dump", RunDump, "dump LAYOUT.LOF"},
-    {"render", RunRender,
+    {"render", nullptr,
      "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--colours colour|grey|mono] [--layout]\n"
      "                [--stock N] [--stocks FILE] [--start-label K] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]",
-     true},
-    {"print", RunPrint,
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]"},
+    {"print", nullptr,
      "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
      "                [--start-label K] [--from P] [--to Q] [--copies N] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]",
-     true},
-    {"printers", RunPrinters, "printers", true},
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]"},
+    {"printers", nullptr, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},
-    {"import", RunImport, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
+    {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
     {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
 };
@@ -49,11 +47,17 @@ int UsageError(const std::string& message)
     return 2;
 }
 
-bool Draws(const Args& args)
+bool NeedsQt(const Args& args)
 {
-    if (args.empty()) return false;
+    // Nothing, "gui" or --no-splash: the desktop program.
+    if (args.empty() || args[0] == "gui" || args[0] == "--no-splash") return true;
+    if (args[0] == "stocks") {
+        for (const auto& a : args) {
+            if (a == "--import") return true;
+        }
+    }
     for (const auto& c : kCommands) {
-        if (args[0] == c.name) return c.draws;
+        if (args[0] == c.name) return c.run == nullptr;
     }
     return false;
 }
@@ -65,7 +69,7 @@ int Run(const Args& args)
         return args.empty() ? 2 : 0;
     }
     for (const auto& c : kCommands) {
-        if (args[0] == c.name) return c.run(Args(args.begin() + 1, args.end()));
+        if (args[0] == c.name && c.run) return c.run(Args(args.begin() + 1, args.end()));
     }
     PrintUsage(stderr);
     return UsageError("unknown command \"" + args[0] + "\"");

@@ -8,16 +8,25 @@ namespace tabulon::cli {
 
 using Args = std::vector<std::string>;
 
+// The commands that need no Qt, and the usage.
 int Run(const Args& args);
-// True when the command line names a command that draws (fonts and painting need the GUI
-// application); the others start without it.
-bool Draws(const Args& args);
+// True when the command line starts the desktop program or names a command that needs Qt:
+// those run in the Qt module.
+bool NeedsQt(const Args& args);
+
+// In the Qt module: the commands that need Qt, and whether one draws (fonts and painting
+// need the GUI application; reading a spreadsheet does not).
+int RunQtCommand(const Args& args);
+bool NeedsGuiApplication(const Args& args);
 
 int RunDump(const Args& args);
 int RunRender(const Args& args);
 int RunPrint(const Args& args);
 int RunRecords(const Args& args);
 int RunStocks(const Args& args);
+// stocks --import ...: reads XML with Qt, so it runs in the Qt module.
+bool IsStockImport(const Args& args);
+int RunStockImport(const Args& args);
 int RunImport(const Args& args);
 int RunExport(const Args& args);
 int RunSort(const Args& args);

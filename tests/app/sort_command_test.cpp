@@ -8,7 +8,6 @@
 
 #include "core/commands/layout_file.h"
 #include "core/database/field_layout_file.h"
-#include "core/database/record_delete.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/database_test_files.h"
@@ -148,6 +147,18 @@ TEST_F(SortCommand, BadUsageAndFailuresLeaveEveryFileAsItWas)
         EXPECT_EQ(dir.Snapshot(), before);
     }
 
+    // The sorted records cannot all be written (the file-size limit is 512 bytes, the file
+    // 2800): the engine's error, and the records stay as they were.
+    Rows many;
+    for (int i = 0; i < 100; ++i) many.push_back({"N" + std::to_string(99 - i), "F", "T"});
+    Write(many);
+    const auto before = db::ReadBytes(Path("ADDR.LDB"));
+    const auto r = fixtures::RunProgram("/bin/sh", {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", TABULON_EXE, "sort",
+                                                    Path("ADDR.LOF"), "Last"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Error:"), std::string::npos) << r.err;
+    EXPECT_EQ(db::ReadBytes(Path("ADDR.LDB")), before);
+    EXPECT_EQ(dir.Snapshot().size(), 3u) << "no work file is left";
 
     // No database beside the layout.
     std::filesystem::remove(Path("ADDR.LDB"));
