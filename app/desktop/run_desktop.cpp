@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "app/desktop/dialogs/install_dialogs.h"
 #include "app/desktop/frame/label_app.h"
 #include "app/desktop/qt_ui/qt_ui_services.h"
 #include "core/program/program_state.h"
@@ -22,6 +23,7 @@ int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
     QTemporaryDir workDir(QDir::tempPath() + QStringLiteral("/tabulon-XXXXXX"));
 
     TQtUiServices ui(nullptr);
+    InstallDialogs(ui);
     TProgramState state(ui);
     state.UserStockFile =
         (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tabulon/LBSPECS.DAT")

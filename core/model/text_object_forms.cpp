@@ -93,6 +93,21 @@ std::string StoredText(std::string_view edited)
     return out;
 }
 
+bool FitsStoredText(std::string_view edited)
+{
+    size_t bytes = 0;
+    for (size_t i = 0; i < edited.size(); ++i) {
+        const char c = edited[i];
+        if (c == '\r' || c == '\n') {
+            bytes += 2;
+            if (c == '\r' && i + 1 < edited.size() && edited[i + 1] == '\n') ++i;
+        } else {
+            ++bytes;
+        }
+    }
+    return bytes <= kTextEditMaxBytes;
+}
+
 TDbFieldParams StartupDbFieldForm()
 {
     TDbFieldParams f;

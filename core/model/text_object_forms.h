@@ -36,6 +36,9 @@ std::string TextForEditing(std::string_view stored);
 // The edited text as it is stored: every line break (LF, CR or CR LF) becomes CR LF, cut to
 // 255 bytes without splitting a CR LF.
 std::string StoredText(std::string_view edited);
+// True when StoredText keeps the whole of the edited text, so the editor can refuse an edit
+// that would be cut.
+bool FitsStoredText(std::string_view edited);
 // What the object dialogs show the first time they are opened; afterwards each keeps what it
 // was last given.
 TDbFieldParams StartupDbFieldForm();       // "Enter Field Name", 12 characters, 20 pixels high

@@ -56,8 +56,8 @@ public:
     // The colour dialog opened on a colour, written only on OK; its custom colours are kept
     // from one use to the next for the run.
     virtual bool ChooseColor(TColorRef& color) = 0;
-    // "TEXTEDIT" with its top-left corner at `at`: a text of at most 255 characters,
-    // written only on OK.
+    // "TEXTEDIT" with its top-left corner at `at`: a text of several lines ('\n' between
+    // them) that StoredText keeps whole in 255 bytes, written only on OK.
     virtual bool EditText(std::string& text, IntPoint at) = 0;
     // "BARCODE" at `at`: the parameter block and the symbology of the chosen radio button
     // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET), written only on OK.
@@ -70,8 +70,9 @@ public:
     // "DBFIELD" at `at` on the database field's block, written only on OK after its range
     // check.
     virtual bool EditDbField(TDbFieldParams& params, IntPoint at) = 0;
-    // "SCALEDLG" ("Set Object Scale") on the scale text, written on OK whatever it holds;
-    // the caller checks it.
+    // "SCALEDLG" ("Set Object Scale") on the scale text, written only on OK. The desktop's
+    // dialog refuses a text that is no factor from 0.1 to 10 and stays open; the caller
+    // checks the text again, for front ends that do not.
     virtual bool EditScale(std::string& text) = 0;
     // "GRIDBOX" ("Grid & Ruler Control") on its transfer record, written only on OK after
     // the range check of the two spacing fields.

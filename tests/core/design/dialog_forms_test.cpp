@@ -1,5 +1,7 @@
 // The dialogs' rules: strict numbers, the range checks, the bar code dialog's view, the grid
 // dialog's record and the palette's lists.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,31 @@ TEST(TextEdit, LineBreaksAreStoredAsCrLfInAtMost255Bytes)
         EXPECT_EQ(StoredText(TextForEditing(r.stored)), r.stored);
     }
     EXPECT_EQ(TextForEditing("a\r\nb"), "a\nb");
+}
+
+TEST(TextEdit, AnEditFitsWhenNothingOfItWouldBeCut)
+{
+    struct Row {
+        const char* name;
+        std::string edited;
+        bool fits;
+    };
+    const Row rows[] = {
+        {"255 characters", std::string(255, 'x'), true},
+        {"256 characters", std::string(256, 'x'), false},
+        {"a break counts two bytes", std::string(253, 'x') + "\n", true},
+        {"a break past the end", std::string(254, 'x') + "\n", false},
+        {"CR LF is one break", std::string(253, 'x') + "\r\n", true},
+        {"empty", "", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(FitsStoredText(r.edited), r.fits);
+        // What fits is stored whole: each lone LF grows by its CR.
+        const auto lf = std::count(r.edited.begin(), r.edited.end(), '\n');
+        const auto cr = std::count(r.edited.begin(), r.edited.end(), '\r');
+        if (r.fits) EXPECT_EQ(StoredText(r.edited).size(), r.edited.size() + size_t(lf - cr));
+    }
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+#include "app/desktop/dialogs/bar_code_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/desktop/dialogs/dialog_support.h"
+#include "core/barcode/symbology.h"
+#include "core/design/dialog_forms.h"
+#include "qt/text/qt_text.h"
+
+namespace tabulon::desktop {
+
+namespace {
+constexpr int kFirstRadio = 102;
+
+QCheckBox* Box(QWidget* parent, int control, const char* text, bool checked)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    box->setObjectName(ControlId(control));
+    box->setChecked(checked);
+    return box;
+}
+
+// A hidden setting keeps its room, so the dialog does not change size with the symbology.
+void KeepRoom(QWidget* w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+} // namespace
+
+TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, UserMessages& messages,
+                               QWidget* parent)
+    : QDialog(parent), messages_(messages)
+{
+    setObjectName(QStringLiteral("BARCODE"));
+    setWindowTitle(QStringLiteral("Bar Code"));
+    data_ = FieldEdit(this, kBarCodeData, QStringFromCp1252(params.Data.Text()), 15);
+    auto* dataLabel = new QLabel(QStringLiteral("Number:"), this);
+    dataLabel->setBuddy(data_);
+
+    auto* kinds = new QGroupBox(this);
+    auto* kindRows = new QVBoxLayout(kinds);
+    symbologies_ = new QButtonGroup(this);
+    const char* const names[kSymbologyCount] = {"Code &39", "UPC &A", "&Interleaved 2/5", "&Postnet"};
+    for (int i = 0; i < kSymbologyCount; ++i) {
+        auto* radio = new QRadioButton(QString::fromLatin1(names[i]), kinds);
+        radio->setObjectName(ControlId(kFirstRadio + i));
+        symbologies_->addButton(radio, i);
+        kindRows->addWidget(radio);
+    }
+    const uint8_t chosen = symbology < kSymbologyCount ? symbology : uint8_t(kSymCode39);
+    symbologies_->button(chosen)->setChecked(true);
+
+    printDigits_ = Box(this, 106, "Print &digits", params.PrintDigits == 1);
+    checkDigit_ = Box(this, 107, "Chec&k digit", params.CheckDigit != 0);
+    startStop_ = Box(this, 108, "&Start/Stop'*'", params.StartStop == 1);
+    xScale_ = FieldEdit(this, kBarCodeXScale, QStringFromCp1252(params.XScale.Text()), 7);
+    yScale_ = FieldEdit(this, kBarCodeYScale, QStringFromCp1252(params.YScale.Text()), 7);
+    ratio_ = FieldEdit(this, kBarCodeRatio, QStringFromCp1252(params.Ratio.Text()), 7);
+    xLabel_ = new QLabel(QStringLiteral("Xscale(0.5..3)"), this);
+    yLabel_ = new QLabel(QStringLiteral("Yscale(0.5..3)"), this);
+    ratioLabel_ = new QLabel(QStringLiteral("Ratio(2..3)"), this);
+    xLabel_->setBuddy(xScale_);
+    yLabel_->setBuddy(yScale_);
+    ratioLabel_->setBuddy(ratio_);
+    for (QWidget* w : std::initializer_list<QWidget*>{checkDigit_, startStop_, xLabel_, yLabel_, ratioLabel_,
+                                                       xScale_, yScale_, ratio_}) {
+        KeepRoom(w);
+    }
+
+    auto* top = new QGridLayout;
+    top->addWidget(dataLabel, 0, 0);
+    top->addWidget(data_, 0, 1);
+    top->addWidget(kinds, 1, 0, 3, 1);
+    top->addWidget(printDigits_, 1, 1);
+    top->addWidget(checkDigit_, 2, 1);
+    top->addWidget(startStop_, 3, 1);
+    auto* scales = new QGridLayout;
+    scales->addWidget(xLabel_, 0, 0);
+    scales->addWidget(yLabel_, 0, 1);
+    scales->addWidget(ratioLabel_, 0, 2);
+    scales->addWidget(xScale_, 1, 0);
+    scales->addWidget(yScale_, 1, 1);
+    scales->addWidget(ratio_, 1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(scales);
+    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+
+    QWidget* order[] = {data_,        symbologies_->button(0), symbologies_->button(1), symbologies_->button(2),
+                        symbologies_->button(3), printDigits_, checkDigit_, startStop_, xScale_, yScale_, ratio_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(symbologies_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) ShowSettingsOf(uint8_t(id));
+    });
+    ShowSettingsOf(chosen);
+    data_->setFocus();
+    data_->selectAll();
+}
+
+void TBarCodeDialog::ShowSettingsOf(uint8_t symbology)
+{
+    const TBarCodeDialogView view = BarCodeDialogView(symbology);
+    printDigits_->setVisible(view.PrintDigits);
+    checkDigit_->setVisible(view.CheckDigit);
+    startStop_->setVisible(view.StartStop);
+    for (QWidget* w : std::initializer_list<QWidget*>{xLabel_, yLabel_, xScale_, yScale_}) w->setVisible(view.Scales);
+    ratioLabel_->setVisible(view.Ratio);
+    ratio_->setVisible(view.Ratio);
+}
+
+uint8_t TBarCodeDialog::Symbology() const { return uint8_t(std::max(symbologies_->checkedId(), 0)); }
+
+TBarCodeParams TBarCodeDialog::Params() const
+{
+    TBarCodeParams p;
+    p.Data.SetText(Cp1252FromQString(data_->text()));
+    SelectSymbology(p, TSymbology(Symbology()));
+    p.PrintDigits = printDigits_->isChecked() ? 1 : 0;
+    p.CheckDigit = checkDigit_->isChecked() ? 1 : 0;
+    p.StartStop = startStop_->isChecked() ? 1 : 0;
+    p.XScale.SetText(Cp1252FromQString(xScale_->text()));
+    p.YScale.SetText(Cp1252FromQString(yScale_->text()));
+    p.Ratio.SetText(Cp1252FromQString(ratio_->text()));
+    return p;
+}
+
+void TBarCodeDialog::accept()
+{
+    if (const auto refusal = CheckBarCodeDialog(Params(), Symbology())) {
+        ShowRefusal(messages_, *this, *refusal);
+        return;
+    }
+    QDialog::accept();
+}
+
+bool RunBarCodeDialog(TBarCodeParams& params, uint8_t& symbology, IntPoint at, UserMessages& messages,
+                      QWidget* parent)
+{
+    TBarCodeDialog dialog(params, symbology, messages, parent);
+    PlaceDialogAt(dialog, at);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    params = dialog.Params();
+    symbology = dialog.Symbology();
+    return true;
+}
+
+} // namespace tabulon::desktop

@@ -1,0 +1,116 @@
+#include "app/desktop/dialogs/serial_text_dialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/desktop/dialogs/dialog_support.h"
+#include "core/design/dialog_forms.h"
+#include "qt/text/qt_text.h"
+
+namespace tabulon::desktop {
+
+namespace {
+constexpr int kChars = 15;  // a 16-byte field and its terminator
+
+QRadioButton* Radio(QWidget* parent, int control, const char* text, uint16_t value)
+{
+    auto* radio = new QRadioButton(QString::fromLatin1(text), parent);
+    radio->setObjectName(ControlId(control));
+    // Only a value of exactly 1 is a chosen button; a block with none chosen keeps none.
+    radio->setChecked(value == 1);
+    return radio;
+}
+} // namespace
+
+TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessages& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages)
+{
+    setObjectName(QStringLiteral("STEXT"));
+    setWindowTitle(QStringLiteral("Serial Text"));
+    prefix_ = FieldEdit(this, 100, QStringFromCp1252(params.Prefix.Text()), kChars);
+    start_ = FieldEdit(this, 101, QStringFromCp1252(params.Start.Text()), kChars);
+    suffix_ = FieldEdit(this, 102, QStringFromCp1252(params.Suffix.Text()), kChars);
+    length_ = FieldEdit(this, 120, QStringFromCp1252(params.Length.Text()), kChars);
+    increment_ = FieldEdit(this, 121, QStringFromCp1252(params.Increment.Text()), kChars);
+
+    auto* grid = new QGridLayout;
+    const struct {
+        const char* label;
+        QLineEdit* edit;
+    } rows[] = {
+        {"&Prefix:", prefix_},
+        {"S&tarting number:", start_},
+        {"S&uffix:", suffix_},
+        {"&Length (1..15):", length_},
+        {"&Increment:", increment_},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* label = new QLabel(QString::fromLatin1(r.label), this);
+        label->setBuddy(r.edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(r.edit, row, 1);
+        ++row;
+    }
+
+    auto* padding = new QGroupBox(QStringLiteral("Padding"), this);
+    none_ = Radio(padding, 110, "&None", params.PadNone);
+    blank_ = Radio(padding, 111, "&Blank", params.PadBlank);
+    zero_ = Radio(padding, 112, "&Zero", params.PadZero);
+    auto* group = new QButtonGroup(this);
+    auto* pads = new QHBoxLayout(padding);
+    for (QRadioButton* r : {none_, blank_, zero_}) {
+        group->addButton(r);
+        pads->addWidget(r);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(padding);
+    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    QWidget* order[] = {prefix_, start_, suffix_, length_, increment_, none_, blank_, zero_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    prefix_->setFocus();
+    prefix_->selectAll();
+}
+
+TSerialTextParams TSerialTextDialog::Params() const
+{
+    TSerialTextParams p;
+    p.Prefix.SetText(Cp1252FromQString(prefix_->text()));
+    p.Start.SetText(Cp1252FromQString(start_->text()));
+    p.Suffix.SetText(Cp1252FromQString(suffix_->text()));
+    p.Length.SetText(Cp1252FromQString(length_->text()));
+    p.Increment.SetText(Cp1252FromQString(increment_->text()));
+    p.PadNone = none_->isChecked() ? 1 : 0;
+    p.PadBlank = blank_->isChecked() ? 1 : 0;
+    p.PadZero = zero_->isChecked() ? 1 : 0;
+    return p;
+}
+
+void TSerialTextDialog::accept()
+{
+    if (const auto refusal = CheckSerialDialog(Params())) {
+        ShowRefusal(messages_, *this, *refusal);
+        return;
+    }
+    QDialog::accept();
+}
+
+bool RunSerialTextDialog(TSerialTextParams& params, IntPoint at, UserMessages& messages, QWidget* parent)
+{
+    TSerialTextDialog dialog(params, messages, parent);
+    PlaceDialogAt(dialog, at);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    params = dialog.Params();
+    return true;
+}
+
+} // namespace tabulon::desktop

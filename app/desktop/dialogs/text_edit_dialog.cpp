@@ -1,0 +1,80 @@
+#include "app/desktop/dialogs/text_edit_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/desktop/dialogs/dialog_support.h"
+#include "core/model/text_object_forms.h"
+#include "qt/text/qt_text.h"
+
+namespace tabulon::desktop {
+
+TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TEXTEDIT"));
+    setWindowTitle(QStringLiteral("Text"));
+    edit_ = new QPlainTextEdit(this);
+    edit_->setObjectName(ControlId(101));
+    edit_->setTabChangesFocus(true);
+    edit_->setPlainText(QStringFromCp1252(text));
+    edit_->setMinimumSize(320, 110);
+    auto* label = new QLabel(QStringLiteral("&Text:"), this);
+    label->setBuddy(edit_);
+    accepted_ = edit_->toPlainText();
+    edit_->moveCursor(QTextCursor::End);
+    edit_->selectAll();
+    acceptedCursor_ = edit_->textCursor().position();
+    connect(edit_, &QPlainTextEdit::textChanged, this, &TTextEditDialog::Changed);
+    connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!restoring_) acceptedCursor_ = edit_->textCursor().position();
+    });
+
+    QDialogButtonBox* buttons = OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    // Return makes a new line in the text, so Ctrl+Return is the key for OK.
+    auto* okKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(okKey, &QShortcut::activated, this, &QDialog::accept);
+    auto* okKeypad = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    connect(okKeypad, &QShortcut::activated, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(edit_);
+    layout->addWidget(buttons);
+    edit_->setFocus();
+}
+
+void TTextEditDialog::Changed()
+{
+    if (restoring_) return;
+    const QString now = edit_->toPlainText();
+    if (FitsStoredText(Cp1252FromQString(now))) {
+        accepted_ = now;
+        acceptedCursor_ = edit_->textCursor().position();
+        return;
+    }
+    restoring_ = true;
+    edit_->setPlainText(accepted_);
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(std::min(acceptedCursor_, int(accepted_.size())));
+    edit_->setTextCursor(cursor);
+    restoring_ = false;
+}
+
+std::string TTextEditDialog::Text() const { return Cp1252FromQString(edit_->toPlainText()); }
+
+bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent)
+{
+    TTextEditDialog dialog(text, parent);
+    PlaceDialogAt(dialog, at);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = dialog.Text();
+    return true;
+}
+
+} // namespace tabulon::desktop
