@@ -24,7 +24,9 @@ packages=(
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests
-  zbar-tools libzbar-dev poppler-utils
+  zbar-tools libzbar-dev poppler-utils dmtx-utils
+  # the encoder of the symbologies beyond the four the program draws itself
+  libzint-dev
   # the print system, and a queue that prints to PDF files for the end-to-end print test
   cups printer-driver-cups-pdf
   # locale definitions (a decimal-comma locale for the tests)

@@ -26,7 +26,7 @@ constexpr Command kCommands[] = {
      "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]"},
     {"printers", nullptr, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
-    {"stocks", RunStocks, "stocks [--stocks FILE] [--json]"},
+    {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},
     {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
     {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
@@ -51,6 +51,11 @@ bool NeedsQt(const Args& args)
 {
     // Nothing, "gui" or --no-splash: the desktop program.
     if (args.empty() || args[0] == "gui" || args[0] == "--no-splash") return true;
+    if (args[0] == "stocks") {
+        for (const auto& a : args) {
+            if (a == "--import") return true;
+        }
+    }
     for (const auto& c : kCommands) {
         if (args[0] == c.name) return c.run == nullptr;
     }

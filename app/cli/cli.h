@@ -24,6 +24,9 @@ int RunRender(const Args& args);
 int RunPrint(const Args& args);
 int RunRecords(const Args& args);
 int RunStocks(const Args& args);
+// stocks --import ...: reads XML with Qt, so it runs in the Qt module.
+bool IsStockImport(const Args& args);
+int RunStockImport(const Args& args);
 int RunImport(const Args& args);
 int RunExport(const Args& args);
 int RunSort(const Args& args);

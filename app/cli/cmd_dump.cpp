@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "core/barcode/added_symbologies.h"
 #include "app/cli/json_stream.h"
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
@@ -105,6 +106,7 @@ void AddBlock(Json& j, const TLabelObject& o)
     case okBarCode: {
         const TBarCodeParams p = ReadBarCodeParams(o.Data);
         j["barcode"] = {
+            {"symbology", SymbologyName(o.Rec.Symbology)},
             {"data", Text(p.Data)},         {"code39", p.Code39},
             {"upcA", p.UpcA},               {"i2of5", p.I2of5},
             {"postnet", p.Postnet},         {"printDigits", p.PrintDigits},

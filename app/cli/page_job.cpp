@@ -60,6 +60,12 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     if (!LoadLayout(state, options.layout)) return 1;
 
     // The printer's paper gives the page; the layout is placed on it at its real size.
+    state.BarCodeRefused = [&job](int32_t record, const std::string& message) {
+        if (!job.refusedRecords.insert(record).second) return;
+        const std::string who = record >= 0 ? "record " + std::to_string(record) : "the layout";
+        std::fprintf(stderr, "tabulon: %s: bar code left out: %s\n", who.c_str(),
+                     Cp1252ToUtf8(message).c_str());
+    };
     state.PageWidth = options.paper.width;
     state.PageHeight = options.paper.height;
     ResetPageView(doc, state.PageWidth, state.PageHeight);

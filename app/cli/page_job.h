@@ -3,6 +3,7 @@
 // anything, the stock and paper chosen and the options checked against them.
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/cli/page_job_options.h"
 #include "app/cli/stderr_ui.h"
@@ -18,6 +19,8 @@ struct PageJob {
     std::unique_ptr<TRecordFileSource> records;
     // Held while the job reads its records, so that an import cannot change them midway.
     std::unique_ptr<FileLock> databaseLock;
+    // The records whose bar codes were left out and named on stderr, each named once.
+    std::set<int32_t> refusedRecords;
 };
 
 // Sets up job from options; 0 when it is ready, else the exit status (1 for input that was

@@ -39,6 +39,7 @@ bool NeedsGuiApplication(const Args& args)
 
 int RunQtCommand(const Args& args)
 {
+    if (IsStockImport(args)) return RunStockImport(Args(args.begin() + 1, args.end()));
     if (const QtCommand* c = Find(args)) return c->run(Args(args.begin() + 1, args.end()));
     return Run(args);
 }

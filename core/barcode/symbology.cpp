@@ -1,5 +1,7 @@
 #include "core/barcode/symbology.h"
 
+#include "core/barcode/added_symbologies.h"
+
 namespace tabulon {
 
 namespace {
@@ -13,10 +15,15 @@ constexpr TSymbologySettings kSettings[kSymbologyCount] = {
     {false, false,   false, false,  false, false, false, false},  // POSTNET
 };
 
+// The added symbologies add their own check characters where they have any and keep their
+// proportions; only the scales and print digits apply.
+constexpr TSymbologySettings kAddedSettings = {false, false, false, false, true, true, false, false};
+
 } // namespace
 
 const TSymbologySettings& SymbologySettings(uint8_t symbology)
 {
+    if (symbology >= kSymbologyCount && FindAddedSymbology(symbology)) return kAddedSettings;
     return kSettings[symbology < kSymbologyCount ? symbology : uint8_t{kSymCode39}];
 }
 

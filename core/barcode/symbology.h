@@ -1,5 +1,5 @@
 #pragma once
-// The four symbologies, numbered as the object record's Symbology byte and the dialog's
+// The four own symbologies, numbered as the object record's Symbology byte and the dialog's
 // radio buttons number them, and which of the dialog's settings each one uses.
 #include <cstdint>
 
@@ -27,7 +27,8 @@ struct TSymbologySettings {
     bool operator==(const TSymbologySettings&) const = default;
 };
 
-// For a symbology number outside 0..3, the settings of Code 39.
+// The added symbologies use the scales only; for a number no symbology has, the settings of
+// Code 39.
 const TSymbologySettings& SymbologySettings(uint8_t symbology);
 
 // The index of the selected radio button (the first set one), Code 39 when none is.

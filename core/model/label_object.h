@@ -29,7 +29,8 @@ struct TObjectRecord {
     uint8_t Kind = 0;
     uint8_t UndoOp = 0;     // 1 was deleted, 2 was added, 4 was modified
     int32_t UndoIndex = 0;
-    uint8_t Symbology = 0;  // bar codes: 0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET
+    uint8_t Symbology = 0;  // bar codes: 0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET,
+                            // the added ones as core/barcode/added_symbologies.h numbers them
     uint8_t Flags = 0;      // bit 0 = selected
     int32_t StyleIndex = -1;
     TRealRect48 Bounds;

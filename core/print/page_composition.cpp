@@ -73,7 +73,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     const int32_t cornerY = RoundToInt32(stock.FrameCurve * sy);
 
     const TRecordBufferAccess access(state.RecordBuffer, records.Layout());
-    const TRenderContext context = RenderContextFor(state, &access);
+    TRenderContext context = RenderContextFor(state, &access);
     const int32_t total = records.RecordCount();
     bool result = false;
 
@@ -97,6 +97,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
             if (used) {
                 if (options.ClipCells) surface.SetClipRect(cell);
+                context.Record = n >= 0 && n < total ? n : -1;
                 DrawObjects(surface, d, options.Mode, n, context);
                 if (options.ClipCells) surface.ClearClip();
             }

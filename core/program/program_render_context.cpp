@@ -12,6 +12,7 @@ TRenderContext RenderContextFor(TProgramState& state, const RecordAccess* record
     c.RoundCornerX = state.Settings.RoundCornerX;
     c.RoundCornerY = state.Settings.RoundCornerY;
     c.Pictures = &state.Pictures;
+    c.BarCodeRefused = state.BarCodeRefused;
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct TProgramState {
     // The image library of the clip art, installed by the application or the command line,
     // and the frame's image-error message.
     TImageLibraryLink Pictures;
+    // Where the print passes report a bar code left out because its symbology refused the
+    // data (the record's index and the library's message); unset, nothing is reported.
+    std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;

@@ -3,6 +3,8 @@
 // the database fields, the serial working block, the rounded-rectangle corner and the image
 // library of the clip art.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/picture/image_library_link.h"
 #include "core/model/object_params.h"
@@ -22,6 +24,11 @@ struct TRenderContext {
     // Clip art is drawn through this and the library let go at the end of the pass; without
     // it, clip art draws nothing.
     TImageLibraryLink* Pictures = nullptr;
+    // The record a print pass draws (its index, -1 for none), and where a bar code whose
+    // data its symbology refuses is reported with the library's message; the bar code is
+    // left out either way.
+    int32_t Record = -1;
+    std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
 };
 
 } // namespace tabulon

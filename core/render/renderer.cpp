@@ -156,7 +156,7 @@ void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCo
         case okCircle:
         case okEllipse: surface.Ellipse(b.L, b.T, b.R, b.B); break;
         case okText: DrawTextObject(surface, d, o, style, b, BlockText(o), mode); break;
-        case okBarCode: DrawBarCode(surface, d, o, style, mode); break;
+        case okBarCode: DrawBarCode(surface, d, o, style, mode, context); break;
         case okSerialText: {
             serialForm = ReadSerialTextParams(o.Data);
             const std::string text = FormatSerialText(serialForm, serialCounter);

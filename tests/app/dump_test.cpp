@@ -145,7 +145,7 @@ TEST(DumpCommand, PrintsEveryKeyOfTheLayout)
     EXPECT_EQ(o[1]["styleIndex"], 1);
 
     EXPECT_EQ(Keys(o[2]), ObjectKeysWith("barcode"));
-    EXPECT_EQ(o[2]["barcode"], json::parse(R"({"data": "TBLN42", "code39": 1, "upcA": 0,
+    EXPECT_EQ(o[2]["barcode"], json::parse(R"({"symbology": "Code 39", "data": "TBLN42", "code39": 1, "upcA": 0,
         "i2of5": 0, "postnet": 0, "printDigits": 2, "checkDigit": 1, "startStop": 1,
         "xScale": "1", "yScale": "1.5", "ratio": "2.5"})"));
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "core/render/draw_barcode.h"
 
 #include <cstdio>
@@ -197,13 +198,30 @@ TEST(DrawBarCode, TextHangsFromTheBottomLeftWhenPrintDigitsIsExactlyOne)
     }
 }
 
-TEST(DrawBarCode, UnknownSymbologyDrawsNothing)
+// A number no symbology has (a layout from a newer version) draws a crossed box in the
+// object's bounds with its caption, never bars.
+TEST(DrawBarCode, UnknownSymbologyDrawsACrossedBox)
 {
     TLabelDocument d;
     MapFourPixelsPerUnit(d);
     RecordingSurface s;
-    DrawBarCode(s, d, *BarCode(Params("ABC"), TSymbology(4)), StartupStyle(), kModePrint);
-    EXPECT_TRUE(s.log.empty());
+    DrawBarCode(s, d, *BarCode(Params("ABC"), TSymbology(200)), StartupStyle(), kModePrint);
+    const auto frames = Rectangles(s);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].left, 400);
+    EXPECT_EQ(frames[0].top, 4000);
+    EXPECT_EQ(frames[0].right, 1200);
+    EXPECT_EQ(frames[0].bottom, 4400);
+    const auto count = [&](const std::string& prefix) {
+        return std::count_if(s.log.begin(), s.log.end(),
+                             [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("LineTo"), 2);
+    EXPECT_GE(std::count_if(s.log.begin(), s.log.end(),
+                            [](const std::string& l) {
+                                return l.find("unknown bar code") != std::string::npos;
+                            }),
+              1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/barcode/interleaved_2of5.h"
 #include "core/barcode/postnet.h"
 #include "core/barcode/upc_a.h"
+#include "core/barcode/zint_symbol.h"
 #include "core/model/view_mapping.h"
 #include "core/render/style_drawing.h"
 #include "qt/surface/qt_surface.h"
@@ -18,6 +19,9 @@ namespace {
 
 double SymbolWidth(const TBarCodeParams& p, TSymbology symbology)
 {
+    if (symbology >= kSymbologyCount) {
+        return EncodeAddedSymbol(symbology, BarCodeData(p), p).Symbol.Width;
+    }
     TBarPattern pattern;
     TBarCodeText text;
     switch (symbology) {
