@@ -1,42 +1,12 @@
 #pragma once
 // A surface that draws nothing and measures every text as 10 pixels a character, 50 high:
 // what is left of a drawing is the caller's own share of the work.
-#include "core/surface/surface.h"
+#include "core/design/blank_surface.h"
 
 namespace tabulon::bench_support {
 
-class NullSurface : public Surface {
+class NullSurface : public TBlankSurface {
 public:
-    void SetPen(const Pen&) override {}
-    void SetBrush(const Brush&) override {}
-    void SetBkColor(TColorRef) override {}
-    void SetBkMode(BackgroundMode) override {}
-    void SetRop2(RasterOp) override {}
-    void SetTextColor(TColorRef) override {}
-    void SetTextAlign(uint32_t) override {}
-    void SetFont(const LogFont&) override {}
-    void SetSystemFont() override {}
-    void SetPolyFillMode(PolyFillMode) override {}
-    void SetWindowOrg(int32_t, int32_t) override {}
-    void SetWindowExt(int32_t, int32_t) override {}
-    void SetViewportOrg(int32_t, int32_t) override {}
-    void SetViewportExt(int32_t, int32_t) override {}
-    void MoveTo(int32_t, int32_t) override {}
-    void LineTo(int32_t, int32_t) override {}
-    void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
-    void RoundRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
-    void Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Chord(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-    void Polygon(std::span<const IntPoint>) override {}
-    void Polyline(std::span<const IntPoint>) override {}
-    void PolyPolygon(std::span<const IntPoint>, std::span<const int32_t>) override {}
-    void SetPixel(int32_t, int32_t, TColorRef) override {}
-    void FillRect(const IntRect&, const Brush&) override {}
-    void InvertRect(const IntRect&) override {}
-    void TextOut(int32_t, int32_t, std::string_view) override {}
-    void ExtTextOut(int32_t, int32_t, std::string_view, std::span<const int32_t>) override {}
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override
     {
         if (flags & kDtCalcRect) {
@@ -45,11 +15,6 @@ public:
         }
         return 50;
     }
-    void SetClipRect(const IntRect&) override {}
-    void ClearClip() override {}
-    void IntersectClipRect(const IntRect&) override {}
-    void Save() override {}
-    void Restore() override {}
 };
 
 } // namespace tabulon::bench_support

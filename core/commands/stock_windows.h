@@ -68,7 +68,7 @@ public:
     // A number field as it is typed: stored into the active stock when the whole text is a
     // number in the field's range, otherwise ignored (false). The name field is taken on OK.
     bool EditField(int32_t controlId, std::string_view text);
-    // "&OK": asks "Change the Label specification ?"; on OK the name and the active stock go
+    // "&OK": asks whether the chosen stock is to be changed; on OK the name and the active stock go
     // into the chosen entry. True when the window closes.
     bool Ok(std::string_view name);
 
