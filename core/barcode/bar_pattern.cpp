@@ -28,12 +28,22 @@ void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double 
 {
     std::array<IntRect, TBarPattern::kCapacity> bars;
     size_t n = 0;
+    // Most bars share their height and depth: their top and bottom map once.
+    double height = 0, depth = 0;
+    int32_t top = WorldToCanvasY(d, y), bottom = top;
     for (const auto& s : pattern) {
         // Top-left corner first: the same pixels as the corners (x, y) and (x + width,
         // y - height), without relying on the surface to order them.
         if (s.IsBar()) {
-            bars[n++] = {WorldToCanvasX(d, x), WorldToCanvasY(d, y - s.height), WorldToCanvasX(d, x + s.width),
-                         WorldToCanvasY(d, y + s.depth)};
+            if (s.height != height) {
+                height = s.height;
+                top = WorldToCanvasY(d, y - height);
+            }
+            if (s.depth != depth) {
+                depth = s.depth;
+                bottom = WorldToCanvasY(d, y + depth);
+            }
+            bars[n++] = {WorldToCanvasX(d, x), top, WorldToCanvasX(d, x + s.width), bottom};
         }
         x += s.advance;
     }

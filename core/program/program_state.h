@@ -22,6 +22,7 @@
 #include "core/model/text_object_forms.h"
 #include "core/picture/image_library_link.h"
 #include "core/program/program_observer.h"
+#include "core/render/barcode_cache.h"
 #include "core/stock/label_stock.h"
 #include "core/stock/start_label.h"
 #include "core/stock/stock_fields.h"
@@ -67,6 +68,8 @@ struct TProgramState {
     // Where the print passes report a bar code left out because its symbology refused the
     // data (the record's index and the library's message); unset, nothing is reported.
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // The bar codes' symbols as the drawing passes encoded them lately.
+    TBarCodeCache BarCodes;
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;

@@ -6,14 +6,12 @@
 #include <numbers>
 
 #include "core/barcode/added_symbologies.h"
-#include "core/barcode/code39.h"
-#include "core/barcode/interleaved_2of5.h"
-#include "core/barcode/postnet.h"
+#include "core/barcode/bar_pattern.h"
 #include "core/barcode/symbology.h"
-#include "core/barcode/upc_a.h"
 #include "core/barcode/zint_symbol.h"
 #include "core/model/object_params.h"
 #include "core/model/view_mapping.h"
+#include "core/render/barcode_cache.h"
 #include "core/render/barcode_merge.h"
 #include "core/render/text_drawing.h"
 
@@ -31,20 +29,21 @@ void DrawText(Surface& surface, const TLabelDocument& document, const RealRect& 
                      BackgroundMode::Transparent, mode);
 }
 
-void DrawOwnSymbol(Surface& surface, const TLabelDocument& document, uint8_t symbology,
-                   const RealRect& bounds, const TBarCodeParams& params,
-                   const TObjectStyle& style, int mode)
+void DrawOwnSymbol(Surface& surface, const TLabelDocument& document, const TLabelObject& object,
+                   const TBarCodeParams& params, const TObjectStyle& style, int mode,
+                   const TRenderContext& context)
 {
-    TBarCodeText text;
-    switch (symbology) {
-    case kSymCode39: DrawCode39(surface, document, bounds.x1, bounds.y1, params, text); break;
-    case kSymUpcA: DrawUpcA(surface, document, bounds.x1, bounds.y1, params, text); break;
-    case kSymInterleaved2of5:
-        DrawInterleaved2of5(surface, document, bounds.x1, bounds.y1, params, text);
-        break;
-    default: DrawPostnet(surface, document, bounds.x1, bounds.y1, params, text); break;
+    const uint8_t symbology = object.Rec.Symbology;
+    TOwnSymbol local;
+    const TOwnSymbol* symbol = &local;
+    if (context.BarCodes) {
+        symbol = &context.BarCodes->Own(symbology, object.Data, params);
+    } else {
+        EncodeOwnSymbol(symbology, params, local);
     }
-    if (params.PrintDigits == 1) DrawText(surface, document, bounds, text.View(), style, mode);
+    const RealRect bounds = object.Rec.Bounds.Value();
+    DrawBarPattern(surface, document, bounds.x1, bounds.y1, symbol->Pattern);
+    if (params.PrintDigits == 1) DrawText(surface, document, bounds, symbol->Text.View(), style, mode);
 }
 
 // A box the size of the object with its diagonals, for a symbology this program does not
@@ -76,8 +75,10 @@ void DrawAddedSymbol(Surface& surface, const TLabelDocument& document, const TLa
         mode == kModePrint ? MergeBarCodeData(BarCodeData(params), document.Objects, context.Records)
                            : std::string(BarCodeData(params));
     if (data.empty()) return;
-    const TSymbolEncoding encoded =
-        EncodeAddedSymbol(object.Rec.Symbology, data, params, document.Zoom);
+    TSymbolEncoding local;
+    const TSymbolEncoding& encoded =
+        context.BarCodes ? context.BarCodes->Added(object.Rec.Symbology, object.Data, data, params, document.Zoom)
+                         : (local = EncodeAddedSymbol(object.Rec.Symbology, data, params, document.Zoom));
     if (!encoded.Ok()) {
         if (context.BarCodeRefused) context.BarCodeRefused(context.Record, encoded.Error);
         return;
@@ -125,7 +126,7 @@ void DrawBarCode(Surface& surface, const TLabelDocument& document, const TLabelO
     surface.SetPen(kBlackPen);
     surface.SetBrush(kBlackBrush);
     if (symbology < kSymbologyCount) {
-        DrawOwnSymbol(surface, document, symbology, object.Rec.Bounds.Value(), params, style, mode);
+        DrawOwnSymbol(surface, document, object, params, style, mode, context);
     } else if (FindAddedSymbology(symbology)) {
         DrawAddedSymbol(surface, document, object, params, style, mode, context);
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/picture/image_library_link.h"
+#include "core/render/barcode_cache.h"
 #include "core/model/object_params.h"
 #include "core/model/record_access.h"
 
@@ -29,6 +30,9 @@ struct TRenderContext {
     // left out either way.
     int32_t Record = -1;
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // Where the bar codes' symbols are kept from one label to the next; without it each
+    // label encodes its own.
+    TBarCodeCache* BarCodes = nullptr;
 };
 
 } // namespace tabulon

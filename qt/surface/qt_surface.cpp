@@ -55,10 +55,6 @@ void QtSurface::Init()
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
     fonts_.SetDeviceDpi(dpi_);
-    systemFont_ = SystemQFont(dpi_);
-    systemCell_ = CellMetricsOf(systemFont_);
-    state_.font = systemFont_;
-    state_.cell = systemCell_;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrushOrigin(0, 0);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -49,7 +49,11 @@ public:
     // Ends an own painter, so the device can be used (an image saved); later calls do nothing.
     void End();
 
-    const QFont& CurrentFont() const { return state_.font; }
+    const QFont& CurrentFont()
+    {
+        EnsureFont();
+        return state_.font;
+    }
     // The painter, for pictures that draw themselves as vectors; it carries the clip.
     QPainter& Painter()
     {
@@ -117,6 +121,7 @@ private:
         QFont font;
         CellMetrics cell;
         uint32_t fontId = 0;  // the font cache's, 0 for the system font
+        bool systemFontDue = true;  // the system font is selected but font and cell are not it yet
         std::optional<IntRect> clip;  // device pixels
         IntPoint position;            // device pixels
     };
@@ -196,8 +201,9 @@ private:
     std::vector<State> saved_;
     std::vector<IntPoint> mappedPoints_;
     std::vector<QRectF> rects_;
-    QFont systemFont_;
-    CellMetrics systemCell_;
+    // Made when text is first drawn in it: a print job whose texts all have fonts of their
+    // own never looks for it.
+    std::optional<std::pair<QFont, CellMetrics>> systemFont_;
     std::vector<QRect> runs_, rightRuns_, insideRuns_;
     // The fonts made lately, for the mapped font records (a label's lines alternate bold
     // and regular, say), and the lines of the texts broken lately.

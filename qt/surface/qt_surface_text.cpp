@@ -41,11 +41,11 @@ void QtSurface::RealiseFont()
 {
     state_.fontMapping = state_.mapping;
     if (!state_.logFont) {
-        state_.font = systemFont_;
-        state_.cell = systemCell_;
+        state_.systemFontDue = true;
         state_.fontId = 0;
         return;
     }
+    state_.systemFontDue = false;
     LogFont font = *state_.logFont;
     font.Height = ScaledFontSize(font.Height, state_.mapping.ScaleY(font.Height));
     font.Width = ScaledFontSize(font.Width, state_.mapping.ScaleX(font.Width));
@@ -57,6 +57,16 @@ void QtSurface::RealiseFont()
 
 void QtSurface::EnsureFont()
 {
+    if (!state_.logFont && state_.systemFontDue) {
+        if (!systemFont_) {
+            const QFont font = SystemQFont(dpi_);
+            systemFont_.emplace(font, CellMetricsOf(font));
+        }
+        state_.font = systemFont_->first;
+        state_.cell = systemFont_->second;
+        state_.systemFontDue = false;
+        return;
+    }
     if (state_.logFont && (state_.fontMapping.windowExt != state_.mapping.windowExt ||
                            state_.fontMapping.viewportExt != state_.mapping.viewportExt)) {
         RealiseFont();

@@ -24,20 +24,28 @@ bool KeptByWordBreaking(const QString& line)
 TextLayoutCache::Entry* TextLayoutCache::Find(uint32_t fontId, size_t hash, std::string_view text,
                                               const Breaking& breaking)
 {
-    for (Entry& e : entries_) {
-        if (e.hash == hash && e.fontId == fontId && e.breaking == breaking && e.text == text) {
-            e.lastUse = clock_;
+    for (size_t i = 0; i < tags_.size(); ++i) {
+        Tag& tag = tags_[i];
+        if (tag.hash != hash || tag.fontId != fontId) continue;
+        Entry& e = entries_[i];
+        if (e.breaking == breaking && e.text == text) {
+            tag.lastUse = clock_;
             return &e;
         }
     }
     return nullptr;
 }
 
-TextLayoutCache::Entry& TextLayoutCache::Slot()
+size_t TextLayoutCache::Slot()
 {
-    if (entries_.size() < kCapacity) return entries_.emplace_back();
-    return *std::min_element(entries_.begin(), entries_.end(),
-                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+    if (entries_.size() < kCapacity) {
+        entries_.emplace_back();
+        tags_.emplace_back();
+        return entries_.size() - 1;
+    }
+    const auto oldest = std::min_element(tags_.begin(), tags_.end(),
+                                         [](const Tag& a, const Tag& b) { return a.lastUse < b.lastUse; });
+    return size_t(oldest - tags_.begin());
 }
 
 const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font,
@@ -84,13 +92,12 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
         }
     }
 
-    Entry& slot = Slot();
-    slot.fontId = fontId;
-    slot.hash = hash;
+    const size_t i = Slot();
+    tags_[i] = {hash, fontId, clock_};
+    Entry& slot = entries_[i];
     slot.text.assign(text);
     slot.breaking = key;
     slot.lines = std::move(lines);
-    slot.lastUse = clock_;
     return slot.lines;
 }
 

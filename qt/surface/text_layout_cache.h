@@ -32,18 +32,23 @@ private:
         bool operator==(const Breaking&) const = default;
     };
     struct Entry {
-        uint32_t fontId = 0;
-        size_t hash = 0;
         std::string text;
         Breaking breaking;
         std::vector<TextLine> lines;
+    };
+    // What a look-up compares first, apart from the entries so that a miss, which every new
+    // label's texts are, reads a few cache lines rather than every entry.
+    struct Tag {
+        size_t hash = 0;
+        uint32_t fontId = 0;
         uint64_t lastUse = 0;
     };
 
     Entry* Find(uint32_t fontId, size_t hash, std::string_view text, const Breaking& breaking);
-    Entry& Slot();
+    size_t Slot();
 
     uint64_t clock_ = 0;
+    std::vector<Tag> tags_;
     std::vector<Entry> entries_;
 };
 
