@@ -1,47 +1,68 @@
 #include "qt/datafile/xlsx_archive.h"
 
-#include <zip.h>
+#include "qt/modules/loadable_module.h"
 
 namespace tabulon {
 
+namespace {
+
+struct ZipModule {
+    void* (*open)(const uint8_t* bytes, size_t size);
+    void* (*openPart)(void* archive, const char* name);
+    long long (*read)(void* part, char* block, size_t size);
+    void (*closePart)(void* part);
+    void (*close)(void* archive);
+};
+
+const ZipModule* Zip()
+{
+    static const ZipModule* const module = [] () -> const ZipModule* {
+        constexpr const char* kFile = "tabulon-zip.so";
+        static ZipModule m;
+        m.open = reinterpret_cast<decltype(m.open)>(ModuleSymbol(kFile, "tabulon_zip_open"));
+        m.openPart = reinterpret_cast<decltype(m.openPart)>(ModuleSymbol(kFile, "tabulon_zip_open_part"));
+        m.read = reinterpret_cast<decltype(m.read)>(ModuleSymbol(kFile, "tabulon_zip_read"));
+        m.closePart = reinterpret_cast<decltype(m.closePart)>(ModuleSymbol(kFile, "tabulon_zip_close_part"));
+        m.close = reinterpret_cast<decltype(m.close)>(ModuleSymbol(kFile, "tabulon_zip_close"));
+        return m.open && m.openPart && m.read && m.closePart && m.close ? &m : nullptr;
+    }();
+    return module;
+}
+
+} // namespace
+
 XlsxArchive::~XlsxArchive()
 {
-    if (archive_) zip_discard(archive_);
+    if (archive_) Zip()->close(archive_);
 }
 
 bool XlsxArchive::Open(std::span<const uint8_t> bytes)
 {
     if (archive_ || bytes.empty()) return false;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) {
-        zip_error_fini(&error);
-        return false;
-    }
-    archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
-    if (!archive_) zip_source_free(source);
-    zip_error_fini(&error);
+    const ZipModule* zip = Zip();
+    if (!zip) return false;
+    archive_ = zip->open(bytes.data(), bytes.size());
     return archive_ != nullptr;
 }
 
 std::optional<std::string> XlsxArchive::Part(const std::string& name) const
 {
     if (!archive_) return std::nullopt;
-    zip_file_t* file = zip_fopen(archive_, name.c_str(), ZIP_FL_NOCASE);
+    const ZipModule* zip = Zip();
+    void* file = zip->openPart(archive_, name.c_str());
     if (!file) return std::nullopt;
     // The size the directory claims is not trusted: read in blocks up to the limit.
     std::string out;
     char block[65536];
     bool ok = true;
     for (;;) {
-        const zip_int64_t n = zip_fread(file, block, sizeof block);
+        const long long n = zip->read(file, block, sizeof block);
         if (n < 0) { ok = false; break; }
         if (n == 0) break;
         if (out.size() + size_t(n) > kMaxPartBytes) { ok = false; break; }
         out.append(block, size_t(n));
     }
-    zip_fclose(file);
+    zip->closePart(file);
     if (!ok) return std::nullopt;
     return out;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// The parts of a zip archive in memory, read through libzip. A part is refused rather than
-// inflated past a size limit, so a small hostile archive cannot fill memory.
+// The parts of a zip archive in memory, read through libzip (in its module, tabulon-zip.so:
+// qt/modules/loadable_module.h). A part is refused rather than inflated past a size limit, so
+// a small hostile archive cannot fill memory.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-
-struct zip;
 
 namespace tabulon {
 
@@ -25,7 +24,7 @@ public:
     std::optional<std::string> Part(const std::string& name) const;
 
 private:
-    zip* archive_ = nullptr;
+    void* archive_ = nullptr;
 };
 
 } // namespace tabulon

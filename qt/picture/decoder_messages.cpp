@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include <tiffio.h>
+#include "qt/modules/loadable_module.h"
 
 namespace tabulon {
 
@@ -26,8 +26,10 @@ void RouteDecoderMessages()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        TIFFSetWarningHandler(TiffMessage);
-        TIFFSetErrorHandler(TiffMessage);
+        using Route = void (*)(void (*)(const char*, const char*, va_list));
+        if (const auto route = reinterpret_cast<Route>(ModuleSymbol("tabulon-tiff.so", "tabulon_tiff_route_messages"))) {
+            route(TiffMessage);
+        }
     });
 }
 

@@ -3,30 +3,27 @@
 #include <cmath>
 
 #include <QPainter>
-#include <poppler-qt6.h>
+
+#include "qt/picture/pdf_module.h"
 
 namespace tabulon {
 
 std::shared_ptr<const PdfPagePicture> PdfPagePicture::FromPdf(const QByteArray& pdf)
 {
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
-    if (!document || document->isLocked() || document->numPages() < 1) return nullptr;
-    document->setRenderBackend(Poppler::Document::QPainterBackend);
-    document->setRenderHint(Poppler::Document::Antialiasing, true);
-    std::unique_ptr<Poppler::Page> page = document->page(0);
+    const PdfModule* module = LoadPdfModule();
+    if (!module) return nullptr;
+    double width = 0, height = 0;
+    void* page = module->open(pdf.constData(), pdf.size(), &width, &height);
     if (!page) return nullptr;
-    const QSizeF points = page->pageSizeF();
-    if (!(points.width() > 0 && points.height() > 0)) return nullptr;
-    return std::shared_ptr<const PdfPagePicture>(new PdfPagePicture(std::move(document), std::move(page)));
+    return std::shared_ptr<const PdfPagePicture>(new PdfPagePicture(*module, page, QSizeF(width, height)));
 }
 
-PdfPagePicture::PdfPagePicture(std::unique_ptr<Poppler::Document> document,
-                               std::unique_ptr<Poppler::Page> page)
-    : document_(std::move(document)), page_(std::move(page)), points_(page_->pageSizeF())
+PdfPagePicture::PdfPagePicture(const PdfModule& module, void* page, QSizeF points)
+    : module_(module), page_(page), points_(points)
 {
 }
 
-PdfPagePicture::~PdfPagePicture() = default;
+PdfPagePicture::~PdfPagePicture() { module_.close(page_); }
 
 TBitmapHeader PdfPagePicture::NaturalSize() const
 {
@@ -43,7 +40,7 @@ void PdfPagePicture::Paint(QPainter& painter, const QRectF& target) const
     painter.setViewport(world.mapRect(target).toAlignedRect());
     painter.setWindow(QRect(0, 0, int(std::ceil(points_.width())), int(std::ceil(points_.height()))));
     painter.setWorldTransform(QTransform());
-    page_->renderToPainter(&painter, 72.0, 72.0);
+    module_.paint(page_, &painter);
 }
 
 } // namespace tabulon

@@ -8,18 +8,17 @@
 
 #include "qt/picture/qt_picture.h"
 
-namespace Poppler {
-class Document;
-class Page;
-} // namespace Poppler
-
 namespace tabulon {
+
+struct PdfModule;
 
 class PdfPagePicture final : public VectorPicture {
 public:
-    // Nothing when the document cannot be read or has no page.
+    // Nothing when the document cannot be read or has no page, or poppler is not there.
     static std::shared_ptr<const PdfPagePicture> FromPdf(const QByteArray& pdf);
     ~PdfPagePicture() override;
+    PdfPagePicture(const PdfPagePicture&) = delete;
+    PdfPagePicture& operator=(const PdfPagePicture&) = delete;
 
     // The page's size in points, at 96 pixels per inch.
     TBitmapHeader NaturalSize() const override;
@@ -28,9 +27,9 @@ protected:
     void Paint(QPainter& painter, const QRectF& target) const override;
 
 private:
-    PdfPagePicture(std::unique_ptr<Poppler::Document> document, std::unique_ptr<Poppler::Page> page);
-    std::unique_ptr<Poppler::Document> document_;
-    std::unique_ptr<Poppler::Page> page_;
+    PdfPagePicture(const PdfModule& module, void* page, QSizeF points);
+    const PdfModule& module_;
+    void* page_;
     QSizeF points_;
 };
 

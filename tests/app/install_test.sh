@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch directory and checks that a desktop finds what it needs:
-# the program, the stock list, the launcher for layouts, and a file type that the desktop's
+# the program and its modules, the stock list, the launcher for layouts, and a file type that the desktop's
 # own type database gives to layout files by name (either case) and by content.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -16,6 +16,10 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 
 [ -x "$prefix/bin/tabulon" ] || fail "no program"
 [ -f "$share/tabulon/LBSPECS.DAT" ] || fail "no stock list"
+# The program's Qt module, and beside it the modules it loads when a picture or a file needs them.
+for module in tabulon-qt tabulon-pdf tabulon-zip tabulon-tiff; do
+  [ -f "$prefix/lib/tabulon/$module.so" ] || fail "no $module.so"
+done
 desktop=$share/applications/tabulon.desktop
 [ -f "$desktop" ] || fail "no launcher"
 grep -qx 'Exec=tabulon gui %f' "$desktop" || fail "the launcher does not open a file"
