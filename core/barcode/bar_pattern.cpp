@@ -23,10 +23,9 @@ size_t TBarPattern::BarCount() const
     return n;
 }
 
-void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double y,
-                    const TBarPattern& pattern)
+size_t MapBarPattern(const TLabelDocument& d, double x, double y, const TBarPattern& pattern,
+                     std::span<IntRect, TBarPattern::kCapacity> bars)
 {
-    std::array<IntRect, TBarPattern::kCapacity> bars;
     size_t n = 0;
     // Most bars share their height and depth: their top and bottom map once.
     double height = 0, depth = 0;
@@ -47,6 +46,14 @@ void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double 
         }
         x += s.advance;
     }
+    return n;
+}
+
+void DrawBarPattern(Surface& surface, const TLabelDocument& d, double x, double y,
+                    const TBarPattern& pattern)
+{
+    std::array<IntRect, TBarPattern::kCapacity> bars;
+    const size_t n = MapBarPattern(d, x, y, pattern, bars);
     if (n > 0) surface.Rectangles(std::span(bars.data(), n));
 }
 

@@ -4,6 +4,7 @@
 // so a test can read an encoder's output without a surface.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "core/model/label_document.h"
 #include "core/surface/surface.h"
@@ -41,6 +42,10 @@ struct TBarPattern {
     const TBarStep* end() const { return Steps.data() + Count; }
     size_t BarCount() const;
 };
+
+// The canvas rectangles of the bars, as DrawBarPattern draws them; returns how many.
+size_t MapBarPattern(const TLabelDocument& document, double x, double y, const TBarPattern& pattern,
+                     std::span<IntRect, TBarPattern::kCapacity> bars);
 
 // Draws the bars as one call of Rectangles, each bar a rectangle spanning x .. x + width and
 // y - height .. y + depth, with x starting at the reference corner and accumulated in world

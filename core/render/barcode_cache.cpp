@@ -1,6 +1,7 @@
 #include "core/render/barcode_cache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/barcode/code39.h"
@@ -45,15 +46,45 @@ Entry& TBarCodeCache::Slot(std::vector<Entry>& entries)
     return e;
 }
 
-const TOwnSymbol& TBarCodeCache::Own(uint8_t symbology, std::span<const uint8_t> objectData,
-                                     const TBarCodeParams& params)
+size_t TBarCodeCache::PlacementHash::operator()(const Placement& p) const
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint64_t v : p) h = (h ^ v) * 0x100000001b3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+TPlacedOwnSymbol TBarCodeCache::Own(uint8_t symbology, std::span<const uint8_t> objectData,
+                                    const TBarCodeParams& params, const TLabelDocument& d, double x,
+                                    double y)
 {
     key_.assign(1, char(symbology));
     key_.append(reinterpret_cast<const char*>(objectData.data()), objectData.size());
-    if (OwnEntry* hit = Find(own_)) return hit->symbol;
-    OwnEntry& e = Slot(own_);
-    EncodeOwnSymbol(symbology, params, e.symbol);
-    return e.symbol;
+    OwnEntry* e = Find(own_);
+    if (!e) {
+        e = &Slot(own_);
+        e->placed.clear();
+        EncodeOwnSymbol(symbology, params, e->symbol);
+    }
+    const Placement placement = {
+        std::bit_cast<uint64_t>(x),
+        std::bit_cast<uint64_t>(y),
+        std::bit_cast<uint64_t>(d.ViewWindow.X1),
+        std::bit_cast<uint64_t>(d.ViewWindow.Y1),
+        std::bit_cast<uint64_t>(d.Viewport.PixelsPerUnitX),
+        std::bit_cast<uint64_t>(d.Viewport.PixelsPerUnitY),
+        std::bit_cast<uint64_t>(d.Viewport.X1),
+        std::bit_cast<uint64_t>(d.Viewport.Y1),
+        uint64_t(uint16_t(d.DeviceOffsetX)),
+        uint64_t(uint16_t(d.DeviceOffsetY)),
+    };
+    auto it = e->placed.find(placement);
+    if (it == e->placed.end()) {
+        if (e->placed.size() >= kPlacements) e->placed.clear();
+        std::array<IntRect, TBarPattern::kCapacity> bars;
+        const size_t n = MapBarPattern(d, x, y, e->symbol.Pattern, bars);
+        it = e->placed.emplace(placement, std::vector<IntRect>(bars.begin(), bars.begin() + ptrdiff_t(n))).first;
+    }
+    return {e->symbol, it->second};
 }
 
 const TSymbolEncoding& TBarCodeCache::Added(uint8_t symbology, std::span<const uint8_t> objectData,

@@ -34,16 +34,18 @@ void DrawOwnSymbol(Surface& surface, const TLabelDocument& document, const TLabe
                    const TRenderContext& context)
 {
     const uint8_t symbology = object.Rec.Symbology;
-    TOwnSymbol local;
-    const TOwnSymbol* symbol = &local;
-    if (context.BarCodes) {
-        symbol = &context.BarCodes->Own(symbology, object.Data, params);
-    } else {
-        EncodeOwnSymbol(symbology, params, local);
-    }
     const RealRect bounds = object.Rec.Bounds.Value();
-    DrawBarPattern(surface, document, bounds.x1, bounds.y1, symbol->Pattern);
-    if (params.PrintDigits == 1) DrawText(surface, document, bounds, symbol->Text.View(), style, mode);
+    if (context.BarCodes) {
+        const TPlacedOwnSymbol placed =
+            context.BarCodes->Own(symbology, object.Data, params, document, bounds.x1, bounds.y1);
+        if (!placed.Bars.empty()) surface.Rectangles(placed.Bars);
+        if (params.PrintDigits == 1) DrawText(surface, document, bounds, placed.Symbol.Text.View(), style, mode);
+        return;
+    }
+    TOwnSymbol symbol;
+    EncodeOwnSymbol(symbology, params, symbol);
+    DrawBarPattern(surface, document, bounds.x1, bounds.y1, symbol.Pattern);
+    if (params.PrintDigits == 1) DrawText(surface, document, bounds, symbol.Text.View(), style, mode);
 }
 
 // A box the size of the object with its diagonals, for a symbology this program does not

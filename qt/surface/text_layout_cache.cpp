@@ -24,16 +24,20 @@ bool KeptByWordBreaking(const QString& line)
 TextLayoutCache::Entry* TextLayoutCache::Find(uint32_t fontId, size_t hash, std::string_view text,
                                               const Breaking& breaking)
 {
-    for (size_t i = 0; i < tags_.size(); ++i) {
-        Tag& tag = tags_[i];
-        if (tag.hash != hash || tag.fontId != fontId) continue;
-        Entry& e = entries_[i];
-        if (e.breaking == breaking && e.text == text) {
-            tag.lastUse = clock_;
-            return &e;
-        }
+    const auto matches = [&](size_t i) {
+        const Tag& tag = tags_[i];
+        return tag.hash == hash && tag.fontId == fontId && entries_[i].breaking == breaking &&
+               entries_[i].text == text;
+    };
+    // A text is drawn right after it was measured: the entry used last first.
+    size_t found = last_ < tags_.size() && matches(last_) ? last_ : tags_.size();
+    for (size_t i = 0; found == tags_.size() && i < tags_.size(); ++i) {
+        if (matches(i)) found = i;
     }
-    return nullptr;
+    if (found == tags_.size()) return nullptr;
+    tags_[found].lastUse = clock_;
+    last_ = found;
+    return &entries_[found];
 }
 
 size_t TextLayoutCache::Slot()
@@ -94,6 +98,7 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
 
     const size_t i = Slot();
     tags_[i] = {hash, fontId, clock_};
+    last_ = i;
     Entry& slot = entries_[i];
     slot.text.assign(text);
     slot.breaking = key;

@@ -48,6 +48,7 @@ private:
     size_t Slot();
 
     uint64_t clock_ = 0;
+    size_t last_ = 0;  // the entry found or made last
     std::vector<Tag> tags_;
     std::vector<Entry> entries_;
 };

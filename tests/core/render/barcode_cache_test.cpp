@@ -70,12 +70,17 @@ TEST(BarCodeCache, OwnSymbolsInEveryCellAsEncodedAnew)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.data);
         const auto o = BarCode(Params(r.data, r.sym), r.sym);
-        // Cells at odd and even pixels, and a pixel scale that puts bar edges on halves.
-        for (const double scale : {1.0, 0.3, 0.125}) {
-            for (const int cell : {0, 1, 7, 333}) {
-                SCOPED_TRACE(::testing::Message() << "scale " << scale << " cell " << cell);
-                SetViewport(d, cell, 3 * cell, cell + 8500 * 4 * scale, 3 * cell + 11000 * 4 * scale);
-                EXPECT_EQ(Drawn(d, *o, cached), Drawn(d, *o, {}));
+        // Cells at odd and even pixels, and a pixel scale that puts bar edges on halves; the
+        // second sheet finds every cell's bars kept, the third is drawn shifted.
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            d.DeviceOffsetX = int16_t(sheet == 2 ? 3 : 0);
+            d.DeviceOffsetY = int16_t(sheet == 2 ? -5 : 0);
+            for (const double scale : {1.0, 0.3, 0.125}) {
+                for (const int cell : {0, 1, 7, 333}) {
+                    SCOPED_TRACE(::testing::Message() << "sheet " << sheet << " scale " << scale << " cell " << cell);
+                    SetViewport(d, cell, 3 * cell, cell + 8500 * 4 * scale, 3 * cell + 11000 * 4 * scale);
+                    EXPECT_EQ(Drawn(d, *o, cached), Drawn(d, *o, {}));
+                }
             }
         }
     }
@@ -97,6 +102,28 @@ TEST(BarCodeCache, AnEditedObjectDrawsItsNewData)
     EXPECT_EQ(after, Drawn(d, *o, {}));
     o->Rec.Symbology = kSymPostnet;
     EXPECT_EQ(Drawn(d, *o, cached), Drawn(d, *o, {})) << "the same data in another symbology";
+}
+
+// More objects than the cache keeps symbols for, each in a few cells, and then again: a
+// symbol made anew in a place another one left keeps none of that one's bars.
+TEST(BarCodeCache, ManyObjectsInTurnEachDrawTheirOwnBars)
+{
+    TLabelDocument d;
+    MapFourPixelsPerUnit(d);
+    TBarCodeCache cache;
+    TRenderContext cached;
+    cached.BarCodes = &cache;
+    std::vector<std::unique_ptr<TLabelObject>> objects;
+    for (int i = 0; i < 20; ++i) objects.push_back(BarCode(Params("N" + std::to_string(i)), kSymCode39));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            for (const int cell : {0, 5}) {
+                SCOPED_TRACE(::testing::Message() << "pass " << pass << " object " << i << " cell " << cell);
+                SetViewport(d, cell, cell, cell + 8500 * 4, cell + 11000 * 4);
+                EXPECT_EQ(Drawn(d, *objects[i], cached), Drawn(d, *objects[i], {}));
+            }
+        }
+    }
 }
 
 // One object merges a field: label after label, more unlike records than the cache holds and
