@@ -82,7 +82,7 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip, std::string* writeError)
+                    uint32_t skip, std::string* writeError, WorkProgress* progress)
 {
     const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
     std::string work;
@@ -95,7 +95,12 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     reader.SkipLines(skip);
     ChunkedFileWriter records(*out);
     std::string text;
+    bool stopped = false;
     for (int32_t row = 0; ok && row < layout.RecordCount; ++row) {
+        if (progress && !progress->Advance(row, layout.RecordCount)) {
+            stopped = true;
+            break;
+        }
         uint8_t number[kRecordNumberSize];
         PokeU32(number, static_cast<uint32_t>(row));
         ok = records.Write(number, sizeof number);
@@ -110,7 +115,7 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     }
     ok = records.Close() && ok;
     if (!ok && writeError) *writeError = out->ErrorText();
-    if (!ok || !files.Replace(work, recordName)) {
+    if (!ok || stopped || !files.Replace(work, recordName)) {
         files.Remove(work);
         return false;
     }

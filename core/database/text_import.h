@@ -8,6 +8,7 @@
 #include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/base/user_messages.h"
+#include "core/base/work_progress.h"
 
 namespace tabulon {
 
@@ -28,9 +29,11 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 // recordName that replaces it only when every record was written, so a failure leaves the
 // old record file as it was. The console says how many characters became "?" and how many
 // fields were too long to keep. When the records could not be written, writeError gets the
-// system's words for it (empty when it has none).
+// system's words for it (empty when it has none). Each record is a step of progress; when the
+// user stops it, the old record file stays as it was and the result is false.
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip, std::string* writeError = nullptr);
+                    uint32_t skip, std::string* writeError = nullptr,
+                    WorkProgress* progress = nullptr);
 
 } // namespace tabulon

@@ -3,6 +3,7 @@
 // tests and for the headless command line (which scripts "OK" to every question).
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,17 @@ public:
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
                   int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+
+    // Long work: each progress is logged with its text and the last step it reported; the
+    // user stops the work once it reports stopProgressAt steps done, when that is set.
+    struct ProgressLog {
+        std::string text;
+        int64_t done = -1;
+        int64_t total = -1;
+    };
+    std::optional<int64_t> stopProgressAt;
+    std::vector<ProgressLog> progress;
+    std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) override;
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const;

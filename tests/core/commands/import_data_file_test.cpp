@@ -310,6 +310,36 @@ TEST_F(ImportDataFileTest, ExistingDatabaseFilesAreReplacedOnlyWhenTheUserSaysSo
     EXPECT_NE(ReadBytes(ldb), (Bytes{1, 2, 3}));
 }
 
+// The progress of the import counts the records; the user's stop is no failure and leaves
+// everything as it was.
+TEST_F(ImportDataFileTest, StoppingTheImportLeavesTheDocumentAndItsFiles)
+{
+    const std::string path = Data("a,b\r\nc,d\r\ne,f\r\n");
+    const Bytes oldRecords = {'o', 'l', 'd'};
+    WriteBytes(dir / "addr.ldb", oldRecords);
+    ui.answers = {MbResult::Yes, MbResult::Ok};  // replace addr.ldb, the summary
+    ui.stopProgressAt = 2;
+    EXPECT_FALSE(RunCommand(path));
+    EXPECT_EQ(ui.messages.size(), 2u) << "no message after the summary";
+    ASSERT_EQ(ui.progress.size(), 1u);
+    EXPECT_EQ(ui.progress[0].text, "Importing " + path + "...");
+    EXPECT_EQ(ui.progress[0].done, 2);
+    EXPECT_EQ(ui.progress[0].total, 3);
+    ExpectDocumentUnchanged();
+    EXPECT_EQ(ReadBytes(dir / "addr.ldb"), oldRecords);
+    EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file, no .LBG or .LOF";
+
+    // Not stopped, the same import goes through.
+    ui.messages.clear();
+    ui.files.clear();
+    ui.textImportOptions.clear();
+    ui.stopProgressAt.reset();
+    ui.answers = {MbResult::Yes, MbResult::Ok};
+    EXPECT_TRUE(RunCommand(path));
+    EXPECT_EQ(ui.progress.back().done, 2) << "the last record's step";
+    EXPECT_EQ(state.Document.DbLayout.RecordCount, 3);
+}
+
 TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
 {
     const std::string path = Data("a,b\r\n");
