@@ -153,9 +153,19 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     }
 
     TDbLayout layout;
-    const bool scanned = request.DataLibrary
-                             ? ScanWithDataLibrary(state, path, layout)
-                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files);
+    bool scanned = false;
+    {
+        // Gone before the summary asks its question.
+        const auto progress = ui.StartWorkProgress("Reading " + path + "...");
+        scanned = request.DataLibrary
+                      ? ScanWithDataLibrary(state, path, layout)
+                      : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
+                                     progress.get());
+        if (progress->Stopped()) {
+            result.Outcome = ImportOutcome::Cancelled;
+            return result;
+        }
+    }
     if (!scanned) {
         ui.MessageBox(path, "File Error");
         return result;

@@ -31,11 +31,12 @@ void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 } // namespace
 
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout, FileSystem& files)
+                  TDbLayout& layout, FileSystem& files, WorkProgress* progress)
 {
     layout = TDbLayout();
     TTextLineReader reader(ui, path, 0, delimiter, files);
     if (!reader.IsOpen()) return false;
+    const int64_t size = int64_t(RegularFileSize(path).value_or(0));
     reader.SkipLines(skip);
 
     // One pass counts the rows, finds the widest line and measures the first 20 fields of
@@ -47,6 +48,9 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
     for (;;) {
         // A line cut at the length limit still counts: its parts are rows of their own.
         if (!reader.ReadLine() && reader.AtEnd()) break;
+        if (progress && !progress->Advance(std::min<int64_t>(int64_t(reader.BytesRead()), size), size)) {
+            return false;
+        }
         ++rows;
         widest = std::max(widest, reader.FieldCount());
         const size_t fields = std::min<size_t>(reader.FieldCount(), kMaxImportColumns);

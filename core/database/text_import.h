@@ -20,8 +20,10 @@ constexpr int kMaxImportColumns = 20;
 // column per field of the widest line (at most 20), each column a text field as long as its
 // longest text + 1 (CellType 4, Format 4). False when the file cannot be opened, holds no
 // line or no column, or has more rows than one record file can hold (said on the console).
+// Progress counts the file's bytes; when the user stops it the result is false.
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout, FileSystem& files = DiskFileSystem());
+                  TDbLayout& layout, FileSystem& files = DiskFileSystem(),
+                  WorkProgress* progress = nullptr);
 
 // Writes the layout's RecordCount records from the file's lines after the first skip: record
 // n holds Number n and line n's first FieldCount fields, each zero-padded to its field's

@@ -174,7 +174,8 @@ protected:
         ScriptedUi::ProgressLog& log = ui_.progress[entry_];
         log.done = done;
         log.total = total;
-        return !(ui_.stopProgressAt && done >= *ui_.stopProgressAt);
+        const auto& stop = ui_.stopProgress;
+        return !(stop && stop->work == entry_ && done >= stop->at);
     }
 
 private:

@@ -141,14 +141,19 @@ public:
                   int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
 
-    // Long work: each progress is logged with its text and the last step it reported; the
-    // user stops the work once it reports stopProgressAt steps done, when that is set.
+    // Long work: each progress is logged with its text and the last step it reported. When
+    // stopProgress is set, the user stops the work-th progress (counted from 0) once it
+    // reports `at` steps done.
     struct ProgressLog {
         std::string text;
         int64_t done = -1;
         int64_t total = -1;
     };
-    std::optional<int64_t> stopProgressAt;
+    struct ProgressStop {
+        size_t work = 0;
+        int64_t at = 0;
+    };
+    std::optional<ProgressStop> stopProgress;
     std::vector<ProgressLog> progress;
     std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) override;
 

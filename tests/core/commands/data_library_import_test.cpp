@@ -139,7 +139,7 @@ TEST_F(DataLibraryImport, StoppingTheImportLeavesTheOldRecordFile)
     ASSERT_TRUE(ScanWithDataLibrary(state, path, layout));
     const Bytes old = {'o', 'l', 'd'};
     WriteBytes(ldb, old);
-    ui.stopProgressAt = 2;
+    ui.stopProgress = {{0, 2}};
     const auto progress = ui.StartWorkProgress("import");
     std::string writeError;
     EXPECT_FALSE(ImportWithDataLibrary(state, path, ldb, layout, &writeError, progress.get()));

@@ -72,7 +72,7 @@ TEST_F(ExportCommand, StoppingTheExportKeepsTheFileThatWasThere)
     const std::string out = dir / "out.txt";
     WriteBytes(out, Bytes{'o', 'l', 'd'});
     ui.files.push_back(out);
-    ui.stopProgressAt = 0;
+    ui.stopProgress = {{0, 0}};
     EXPECT_FALSE(ExportDatabase(state));
     EXPECT_TRUE(ui.messages.empty()) << "the user's stop is no failure";
     ASSERT_EQ(ui.progress.size(), 1u);
