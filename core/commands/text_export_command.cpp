@@ -58,9 +58,13 @@ bool ExportDatabase(TProgramState& state)
     }
 
     const TDbLayout layout = d.DbLayout;
-    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout)) {
+    const auto progress = ui.StartWorkProgress("Exporting to " + *path + "...");
+    std::string writeError;
+    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get(), &writeError)) {
     case TextExportResult::Written:
         return true;
+    case TextExportResult::Stopped:
+        return false;
     case TextExportResult::CannotReadRecords:
         ui.MessageBox(d.WorkRecordName + ": the file cannot be read.", d.WorkRecordName);
         return false;
@@ -70,7 +74,7 @@ bool ExportDatabase(TProgramState& state)
     case TextExportResult::CannotWrite:
         break;
     }
-    ui.MessageBox(*path + ": the file cannot be written.", *path);
+    ui.MessageBox(*path + (writeError.empty() ? ": the file cannot be written." : ": " + writeError), *path);
     return false;
 }
 
