@@ -61,11 +61,10 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
     key.singleLine = breaking.singleLine;
     if (!breaking.singleLine && breaking.wordBreak && breaking.maxWidth > 0) key.wordBreakWidth = breaking.maxWidth;
     const size_t hash = std::hash<std::string_view>{}(text);
-    if (Entry* hit = Find(fontId, hash, text, key)) return hit->lines;
 
     // A text drawn into the box it was measured in: when its unbroken lines fit the width and
     // word breaking would drop no blanks, they are the broken lines too, and the text keeps
-    // one entry.
+    // one entry. Looked for first, as it is the entry made last.
     if (key.wordBreakWidth > 0) {
         if (Entry* unbroken = Find(fontId, hash, text, Breaking{})) {
             const bool same = std::all_of(unbroken->lines.begin(), unbroken->lines.end(), [&](const TextLine& line) {
@@ -74,6 +73,7 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
             if (same) return unbroken->lines;
         }
     }
+    if (Entry* hit = Find(fontId, hash, text, key)) return hit->lines;
     std::vector<TextLine> lines;
     {
         // Every piece measured is shaped for good; the lines are pieces measured already.
