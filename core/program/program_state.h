@@ -70,6 +70,9 @@ struct TProgramState {
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;
+    // The folder of the last template file imported in this run, where the next import's
+    // file dialog starts when no system template folder exists.
+    std::string TemplateFolder;
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
