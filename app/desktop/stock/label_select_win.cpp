@@ -48,7 +48,7 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
 
     auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
-    searchLabel->setGeometry(420, 196, 140, 18);
+    searchLabel->setGeometry(420, 198, 140, 18);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setGeometry(420, 214, 140, 24);
@@ -66,7 +66,7 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
         QRect rect;
     } buttons[] = {{"&OK", 1, {420, 20, 60, 30}},       {"&Cancel", 2, {500, 20, 60, 30}},
                    {"&New", 109, {420, 70, 60, 30}},     {"&Delete", 108, {500, 70, 60, 30}},
-                   {"C&ustomize", 107, {420, 120, 60, 30}}, {"&Import...", 110, {500, 120, 60, 30}}};
+                   {"C&ustomize", 107, {450, 120, 80, 30}}, {"&Import...", 110, {450, 158, 80, 30}}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
