@@ -30,6 +30,13 @@ void ExpectShown(QWidget& d, const Shown& s)
     EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("ctl112"))->isVisible(), s.ratio);
 }
 
+// On its circle, as a user clicks: a radio button takes clicks on its circle and text only,
+// and the button may be wider than those.
+void ClickRadio(QRadioButton* radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+}
+
 const struct {
     const char* name;
     uint8_t symbology;
@@ -53,7 +60,7 @@ TEST_F(BarCodeDialog, EachSymbologyShowsOnlyItsSettingsWhenOpenedAndWhenChosen)
             const QSize size = d.size();
             for (const auto& chosen : kSymbologies) {
                 SCOPED_TRACE(std::string("then ") + chosen.name);
-                QTest::mouseClick(Control<QRadioButton>(d, 102 + chosen.symbology), Qt::LeftButton);
+                ClickRadio(Control<QRadioButton>(d, 102 + chosen.symbology));
                 ExpectShown(d, chosen.shown);
                 EXPECT_EQ(d.size(), size);
                 if (opened.symbology == 0) Shot(d, (std::string("barcode") + char('0' + chosen.symbology)).c_str());
