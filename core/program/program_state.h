@@ -113,6 +113,10 @@ struct TProgramState {
     TDbFieldParams DbFieldForm = StartupDbFieldForm();
     TSerialTextParams SerialForm = StartupSerialForm();
     TBarCodeParams BarCodeForm = StartupBarCodeForm();
+    // The symbology that block was last used with. The block's radio buttons name only the
+    // own four; an added one's options in the ratio text would otherwise open as Code 39's
+    // ratio, and be refused.
+    uint8_t BarCodeSymbology = 0;
     // "GRIDBOX"'s transfer record.
     TGridBoxData GridForm;
 };
