@@ -92,6 +92,7 @@ int RunExport(const Args& args)
     case TextExportResult::WouldReplaceRecords:
         return Refused(*out + ": this is one of the database's own files; the export needs another name.");
     case TextExportResult::CannotWrite:
+    case TextExportResult::Stopped:  // nothing here stops it
         break;
     }
     return Refused(*out + ": the file cannot be written.");

@@ -117,11 +117,13 @@ bool MeasureColumns(DataFileSession& file, TDbLayout& layout)
     return true;
 }
 
-bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWriter& out)
+bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWriter& out,
+                  WorkProgress* progress)
 {
     DataCellAttributes a;
     std::string text;
     for (uint32_t row = 0; row < file.Rows(); ++row) {
+        if (progress && !progress->Advance(row, file.Rows())) return false;
         uint8_t number[kRecordNumberSize];
         PokeU32(number, row);
         if (!out.Write(number, sizeof number)) return false;
@@ -158,7 +160,7 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
-                           std::string* writeError)
+                           std::string* writeError, WorkProgress* progress)
 {
     DataFileSession file(state.DataFileFormats, path, *state.Files);
     TDbLayout measured;
@@ -170,9 +172,9 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     auto writer = state.Files->CreateBeside(recordName, work);
     if (!writer) return false;
     ChunkedFileWriter out(*writer);
-    bool ok = WriteRecords(file, measured, out);
+    bool ok = WriteRecords(file, measured, out, progress);
     ok = out.Close() && ok;
-    if (!ok && writeError) *writeError = writer->ErrorText();
+    if (!ok && writeError && !(progress && progress->Stopped())) *writeError = writer->ErrorText();
     // Closing lets go of the loaded sheet, and its count with it.
     const size_t replaced = file.Reader().DFileReplacedCharacters();
     ok = ok && file.Reader().DFileClose() != 0;

@@ -4,6 +4,7 @@
 // builds the field layout and counts rows and columns, the import writes the records.
 #include <string>
 
+#include "core/base/work_progress.h"
 #include "core/model/db_layout.h"
 
 namespace tabulon {
@@ -26,9 +27,10 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 // measuring the layout anew over the file as it is now; layout becomes that. The record
 // file is replaced only when every record was written and the file closed; the console says
 // how many characters became "?". When the records could not be written, writeError gets
-// the system's words for it (empty when it has none).
+// the system's words for it (empty when it has none). Each row is a step of progress; when
+// the user stops it, the old record file stays as it was and the result is false.
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
-                           std::string* writeError = nullptr);
+                           std::string* writeError = nullptr, WorkProgress* progress = nullptr);
 
 } // namespace tabulon

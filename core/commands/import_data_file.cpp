@@ -153,9 +153,19 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     }
 
     TDbLayout layout;
-    const bool scanned = request.DataLibrary
-                             ? ScanWithDataLibrary(state, path, layout)
-                             : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files);
+    bool scanned = false;
+    {
+        // Gone before the summary asks its question.
+        const auto progress = ui.StartWorkProgress("Reading " + path + "...");
+        scanned = request.DataLibrary
+                      ? ScanWithDataLibrary(state, path, layout)
+                      : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
+                                     progress.get());
+        if (progress->Stopped()) {
+            result.Outcome = ImportOutcome::Cancelled;
+            return result;
+        }
+    }
     if (!scanned) {
         ui.MessageBox(path, "File Error");
         return result;
@@ -175,11 +185,17 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     // first, the field layout they take their lengths from last.
     const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
     std::string writeError;
+    const auto progress = ui.StartWorkProgress("Importing " + path + "...");
     const bool imported =
         request.DataLibrary
-            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError)
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get())
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip, &writeError);
+                             request.Skip, &writeError, progress.get());
+    if (progress->Stopped()) {
+        // Stopping is the user's choice, not a failure: everything is as it was.
+        result.Outcome = ImportOutcome::Cancelled;
+        return result;
+    }
     if (!imported) {
         // A full disk is no fault of the data file's columns.
         if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);

@@ -28,7 +28,7 @@ struct TImportRequest {
 
 enum class ImportOutcome {
     Imported,
-    Cancelled,  // the summary was not answered with OK
+    Cancelled,  // the summary was not answered with OK, or the user stopped the import
     Failed,     // refused or failed; a message box said why
 };
 

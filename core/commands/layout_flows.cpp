@@ -147,6 +147,8 @@ bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
     }
     DisposeDocumentContent(d);
     InitDocument(d);
+    // A new document has no records and shows every label's own record.
+    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     return true;
 }
 

@@ -58,9 +58,12 @@ bool ExportDatabase(TProgramState& state)
     }
 
     const TDbLayout layout = d.DbLayout;
-    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout)) {
+    const auto progress = ui.StartWorkProgress("Exporting to " + *path + "...");
+    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get())) {
     case TextExportResult::Written:
         return true;
+    case TextExportResult::Stopped:
+        return false;
     case TextExportResult::CannotReadRecords:
         ui.MessageBox(d.WorkRecordName + ": the file cannot be read.", d.WorkRecordName);
         return false;

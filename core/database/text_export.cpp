@@ -23,7 +23,8 @@ std::string ExportFieldText(const std::string& text)
 }
 
 TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
-                              const std::string& exportName, const TDbLayout& layout)
+                              const std::string& exportName, const TDbLayout& layout,
+                              WorkProgress* progress)
 {
     if (IsSameFile(exportName, recordName)) return TextExportResult::WouldReplaceRecords;
 
@@ -53,6 +54,11 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     bool ok = true;
     std::string line;
     for (int32_t i = 0; ok && i < records; ++i) {
+        if (progress && !progress->Advance(i, records)) {
+            out->Close();
+            files.Remove(work);
+            return TextExportResult::Stopped;
+        }
         int32_t index = i;
         reader.Read(buffer, inFile, index, 0, false, {});
         line.clear();

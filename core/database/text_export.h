@@ -2,6 +2,7 @@
 // The export: every record of a database as one line of Tab-separated text.
 #include <string>
 
+#include "core/base/work_progress.h"
 #include "core/model/db_layout.h"
 
 namespace tabulon {
@@ -13,6 +14,7 @@ enum class TextExportResult {
     CannotWrite,        // the export file cannot be written
     CannotReadRecords,  // the record file cannot be opened
     WouldReplaceRecords,  // the export file is the record file itself
+    Stopped,            // the user stopped it; nothing was written
 };
 
 // Writes the records the record file holds (at most RecordCount), in file order, each as its
@@ -20,9 +22,11 @@ enum class TextExportResult {
 // written. A field holding a Tab, a double quote, CR or LF is written between double quotes
 // with every quote doubled, so that the text import with the Tab delimiter reads the same
 // records back. The export goes to a work file that replaces exportName only when complete:
-// on any failure an existing file of that name stays as it was.
+// on any failure, and when the user stops it (each record is a step of progress), an existing
+// file of that name stays as it was.
 TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
-                              const std::string& exportName, const TDbLayout& layout);
+                              const std::string& exportName, const TDbLayout& layout,
+                              WorkProgress* progress = nullptr);
 
 // A field as the export writes it.
 std::string ExportFieldText(const std::string& text);

@@ -31,11 +31,12 @@ void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 } // namespace
 
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout, FileSystem& files)
+                  TDbLayout& layout, FileSystem& files, WorkProgress* progress)
 {
     layout = TDbLayout();
     TTextLineReader reader(ui, path, 0, delimiter, files);
     if (!reader.IsOpen()) return false;
+    const int64_t size = int64_t(RegularFileSize(path).value_or(0));
     reader.SkipLines(skip);
 
     // One pass counts the rows, finds the widest line and measures the first 20 fields of
@@ -47,6 +48,9 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
     for (;;) {
         // A line cut at the length limit still counts: its parts are rows of their own.
         if (!reader.ReadLine() && reader.AtEnd()) break;
+        if (progress && !progress->Advance(std::min<int64_t>(int64_t(reader.BytesRead()), size), size)) {
+            return false;
+        }
         ++rows;
         widest = std::max(widest, reader.FieldCount());
         const size_t fields = std::min<size_t>(reader.FieldCount(), kMaxImportColumns);
@@ -82,7 +86,7 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip, std::string* writeError)
+                    uint32_t skip, std::string* writeError, WorkProgress* progress)
 {
     const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
     std::string work;
@@ -95,7 +99,12 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     reader.SkipLines(skip);
     ChunkedFileWriter records(*out);
     std::string text;
+    bool stopped = false;
     for (int32_t row = 0; ok && row < layout.RecordCount; ++row) {
+        if (progress && !progress->Advance(row, layout.RecordCount)) {
+            stopped = true;
+            break;
+        }
         uint8_t number[kRecordNumberSize];
         PokeU32(number, static_cast<uint32_t>(row));
         ok = records.Write(number, sizeof number);
@@ -110,7 +119,7 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     }
     ok = records.Close() && ok;
     if (!ok && writeError) *writeError = out->ErrorText();
-    if (!ok || !files.Replace(work, recordName)) {
+    if (!ok || stopped || !files.Replace(work, recordName)) {
         files.Remove(work);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "core/base/file_system.h"
 #include "core/model/db_layout.h"
 #include "core/base/user_messages.h"
+#include "core/base/work_progress.h"
 
 namespace tabulon {
 
@@ -19,8 +20,10 @@ constexpr int kMaxImportColumns = 20;
 // column per field of the widest line (at most 20), each column a text field as long as its
 // longest text + 1 (CellType 4, Format 4). False when the file cannot be opened, holds no
 // line or no column, or has more rows than one record file can hold (said on the console).
+// Progress counts the file's bytes; when the user stops it the result is false.
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout, FileSystem& files = DiskFileSystem());
+                  TDbLayout& layout, FileSystem& files = DiskFileSystem(),
+                  WorkProgress* progress = nullptr);
 
 // Writes the layout's RecordCount records from the file's lines after the first skip: record
 // n holds Number n and line n's first FieldCount fields, each zero-padded to its field's
@@ -28,9 +31,11 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 // recordName that replaces it only when every record was written, so a failure leaves the
 // old record file as it was. The console says how many characters became "?" and how many
 // fields were too long to keep. When the records could not be written, writeError gets the
-// system's words for it (empty when it has none).
+// system's words for it (empty when it has none). Each record is a step of progress; when the
+// user stops it, the old record file stays as it was and the result is false.
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip, std::string* writeError = nullptr);
+                    uint32_t skip, std::string* writeError = nullptr,
+                    WorkProgress* progress = nullptr);
 
 } // namespace tabulon

@@ -28,6 +28,7 @@ TTextLineReader::TTextLineReader(UserMessages& ui, const std::string& path, uint
     file_ = files.OpenForReading(path);
     if (file_ && startOffset != 0 && !file_->Seek(startOffset)) file_ = nullptr;
     if (!file_) return;
+    consumedBefore_ = startOffset;
     encoding_ = DetectTextEncoding(*file_, startOffset);
     block_.resize(kBlockSize);
     data_ = block_.data();
@@ -64,6 +65,7 @@ void TTextLineReader::Start(uint8_t delimiter)
 void TTextLineReader::Refill(size_t need)
 {
     const size_t left = blockEnd_ - blockPos_;
+    consumedBefore_ += blockPos_;
     std::memmove(block_.data(), block_.data() + blockPos_, left);
     blockPos_ = 0;
     blockEnd_ = left;

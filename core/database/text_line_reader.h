@@ -60,6 +60,9 @@ public:
     bool GetField(size_t n, std::string& text);
     size_t FieldCount() const { return fields_.size(); }
 
+    // Bytes of the source taken so far, from its start (a start offset counted), for progress.
+    uint64_t BytesRead() const { return consumedBefore_ + blockPos_; }
+
     // Whole lines read since the start or the last SkipLines.
     uint64_t LineCount() const { return lineCount_; }
     // Characters that became "?" in the fields GetField served.
@@ -104,6 +107,7 @@ private:
     std::vector<uint8_t> block_;
     const uint8_t* data_ = nullptr;
     size_t blockPos_ = 0;
+    uint64_t consumedBefore_ = 0;  // bytes of the source before the block's first
     size_t blockEnd_ = 0;
     bool sourceDone_ = true;
     // The character a cut line could not take; the next line starts with it.

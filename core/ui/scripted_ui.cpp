@@ -162,6 +162,35 @@ bool ScriptedUi::EditGotoRecord(std::string& text)
     return true;
 }
 
+namespace {
+
+class ScriptedProgress : public WorkProgress {
+public:
+    ScriptedProgress(ScriptedUi& ui, size_t entry) : ui_(ui), entry_(entry) {}
+
+protected:
+    bool Report(int64_t done, int64_t total) override
+    {
+        ScriptedUi::ProgressLog& log = ui_.progress[entry_];
+        log.done = done;
+        log.total = total;
+        const auto& stop = ui_.stopProgress;
+        return !(stop && stop->work == entry_ && done >= stop->at);
+    }
+
+private:
+    ScriptedUi& ui_;
+    size_t entry_;
+};
+
+} // namespace
+
+std::unique_ptr<WorkProgress> ScriptedUi::StartWorkProgress(std::string_view text)
+{
+    progress.push_back({std::string(text)});
+    return std::make_unique<ScriptedProgress>(*this, progress.size() - 1);
+}
+
 std::vector<std::string> ScriptedUi::Texts() const
 {
     std::vector<std::string> out;

@@ -3,6 +3,7 @@
 // tests and for the headless command line (which scripts "OK" to every question).
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,22 @@ public:
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
                   int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+
+    // Long work: each progress is logged with its text and the last step it reported. When
+    // stopProgress is set, the user stops the work-th progress (counted from 0) once it
+    // reports `at` steps done.
+    struct ProgressLog {
+        std::string text;
+        int64_t done = -1;
+        int64_t total = -1;
+    };
+    struct ProgressStop {
+        size_t work = 0;
+        int64_t at = 0;
+    };
+    std::optional<ProgressStop> stopProgress;
+    std::vector<ProgressLog> progress;
+    std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) override;
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> Texts() const;

@@ -4,6 +4,7 @@
 // answers with real dialogs, the command line without any, and the tests from a script.
 // Texts are UTF-8; the program's own texts are ASCII.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "core/base/colour.h"
 #include "core/base/rect.h"
 #include "core/base/user_messages.h"
+#include "core/base/work_progress.h"
 #include "core/database/locate_criteria.h"
 #include "core/database/sort_database_form.h"
 #include "core/database/text_import_options.h"
@@ -88,6 +90,9 @@ public:
                           int filledLists) = 0;
     // "DBGOTO": the record number as typed into an edit that starts empty.
     virtual bool EditGotoRecord(std::string& text) = 0;
+
+    // --- long work: the progress of the work named by text, for as long as the object lives.
+    virtual std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) = 0;
 };
 
 } // namespace tabulon

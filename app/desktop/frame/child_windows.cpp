@@ -114,7 +114,6 @@ public:
         view_ = new TDbFormView(state_);
         setWidget(view_);
         view_->Rebuild();
-        ShowDuplicateMode();
     }
     void HandleCommand(uint16_t command) override
     {
@@ -137,11 +136,7 @@ public:
         case cmClose: TMdiChild::HandleCommand(command); return;
         default: break;
         }
-        if (view_->RunCommand(command)) {
-            if (command == cmDuplicateLabel) ShowDuplicateMode();
-            return;
-        }
-        TMdiChild::HandleCommand(command);
+        if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
     }
     // Only a record edited and not stored is asked about; the layout is the design window's.
     bool MayClose(TCloseReason) override { return view_->Form().LeaveRecord(); }
@@ -153,23 +148,10 @@ public:
     }
 
 private:
-    // "&Duplicate Label" checked while on; the preview's page commands greyed meanwhile.
-    void ShowDuplicateMode()
-    {
-        const bool on = state_.Document.DuplicateMode != 0;
-        if (QAction* item = Frame().MenuAction(TMenuId::DbForm, cmDuplicateLabel)) {
-            item->setCheckable(true);
-            item->setChecked(on);
-        }
-        for (uint16_t page : {cmFirstPage, cmPreviousPage, cmNextPage, cmLastPage}) {
-            Frame().SetMenuItemEnabled(TMenuId::PageView, page, !on);
-        }
-    }
     void RebuildDatabaseWindow() override { view_->Rebuild(); }
     void ShowRecord(int step) override { view_->ShowRecord(step); }
     void RepaintWindows() override { view_->Repaint(); }
     void CanvasRepainted() override { view_->Repaint(); }
-    void DatabaseStateChanged() override { ShowDuplicateMode(); }
 
     TDbFormView* view_;
 };

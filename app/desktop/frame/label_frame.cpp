@@ -54,6 +54,7 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
     MakeAccelerators();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TLabelFrame::SubWindowActivated);
     SubWindowActivated(nullptr);
+    ShowDuplicateMode();
 
     state_.Observers.Add(*this);
     state_.Pictures.ImageError = [this](int32_t code, const std::string& path) {
@@ -229,6 +230,7 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         break;
     case umPreviewActivated:
         buttonBar_->ShowButtonSet(kButtonsPreview);
+        ShowDuplicateMode();
         if (PreviewWindow()) PreviewWindow()->update();
         break;
     case umDatabaseActivated:
@@ -298,6 +300,19 @@ void TLabelFrame::FillWindowList(QMenu& popup)
         connect(a, &QAction::triggered, this, [this, target] {
             if (target) mdi_->setActiveSubWindow(target);
         });
+    }
+}
+
+void TLabelFrame::ShowDuplicateMode()
+{
+    const bool paging = state_.Document.DuplicateMode == 0;
+    if (QAction* item = MenuAction(TMenuId::DbForm, cmDuplicateLabel)) {
+        item->setCheckable(true);
+        item->setChecked(!paging);
+    }
+    for (uint16_t page : {cmFirstPage, cmPreviousPage, cmNextPage, cmLastPage}) {
+        SetMenuItemEnabled(TMenuId::PageView, page, paging);
+        buttonBar_->SetCommandEnabled(page, paging);
     }
 }
 
@@ -483,6 +498,10 @@ void TLabelFrame::BringDesignWindowToTop()
 
 void TLabelFrame::StatusTextChanged() { Send(umStatusText); }
 
-void TLabelFrame::DatabaseStateChanged() { UpdateFieldTools(); }
+void TLabelFrame::DatabaseStateChanged()
+{
+    UpdateFieldTools();
+    ShowDuplicateMode();
+}
 
 } // namespace tabulon::desktop

@@ -61,6 +61,9 @@ public:
     TMenuId ShownMenu() const;
     QAction* MenuAction(TMenuId menu, uint16_t command) const;
     void SetMenuItemEnabled(TMenuId menu, uint16_t command, bool enabled);
+    // "&Duplicate Label" checked while every label shows the same record, and the preview's
+    // four page commands greyed meanwhile, its menu items and its buttons alike.
+    void ShowDuplicateMode();
 
     // --- the windows. References clear themselves when a window is destroyed.
     void OpenChildWindows();

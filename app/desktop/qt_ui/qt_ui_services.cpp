@@ -10,6 +10,7 @@
 #include "app/desktop/dialogs/sort_dialog.h"
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
+#include "app/desktop/qt_ui/progress_dialog.h"
 #include "core/ui/file_dialog_rules.h"
 #include "core/ui/message_rules.h"
 #include "qt/surface/qt_colour.h"
@@ -230,6 +231,11 @@ bool TQtUiServices::EditSort(TSortForm& form, const std::vector<std::string>& ke
 {
     if (dialogs.editSort) return dialogs.editSort(parent_, form, keyChoices, filledLists);
     return desktop::EditSort(form, keyChoices, filledLists, parent_);
+}
+
+std::unique_ptr<WorkProgress> TQtUiServices::StartWorkProgress(std::string_view text)
+{
+    return std::make_unique<TProgressDialog>(parent_, QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 bool TQtUiServices::EditGotoRecord(std::string& text)

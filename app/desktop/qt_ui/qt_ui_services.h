@@ -52,6 +52,7 @@ public:
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+    std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) override;
     bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
     bool EditDbField(TDbFieldParams& params, IntPoint at) override;
     bool EditScale(std::string& text) override;

@@ -132,6 +132,25 @@ TEST_F(DataLibraryImport, AFailedWriteLeavesTheOldRecordFile)
     EXPECT_FALSE(fs.WorkFileLeft());
 }
 
+TEST_F(DataLibraryImport, StoppingTheImportLeavesTheOldRecordFile)
+{
+    UseSheet([](DataSheet& s) { return s.AddText(0, 0, "a") && s.AddText(1, 0, "b") && s.AddText(2, 0, "c"); });
+    const std::string path = DataFile();
+    ASSERT_TRUE(ScanWithDataLibrary(state, path, layout));
+    const Bytes old = {'o', 'l', 'd'};
+    WriteBytes(ldb, old);
+    ui.stopProgress = {{0, 2}};
+    const auto progress = ui.StartWorkProgress("import");
+    std::string writeError;
+    EXPECT_FALSE(ImportWithDataLibrary(state, path, ldb, layout, &writeError, progress.get()));
+    EXPECT_TRUE(progress->Stopped());
+    EXPECT_EQ(writeError, "") << "stopping is no write error";
+    EXPECT_EQ(ui.progress[0].done, 2);
+    EXPECT_EQ(ui.progress[0].total, 3);
+    EXPECT_EQ(ReadBytes(ldb), old);
+    EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file is left";
+}
+
 TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)
 {
     for (const char* name : {"cells.xls", "cells5.xls", "cells.dbf", "cells_utf8.dbf"}) {

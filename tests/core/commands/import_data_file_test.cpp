@@ -310,6 +310,57 @@ TEST_F(ImportDataFileTest, ExistingDatabaseFilesAreReplacedOnlyWhenTheUserSaysSo
     EXPECT_NE(ReadBytes(ldb), (Bytes{1, 2, 3}));
 }
 
+// The import reads the file (its progress counts bytes) and asks the summary, then writes the
+// records (its progress counts them). The user's stop in either is no failure and leaves
+// everything as it was.
+TEST_F(ImportDataFileTest, StoppingTheImportLeavesTheDocumentAndItsFiles)
+{
+    const std::string path = Data("a,b\r\nc,d\r\ne,f\r\n");
+    const Bytes oldRecords = {'o', 'l', 'd'};
+    WriteBytes(dir / "addr.ldb", oldRecords);
+    const auto expectNothingChanged = [&] {
+        ExpectDocumentUnchanged();
+        EXPECT_EQ(ReadBytes(dir / "addr.ldb"), oldRecords);
+        EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file, no .LBG or .LOF";
+    };
+    const auto again = [&] {
+        ui.messages.clear();
+        ui.files.clear();
+        ui.textImportOptions.clear();
+        ui.progress.clear();
+    };
+
+    ui.answers = {MbResult::Yes};  // replace addr.ldb
+    ui.stopProgress = {{0, 6}};    // past the first line
+    EXPECT_FALSE(RunCommand(path));
+    EXPECT_EQ(ui.messages.size(), 1u) << "no summary, no message";
+    ASSERT_EQ(ui.progress.size(), 1u);
+    EXPECT_EQ(ui.progress[0].text, "Reading " + path + "...");
+    EXPECT_EQ(ui.progress[0].done, 10);
+    EXPECT_EQ(ui.progress[0].total, 15);
+    expectNothingChanged();
+
+    again();
+    ui.answers = {MbResult::Yes, MbResult::Ok};  // replace addr.ldb, the summary
+    ui.stopProgress = {{1, 2}};
+    EXPECT_FALSE(RunCommand(path));
+    EXPECT_EQ(ui.messages.size(), 2u) << "no message after the summary";
+    ASSERT_EQ(ui.progress.size(), 2u);
+    EXPECT_EQ(ui.progress[0].done, 15) << "the whole file was read";
+    EXPECT_EQ(ui.progress[1].text, "Importing " + path + "...");
+    EXPECT_EQ(ui.progress[1].done, 2);
+    EXPECT_EQ(ui.progress[1].total, 3);
+    expectNothingChanged();
+
+    // Not stopped, the same import goes through.
+    again();
+    ui.stopProgress.reset();
+    ui.answers = {MbResult::Yes, MbResult::Ok};
+    EXPECT_TRUE(RunCommand(path));
+    EXPECT_EQ(ui.progress.back().done, 2) << "the last record's step";
+    EXPECT_EQ(state.Document.DbLayout.RecordCount, 3);
+}
+
 TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
 {
     const std::string path = Data("a,b\r\n");

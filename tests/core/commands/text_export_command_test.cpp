@@ -67,6 +67,20 @@ TEST_F(ExportCommand, AsksForTheFileAndWritesIt)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(ExportCommand, StoppingTheExportKeepsTheFileThatWasThere)
+{
+    const std::string out = dir / "out.txt";
+    WriteBytes(out, Bytes{'o', 'l', 'd'});
+    ui.files.push_back(out);
+    ui.stopProgress = {{0, 0}};
+    EXPECT_FALSE(ExportDatabase(state));
+    EXPECT_TRUE(ui.messages.empty()) << "the user's stop is no failure";
+    ASSERT_EQ(ui.progress.size(), 1u);
+    EXPECT_EQ(ui.progress[0].text, "Exporting to " + out + "...");
+    EXPECT_EQ(ReadBytes(out), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file is left";
+}
+
 TEST_F(ExportCommand, RefusesTheDocumentsOwnFilesAndReportsFailures)
 {
     const TLabelDocument& d = state.Document;

@@ -275,6 +275,7 @@ TEST(TextLineReader, ReadsAFileAcrossItsBlocks)
     EXPECT_EQ(reader.Encoding(), TextEncoding::Utf8);
     // The line is cut at the limit, so read on to the last line.
     Lines lines = ReadAll(reader);
+    EXPECT_EQ(reader.BytesRead(), text.size()) << "the progress counts every block";
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), std::vector<std::string>{"last"});
     EXPECT_EQ(lines[lines.size() - 2], (std::vector<std::string>{std::string(65535 % 4095, 'a') + "\xE9", "q\r\nq"}));
@@ -310,7 +311,9 @@ TEST(TextLineReader, StartsAtTheOffsetGiven)
     fixtures::WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
     ScriptedUi ui;
     TTextLineReader reader(ui, path, 9, ',');
+    EXPECT_EQ(reader.BytesRead(), 9u);
     EXPECT_EQ(ReadAll(reader), (Lines{{"x", "y"}}));
+    EXPECT_EQ(reader.BytesRead(), text.size());
 }
 
 TEST(Utf8Checker, JudgesTextCutIntoPiecesAsAWhole)

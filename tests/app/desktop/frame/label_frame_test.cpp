@@ -338,4 +338,41 @@ TEST_F(FrameTest, TheDatabaseNoticeComesOncePerRealActivation)
 }
 
 } // namespace
+// Duplicate Label shows one record on every label: the preview has no pages to turn, and its
+// page buttons are greyed with its menu items. A new layout turns it off again.
+TEST_F(FrameTest, DuplicateModeGreysThePreviewsPageItemsAndButtons)
+{
+    MakeFrame();
+    OpenWindows();
+    const auto pagesEnabled = [this](bool enabled) {
+        for (uint16_t page : {cmFirstPage, cmPreviousPage, cmNextPage, cmLastPage}) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(frame->MenuAction(TMenuId::PageView, page)->isEnabled(), enabled);
+            EXPECT_EQ(frame->ButtonBar().IsEnabled(page), enabled);
+        }
+    };
+    Activate(frame->DatabaseWindow());
+    frame->Command(cmDuplicateLabel);
+    EXPECT_TRUE(frame->MenuAction(TMenuId::DbForm, cmDuplicateLabel)->isChecked());
+    Activate(frame->PreviewWindow());
+    ASSERT_EQ(frame->ButtonBar().CurrentSet(), kButtonsPreview);
+    pagesEnabled(false);
+
+    Activate(frame->DatabaseWindow());
+    frame->Command(cmDuplicateLabel);
+    EXPECT_FALSE(frame->MenuAction(TMenuId::DbForm, cmDuplicateLabel)->isChecked());
+    Activate(frame->PreviewWindow());
+    pagesEnabled(true);
+
+    Activate(frame->DatabaseWindow());
+    frame->Command(cmDuplicateLabel);
+    Activate(frame->DesignWindow());
+    frame->Command(cmNew);
+    Settle();
+    EXPECT_EQ(state.Document.DuplicateMode, 0);
+    EXPECT_FALSE(frame->MenuAction(TMenuId::DbForm, cmDuplicateLabel)->isChecked());
+    Activate(frame->PreviewWindow());
+    pagesEnabled(true);
+}
+
 } // namespace tabulon::desktop::testing
