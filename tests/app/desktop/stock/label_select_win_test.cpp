@@ -122,6 +122,10 @@ TEST_F(StockWindowsUi, ImportAppendsTheFilesSheetsAndCancelTakesThemBack)
     EXPECT_EQ(window->List().currentRow(), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.substr(0, 32), "6 label stocks added, 3 skipped.");
+    if (const char* dir = std::getenv("TABULON_SHOT_DIR")) {
+        QTest::keyClicks(&window->Search(), "acme");
+        window->grab().save(QString::fromLocal8Bit(dir) + "/stock-selection.png");
+    }
 
     window->reject();
     EXPECT_EQ(state.StockList.size(), 2u);
@@ -179,10 +183,6 @@ TEST_F(StockWindowsUi, TheSearchBoxFiltersAndEachLineActsOnItsOwnStock)
     EXPECT_EQ(window->Search().text(), "");
     EXPECT_EQ(window->List().count(), 4);
     EXPECT_EQ(window->List().currentItem()->text(), "New Label");
-    if (const char* dir = std::getenv("TABULON_SHOT_DIR")) {
-        window->Search().setText("avery");
-        window->grab().save(QString::fromLocal8Bit(dir) + "/label_select_search.png");
-    }
 }
 
 } // namespace
