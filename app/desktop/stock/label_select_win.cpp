@@ -1,6 +1,8 @@
 #include "app/desktop/stock/label_select_win.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +56,7 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
     search_->setGeometry(420, 214, 140, 24);
     search_->setClearButtonEnabled(true);
     searchLabel->setBuddy(search_);
+    search_->installEventFilter(this);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const bool chosen = selection_.SetFilter(text.toStdString());
         FillList();
@@ -159,6 +162,22 @@ void TLabelSelectWin::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter(this).drawImage(kPictureRect.topLeft(), picture_);
+}
+
+bool TLabelSelectWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(list_, event);
+            return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TLabelSelectWin::OwnerClosing() { return selection_.OwnerClosing(); }

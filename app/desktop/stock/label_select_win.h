@@ -1,6 +1,6 @@
 #pragma once
 // "Label Selection Menu": the stock list with the chosen sheet's picture and summary drawn
-// live, a search box that filters the list, and New, Delete, Customize, Import, OK and
+// live, a search box that filters the list (its arrow keys move in the list), and New, Delete, Customize, Import, OK and
 // Cancel. The rules are the core's stock selection;
 // closing by the title bar is Cancel.
 #include <memory>
@@ -43,6 +43,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up, Down, Page Up and Page Down in the search box move in the list, so typing and
+    // choosing need no change of focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillList();

@@ -154,6 +154,13 @@ TEST_F(StockWindowsUi, TheSearchBoxFiltersAndEachLineActsOnItsOwnStock)
     QTest::keyClicks(&window->Search(), "avery");
     ASSERT_EQ(window->List().count(), 3);
     EXPECT_EQ(window->List().currentRow(), 2);  // the choice still shows
+    // The arrow keys in the search box move in the list.
+    QTest::keyClick(&window->Search(), Qt::Key_Up);
+    EXPECT_EQ(window->List().currentRow(), 1);
+    EXPECT_EQ(state.ActiveStock.Name, "Avery 5163 Shipping");
+    QTest::keyClick(&window->Search(), Qt::Key_Down);
+    EXPECT_EQ(state.ActiveStock.Name, "Avery 8160 Address");
+    EXPECT_EQ(QApplication::focusWidget(), &window->Search());
     const QRect second = window->List().visualItemRect(window->List().item(1));
     QTest::mouseClick(window->List().viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(state.ActiveStock.Name, "Avery 5163 Shipping");
