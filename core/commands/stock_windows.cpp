@@ -48,7 +48,7 @@ int32_t TStockSelection::SelectedLine() const
 
 void TStockSelection::Select(int32_t line)
 {
-    if (line < 0) return;
+    if (line < 0 || customizing_) return;
     for (int32_t i = 0; i < int32_t(state_.StockList.size()); ++i) {
         if (Shown(i) && line-- == 0) {
             ChooseStock(state_, i);
@@ -72,6 +72,7 @@ bool TStockSelection::ShowChosen(int32_t from)
 
 bool TStockSelection::SetFilter(std::string_view text)
 {
+    if (customizing_) return false;
     filterUtf8_ = std::string(text);
     filter_ = Utf8ToCp1252(text);
     return ShowChosen(0);
@@ -79,7 +80,7 @@ bool TStockSelection::SetFilter(std::string_view text)
 
 bool TStockSelection::New()
 {
-    if (state_.StockList.empty() || !CanActOnSelection()) return false;
+    if (state_.StockList.empty() || !CanActOnSelection() || customizing_) return false;
     if (state_.Ui.MessageBox("Add new label definition ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
@@ -96,7 +97,7 @@ bool TStockSelection::New()
 
 bool TStockSelection::Delete()
 {
-    if (!CanActOnSelection()) return false;
+    if (!CanActOnSelection() || customizing_) return false;
     if (state_.Ui.MessageBox("Delete the label item ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
@@ -114,6 +115,7 @@ bool TStockSelection::Delete()
 
 bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::string>& templateFolders)
 {
+    if (customizing_) return false;
     const auto path = state_.Ui.ChooseFile(TemplateFileRequest(templateFolders, state_.TemplateFolder));
     if (!path) return false;
     state_.TemplateFolder = std::filesystem::path(*path).parent_path().string();

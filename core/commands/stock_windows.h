@@ -42,6 +42,8 @@ public:
     const std::string& Filter() const { return filterUtf8_; }
     // New, Delete and Customize act on the chosen line: only while it shows.
     bool CanActOnSelection() const { return SelectedLine() >= 0; }
+    // Choosing, searching, New, Delete and Import: not while the customisation window is open.
+    bool CanChangeList() const { return !customizing_; }
 
     // The user selects a line: it becomes the chosen and active stock; printing starts again
     // at the first label.
@@ -59,12 +61,18 @@ public:
     using TemplateReader = std::function<TTemplateFile(const std::string& path)>;
     bool Import(const TemplateReader& read, const std::vector<std::string>& templateFolders);
     // "&Customize": true when the customisation window is to open (the caller opens it).
+    // While it is open the chosen stock stays chosen: that window edits the active stock and
+    // stores it into the chosen entry, so another choice, search, New, Delete or Import
+    // would have it change the wrong entry.
     bool Customize()
     {
         if (!CanActOnSelection()) return false;
         changed_ = true;
+        customizing_ = true;
         return true;
     }
+    void CustomizeClosed() { customizing_ = false; }
+    bool Customizing() const { return customizing_; }
     // The customisation window stored the active stock into the chosen entry.
     void CustomizedEntry() { changed_ = true; }
 
@@ -85,6 +93,7 @@ private:
 
     TProgramState& state_;
     bool changed_ = false;
+    bool customizing_ = false;
     std::string filterUtf8_;
     std::string filter_;  // Windows-1252, as the names
     std::vector<TLabelSpec> savedList_;

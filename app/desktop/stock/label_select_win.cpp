@@ -104,7 +104,12 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
                         FillList();
                         emit StockChanged();
                     });
+                    connect(layout_, &QDialog::finished, this, [this] {
+                        selection_.CustomizeClosed();
+                        EnableActions();
+                    });
                 }
+                EnableActions();
                 layout_->show();
                 layout_->raise();
             });
@@ -140,10 +145,16 @@ void TLabelSelectWin::FillList()
 
 void TLabelSelectWin::EnableActions()
 {
-    const bool on = selection_.CanActOnSelection();
-    for (int id : {109, 108, 107}) {
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("ctl%1").arg(id))) b->setEnabled(on);
+    const bool act = selection_.CanActOnSelection(), change = selection_.CanChangeList();
+    const struct {
+        int id;
+        bool on;
+    } buttons[] = {{109, act && change}, {108, act && change}, {107, act}, {110, change}};
+    for (const auto& b : buttons) {
+        if (auto* button = findChild<QPushButton*>(QStringLiteral("ctl%1").arg(b.id))) button->setEnabled(b.on);
     }
+    list_->setEnabled(change);
+    search_->setEnabled(change);
 }
 
 void TLabelSelectWin::ShowStock()

@@ -117,6 +117,28 @@ TEST_F(StockSearch, DeleteUnderAFilterChoosesTheNextLineThatShowsAndNewClearsThe
     EXPECT_EQ(w.SelectedLine(), 0);
 }
 
+TEST_F(StockSearch, WhileTheCustomisationWindowIsOpenTheChosenStockStaysChosen)
+{
+    TStockSelection w(state);
+    ASSERT_TRUE(w.Customize());
+    EXPECT_FALSE(w.CanChangeList());
+    // Nothing is asked (the strict script would fail) and nothing changes.
+    w.Select(0);
+    EXPECT_FALSE(w.SetFilter("round"));
+    EXPECT_FALSE(w.New());
+    EXPECT_FALSE(w.Delete());
+    EXPECT_FALSE(w.Import([](const std::string&) { return TTemplateFile{}; }, {}));
+    EXPECT_EQ(w.Selected(), 1);
+    EXPECT_EQ(w.Filter(), "");
+    EXPECT_EQ(state.StockList.size(), 5u);
+    EXPECT_TRUE(ui.fileRequests.empty());
+
+    w.CustomizeClosed();
+    EXPECT_TRUE(w.CanChangeList());
+    EXPECT_TRUE(w.SetFilter("round"));
+    EXPECT_EQ(w.Selected(), 3);
+}
+
 TLabelTemplate Sheet(const char* part, const char* description)
 {
     TLabelTemplate t;

@@ -72,6 +72,10 @@ TEST_F(StockWindowsUi, TheLayoutWindowStoresFieldsAsTypedAndTheSheetFollows)
     TLabelLayoutWin* layout = window->LayoutWindow();
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(layout));
+    // The list stays on the stock being customised.
+    EXPECT_FALSE(window->List().isEnabled());
+    EXPECT_FALSE(window->Search().isEnabled());
+    for (int id : {108, 109, 110}) EXPECT_FALSE(Button(id)->isEnabled()) << id;
     QLineEdit* rows = layout->Field(kStockFieldRows);
     const QImage before = layout->Picture();
     rows->selectAll();
@@ -87,6 +91,9 @@ TEST_F(StockWindowsUi, TheLayoutWindowStoresFieldsAsTypedAndTheSheetFollows)
     EXPECT_EQ(state.StockList[0].Name, "Short sheet");
     EXPECT_EQ(state.StockList[0].Rows, 4);
     EXPECT_EQ(window->List().item(0)->text(), "Short sheet");
+    EXPECT_TRUE(window->List().isEnabled());
+    EXPECT_TRUE(window->Search().isEnabled());
+    for (int id : {108, 109, 110}) EXPECT_TRUE(Button(id)->isEnabled()) << id;
 
     // OK in the selection window asks to save; Cancel keeps it open.
     ui.answers = {MbResult::Cancel};
