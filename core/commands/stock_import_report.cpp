@@ -28,7 +28,8 @@ std::vector<std::string> SystemTemplateFolders()
     return {"/usr/share/glabels-qt/templates", "/usr/share/glabels/templates"};
 }
 
-FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, const std::string& lastFolder)
+FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, const std::string& lastFolder,
+                                      const std::string& home)
 {
     FileDialogRequest r;
     r.title = kTemplateImportCaption;
@@ -36,7 +37,7 @@ FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, c
     r.fileMustExist = true;
     r.pathMustExist = true;
     r.hideReadOnly = true;
-    std::string start = lastFolder;
+    std::string start = lastFolder.empty() ? home : lastFolder;
     for (const std::string& folder : folders) {
         std::error_code ec;
         if (std::filesystem::is_directory(folder, ec)) {

@@ -15,8 +15,9 @@ inline constexpr const char* kTemplateImportCaption = "Import Label Templates";
 std::vector<std::string> SystemTemplateFolders();
 
 // The open dialog on *.xml, starting in the first of folders that exists, else in
-// lastFolder (nothing: the dialog's own start).
-FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, const std::string& lastFolder);
+// lastFolder, else in home (none of them: the dialog's own start).
+FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, const std::string& lastFolder,
+                                      const std::string& home);
 
 // The counts first, then the names (UTF-8), at most a screenful of each.
 std::string TemplateImportReport(const TTemplateConversion& conversion);

@@ -1,6 +1,7 @@
 #include "core/commands/stock_windows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/base/cp1252.h"
@@ -116,7 +117,9 @@ bool TStockSelection::Delete()
 bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::string>& templateFolders)
 {
     if (customizing_) return false;
-    const auto path = state_.Ui.ChooseFile(TemplateFileRequest(templateFolders, state_.TemplateFolder));
+    const char* home = std::getenv("HOME");
+    const auto path =
+        state_.Ui.ChooseFile(TemplateFileRequest(templateFolders, state_.TemplateFolder, home ? home : ""));
     if (!path) return false;
     state_.TemplateFolder = std::filesystem::path(*path).parent_path().string();
     const TTemplateFile file = read(*path);

@@ -54,7 +54,7 @@ public:
     bool New();
     bool Delete();
     // "&Import...": a template file chosen in the file dialog (starting in templateFolders'
-    // first existing folder, else the folder of the last import) is read by read and its
+    // first existing folder, else the folder of the last import, else the home folder) is read by read and its
     // sheets appended as New appends, duplicates of names in the list skipped; a message
     // tells what was added and skipped. True when the list changed; a file that cannot be
     // read changes nothing.

@@ -216,7 +216,7 @@ TEST_F(StockSearch, ACancelledDialogOrAFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(w.Changed());
 }
 
-TEST(TemplateImport, TheDialogStartsInTheFirstTemplateFolderThatExistsElseTheLastOne)
+TEST(TemplateImport, TheDialogStartsInTheFirstTemplateFolderThatExistsElseTheLastOneElseHome)
 {
     fixtures::TempDir dir;
     const std::string a = dir.Path().string() + "/a", b = dir.Path().string() + "/b";
@@ -224,16 +224,17 @@ TEST(TemplateImport, TheDialogStartsInTheFirstTemplateFolderThatExistsElseTheLas
     const struct {
         const char* name;
         std::vector<std::string> folders;
-        std::string last, start;
+        std::string last, home, start;
     } rows[] = {
-        {"the first that exists", {a, b}, "/home/me/labels", b + "/"},
-        {"none exists: the last folder", {a}, "/home/me/labels", "/home/me/labels/"},
-        {"none, and no last folder: the dialog's own", {a}, "", ""},
-        {"a folder given with its slash", {b + "/"}, "", b + "/"},
+        {"the first that exists", {a, b}, "/home/me/labels", "/home/me", b + "/"},
+        {"none exists: the last folder", {a}, "/home/me/labels", "/home/me", "/home/me/labels/"},
+        {"none, and no last folder: home", {a}, "", "/home/me/", "/home/me/"},
+        {"none of them: the dialog's own", {a}, "", "", ""},
+        {"a folder given with its slash", {b + "/"}, "", "", b + "/"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        const FileDialogRequest q = TemplateFileRequest(r.folders, r.last);
+        const FileDialogRequest q = TemplateFileRequest(r.folders, r.last, r.home);
         EXPECT_EQ(q.initialName, r.start);
         EXPECT_FALSE(q.save);
         EXPECT_TRUE(q.fileMustExist);

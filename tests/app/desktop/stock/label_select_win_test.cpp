@@ -120,7 +120,9 @@ TEST_F(StockWindowsUi, ImportAppendsTheFilesSheetsAndCancelTakesThemBack)
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(ui.fileRequests[0].title, "Import Label Templates");
     // Where the system's template files are, when they are installed.
-    EXPECT_EQ(ui.fileRequests[0].initialName, TemplateFileRequest(SystemTemplateFolders(), "").initialName);
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(ui.fileRequests[0].initialName,
+              TemplateFileRequest(SystemTemplateFolders(), "", home ? home : "").initialName);
 
     const std::vector<std::string> lines = Shown(window->List());
     ASSERT_EQ(lines.size(), 8u);
