@@ -59,7 +59,8 @@ bool ExportDatabase(TProgramState& state)
 
     const TDbLayout layout = d.DbLayout;
     const auto progress = ui.StartWorkProgress("Exporting to " + *path + "...");
-    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get())) {
+    std::string writeError;
+    switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get(), &writeError)) {
     case TextExportResult::Written:
         return true;
     case TextExportResult::Stopped:
@@ -73,7 +74,7 @@ bool ExportDatabase(TProgramState& state)
     case TextExportResult::CannotWrite:
         break;
     }
-    ui.MessageBox(*path + ": the file cannot be written.", *path);
+    ui.MessageBox(*path + (writeError.empty() ? ": the file cannot be written." : ": " + writeError), *path);
     return false;
 }
 

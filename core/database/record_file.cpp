@@ -65,12 +65,21 @@ bool UpdateRecord(const TRecordBuffer& buffer, const std::string& recordName, TD
     const int64_t pos = int64_t(index) * layout.RecordLength;
     if (sizeBefore == 0 || pos > layout.FileBytes) return true;
 
+    // The record as it is, to put back should the write stop part way through it.
+    std::vector<uint8_t> old(layout.RecordLength);
+    size_t oldBytes = 0;
+    if (f->Seek(uint64_t(pos))) oldBytes = f->Read(old.data(), old.size());
+
     bool ok = f->Seek(uint64_t(pos));
     ok = ok && f->Write(buffer.data(), layout.RecordLength);
     ok = f->Flush() && ok;
     if (!ok) {
         // A write past the old end (the record at FileBytes) is cut off again.
         if (f->Size().value_or(0) > sizeBefore) f->Truncate(sizeBefore);
+        if (oldBytes > 0 && f->Seek(uint64_t(pos))) {
+            f->Write(old.data(), oldBytes);
+            f->Flush();
+        }
         return false;
     }
     const uint64_t sizeAfter = f->Size().value_or(0);

@@ -1,6 +1,8 @@
 #include "core/database/text_export.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
@@ -24,7 +26,7 @@ std::string ExportFieldText(const std::string& text)
 
 TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
                               const std::string& exportName, const TDbLayout& layout,
-                              WorkProgress* progress)
+                              WorkProgress* progress, std::string* writeError)
 {
     if (IsSameFile(exportName, recordName)) return TextExportResult::WouldReplaceRecords;
 
@@ -40,8 +42,12 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     inFile.FileBytes = static_cast<int32_t>(records * layout.RecordLength);
 
     std::string work;
+    errno = 0;
     auto out = files.CreateBeside(exportName, work);
-    if (!out) return TextExportResult::CannotWrite;
+    if (!out) {
+        if (writeError && errno != 0) *writeError = std::strerror(errno);
+        return TextExportResult::CannotWrite;
+    }
     if (!recordsOpen) {
         out->Close();
         files.Remove(work);
@@ -70,6 +76,7 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
         ok = text.Write(line);
     }
     ok = text.Close() && ok;
+    if (!ok && writeError) *writeError = out->ErrorText();
     if (!ok || !files.Replace(work, exportName)) {
         files.Remove(work);
         return TextExportResult::CannotWrite;

@@ -23,10 +23,11 @@ enum class TextExportResult {
 // with every quote doubled, so that the text import with the Tab delimiter reads the same
 // records back. The export goes to a work file that replaces exportName only when complete:
 // on any failure, and when the user stops it (each record is a step of progress), an existing
-// file of that name stays as it was.
+// file of that name stays as it was. When the export file cannot be written, writeError gets
+// the system's words for it (empty when it has none).
 TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
                               const std::string& exportName, const TDbLayout& layout,
-                              WorkProgress* progress = nullptr);
+                              WorkProgress* progress = nullptr, std::string* writeError = nullptr);
 
 // A field as the export writes it.
 std::string ExportFieldText(const std::string& text);

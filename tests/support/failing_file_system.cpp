@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace tabulon {
@@ -49,7 +50,10 @@ private:
 
 class LimitedOpenFile : public OpenFile {
 public:
-    LimitedOpenFile(std::unique_ptr<OpenFile> inner, size_t& left) : inner_(std::move(inner)), left_(left) {}
+    LimitedOpenFile(std::unique_ptr<OpenFile> inner, size_t& left, bool passing)
+        : inner_(std::move(inner)), left_(left), passing_(passing)
+    {
+    }
 
     size_t Read(uint8_t* data, size_t n) override { return inner_->Read(data, n); }
     bool ReadFailed() const override { return inner_->ReadFailed(); }
@@ -58,6 +62,7 @@ public:
         const size_t fits = n < left_ ? n : left_;
         left_ -= fits;
         const bool ok = inner_->Write(data, fits);
+        if (fits < n && passing_) left_ = std::numeric_limits<size_t>::max();
         return ok && fits == n;
     }
     bool Seek(uint64_t pos) override { return inner_->Seek(pos); }
@@ -69,6 +74,7 @@ public:
 private:
     std::unique_ptr<OpenFile> inner_;
     size_t& left_;
+    bool passing_;
 };
 
 } // namespace
@@ -132,7 +138,7 @@ std::unique_ptr<OpenFile> FailingFileSystem::OpenForUpdate(const std::string& pa
     if (cannotOpen.count(path)) return nullptr;
     auto inner = DiskFileSystem().OpenForUpdate(path);
     if (!inner) return nullptr;
-    return std::make_unique<LimitedOpenFile>(std::move(inner), bytesLeft);
+    return std::make_unique<LimitedOpenFile>(std::move(inner), bytesLeft, passingFault);
 }
 
 std::unique_ptr<FileLock> FailingFileSystem::Lock(const std::string& path, LockKind kind)

@@ -18,6 +18,9 @@ public:
     // Bytes that still fit on the "disk"; a write that does not fit is short and says
     // "No space left on device".
     size_t bytesLeft = std::numeric_limits<size_t>::max();
+    // For files opened for update: a write that did not fit fails once, and the disk then has
+    // room again (a fault that passes, as an I/O error may).
+    bool passingFault = false;
     // Paths that Create refuses, and targets beside which CreateBeside refuses.
     std::set<std::string> cannotCreate;
     bool failReplace = false;

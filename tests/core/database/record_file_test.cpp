@@ -278,6 +278,15 @@ TEST_F(RecordFileTest, ShortWriteLeavesTheFileAndTheCountsAsTheyWere)
             EXPECT_EQ(files.openedForUpdate, std::set<std::string>{ldb});
         }
     }
+
+    // A fault that passes leaves the record inside the file as it was, not half written.
+    WriteBytes(ldb, before);
+    FailingFileSystem files;
+    files.bytesLeft = 20;
+    files.passingFault = true;
+    TDbLayout l = LayoutFor(kFields, 5);
+    EXPECT_FALSE(UpdateRecord(buffer, ldb, l, 1, files));
+    EXPECT_EQ(ReadBytes(ldb), before);
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeOpenedIsNotWrittenOrRead)

@@ -108,11 +108,12 @@ TEST_F(TextExport, AFailedExportLeavesAnOldExportFile)
         bool cannotCreate;
         size_t bytesLeft;
         TextExportResult result;
+        std::string error;  // the system's words the caller gets
     };
     const FailCase cases[] = {
-        {"the record file is missing", dir / "NONE.LDB", false, SIZE_MAX, TextExportResult::CannotReadRecords},
-        {"the export file cannot be created", ldb, true, SIZE_MAX, TextExportResult::CannotWrite},
-        {"the disk is full", ldb, false, 4, TextExportResult::CannotWrite},
+        {"the record file is missing", dir / "NONE.LDB", false, SIZE_MAX, TextExportResult::CannotReadRecords, ""},
+        {"the export file cannot be created", ldb, true, SIZE_MAX, TextExportResult::CannotWrite, ""},
+        {"the disk is full", ldb, false, 4, TextExportResult::CannotWrite, "No space left on device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,7 +121,9 @@ TEST_F(TextExport, AFailedExportLeavesAnOldExportFile)
         FailingFileSystem fs;
         fs.bytesLeft = c.bytesLeft;
         if (c.cannotCreate) fs.cannotCreate.insert(out);
-        EXPECT_EQ(ExportToText(fs, c.records, out, layout), c.result);
+        std::string error;
+        EXPECT_EQ(ExportToText(fs, c.records, out, layout, nullptr, &error), c.result);
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(ReadBytes(out), old);
         EXPECT_FALSE(fs.WorkFileLeft());
     }
