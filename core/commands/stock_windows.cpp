@@ -1,11 +1,16 @@
 #include "core/commands/stock_windows.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
+#include "core/base/cp1252.h"
 #include "core/commands/stock_file.h"
+#include "core/commands/stock_import_report.h"
 #include "core/commands/stock_selection.h"
 #include "core/program/program_state.h"
 #include "core/stock/stock_fields.h"
+#include "core/stock/stock_name_filter.h"
 
 namespace tabulon {
 
@@ -17,24 +22,72 @@ TStockSelection::TStockSelection(TProgramState& state) : state_(state)
     savedActive_ = state_.ActiveStock;
 }
 
+bool TStockSelection::Shown(int32_t index) const
+{
+    return index >= 0 && size_t(index) < state_.StockList.size() &&
+           StockNameMatches(state_.StockList[size_t(index)].Name, filter_);
+}
+
 std::vector<std::string> TStockSelection::Lines() const
 {
     std::vector<std::string> lines;
-    for (const TLabelSpec& s : state_.StockList) lines.push_back(s.Name);
+    for (const TLabelSpec& s : state_.StockList) {
+        if (StockNameMatches(s.Name, filter_)) lines.push_back(s.Name);
+    }
     return lines;
 }
 
 int32_t TStockSelection::Selected() const { return state_.StockIndex; }
 
-void TStockSelection::Select(int32_t line) { ChooseStock(state_, line); }
+int32_t TStockSelection::SelectedLine() const
+{
+    if (!Shown(state_.StockIndex)) return -1;
+    int32_t line = 0;
+    for (int32_t i = 0; i < state_.StockIndex; ++i) line += Shown(i) ? 1 : 0;
+    return line;
+}
+
+void TStockSelection::Select(int32_t line)
+{
+    if (line < 0 || customizing_) return;
+    for (int32_t i = 0; i < int32_t(state_.StockList.size()); ++i) {
+        if (Shown(i) && line-- == 0) {
+            ChooseStock(state_, i);
+            return;
+        }
+    }
+}
+
+bool TStockSelection::ShowChosen(int32_t from)
+{
+    if (Shown(state_.StockIndex)) return false;
+    const int32_t count = int32_t(state_.StockList.size());
+    for (int32_t i = std::max(from, 0); i < count; ++i) {
+        if (Shown(i)) return ChooseStock(state_, i);
+    }
+    for (int32_t i = std::min(from, count) - 1; i >= 0; --i) {
+        if (Shown(i)) return ChooseStock(state_, i);
+    }
+    return false;
+}
+
+bool TStockSelection::SetFilter(std::string_view text)
+{
+    if (customizing_) return false;
+    filterUtf8_ = std::string(text);
+    filter_ = Utf8ToCp1252(text);
+    return ShowChosen(0);
+}
 
 bool TStockSelection::New()
 {
-    if (state_.StockList.empty()) return false;
+    if (state_.StockList.empty() || !CanActOnSelection() || customizing_) return false;
     if (state_.Ui.MessageBox("Add new label definition ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
     changed_ = true;
+    filterUtf8_.clear();
+    filter_.clear();
     TLabelSpec copy = state_.StockList[size_t(state_.StockIndex)];
     copy.Name = "New Label";
     state_.ActiveStock = copy;
@@ -45,6 +98,7 @@ bool TStockSelection::New()
 
 bool TStockSelection::Delete()
 {
+    if (!CanActOnSelection() || customizing_) return false;
     if (state_.Ui.MessageBox("Delete the label item ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
@@ -56,6 +110,30 @@ bool TStockSelection::Delete()
     state_.StockList.erase(state_.StockList.begin() + s);
     // The line now selected is the stock in force, so New and Customize act on what shows.
     ChooseStock(state_, next);
+    ShowChosen(s);
+    return true;
+}
+
+bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::string>& templateFolders)
+{
+    if (customizing_) return false;
+    const char* home = std::getenv("HOME");
+    const auto path =
+        state_.Ui.ChooseFile(TemplateFileRequest(templateFolders, state_.TemplateFolder, home ? home : ""));
+    if (!path) return false;
+    state_.TemplateFolder = std::filesystem::path(*path).parent_path().string();
+    const TTemplateFile file = read(*path);
+    if (!file.Error.empty()) {
+        state_.Ui.MessageBox(*path + ": " + file.Error + "; nothing imported", kTemplateImportCaption,
+                             MbButtons::Ok, MbIcon::Stop);
+        return false;
+    }
+    const TTemplateConversion converted = ConvertTemplates(file.Templates, state_.StockList);
+    state_.Ui.MessageBox(TemplateImportReport(converted), kTemplateImportCaption, MbButtons::Ok,
+                         MbIcon::Information);
+    if (converted.Stocks.empty()) return false;
+    changed_ = true;
+    state_.StockList.insert(state_.StockList.end(), converted.Stocks.begin(), converted.Stocks.end());
     return true;
 }
 

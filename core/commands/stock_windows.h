@@ -8,11 +8,13 @@
 // puts the stock list, the chosen entry and the active stock back as they were when the
 // window opened; Cancel in a save question keeps the window open.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/stock/label_stock.h"
+#include "core/stock/label_template.h"
 
 namespace tabulon {
 
@@ -24,20 +26,53 @@ public:
     // the window may change is remembered for Cancel.
     explicit TStockSelection(TProgramState& state);
 
-    // The list's lines, one a stock, and the selected one.
+    // The list's lines, one a stock the filter keeps, in list order; the chosen stock's
+    // index in the stock list, and its line (-1 when the filter hides it, which happens only
+    // when the filter keeps no stock at all).
     std::vector<std::string> Lines() const;
     int32_t Selected() const;
+    int32_t SelectedLine() const;
     bool Changed() const { return changed_; }
+
+    // The search box's text (UTF-8; see StockNameMatches). When it hides the chosen stock,
+    // the first line it keeps becomes the chosen stock, so what shows selected is what OK,
+    // Delete and Customize act on; clearing it keeps the choice. True when the chosen stock
+    // changed.
+    bool SetFilter(std::string_view text);
+    const std::string& Filter() const { return filterUtf8_; }
+    // New, Delete and Customize act on the chosen line: only while it shows.
+    bool CanActOnSelection() const { return SelectedLine() >= 0; }
+    // Choosing, searching, New, Delete and Import: not while the customisation window is open.
+    bool CanChangeList() const { return !customizing_; }
 
     // The user selects a line: it becomes the chosen and active stock; printing starts again
     // at the first label.
     void Select(int32_t line);
     // "&New", "&Delete": after their questions; true when the list changed. After a delete
-    // the line then selected is the chosen and active stock.
+    // the line then selected is the chosen and active stock. New clears the filter, which
+    // might hide the "New Label" it makes.
     bool New();
     bool Delete();
-    // "&Customize": the customisation window opens (the caller opens it).
-    void Customize() { changed_ = true; }
+    // "&Import...": a template file chosen in the file dialog (starting in templateFolders'
+    // first existing folder, else the folder of the last import, else the home folder) is read by read and its
+    // sheets appended as New appends, duplicates of names in the list skipped; a message
+    // tells what was added and skipped. True when the list changed; a file that cannot be
+    // read changes nothing.
+    using TemplateReader = std::function<TTemplateFile(const std::string& path)>;
+    bool Import(const TemplateReader& read, const std::vector<std::string>& templateFolders);
+    // "&Customize": true when the customisation window is to open (the caller opens it).
+    // While it is open the chosen stock stays chosen: that window edits the active stock and
+    // stores it into the chosen entry, so another choice, search, New, Delete or Import
+    // would have it change the wrong entry.
+    bool Customize()
+    {
+        if (!CanActOnSelection()) return false;
+        changed_ = true;
+        customizing_ = true;
+        return true;
+    }
+    void CustomizeClosed() { customizing_ = false; }
+    bool Customizing() const { return customizing_; }
     // The customisation window stored the active stock into the chosen entry.
     void CustomizedEntry() { changed_ = true; }
 
@@ -51,8 +86,16 @@ public:
     bool OwnerClosing();
 
 private:
+    bool Shown(int32_t index) const;
+    // After the list or the filter changed: a hidden chosen stock gives way to the first
+    // shown stock at or after from, else the last one before it.
+    bool ShowChosen(int32_t from);
+
     TProgramState& state_;
     bool changed_ = false;
+    bool customizing_ = false;
+    std::string filterUtf8_;
+    std::string filter_;  // Windows-1252, as the names
     std::vector<TLabelSpec> savedList_;
     int32_t savedIndex_ = 0;
     TLabelSpec savedActive_;

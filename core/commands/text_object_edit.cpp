@@ -82,7 +82,9 @@ bool EditBarCodeObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
     state.BarCodeForm = ReadBarCodeParams(o.Data);
     uint8_t symbology = o.Rec.Symbology;
+    state.BarCodeSymbology = symbology;
     if (state.Ui.EditBarCode(state.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
+        state.BarCodeSymbology = symbology;
         if (symbology < kSymbologyCount) SelectSymbology(state.BarCodeForm, TSymbology(symbology));
         // A UPC-A number needs its 11 digits whether the bar code is new or edited.
         if (symbology == kSymUpcA && !AdmitNewBarCode(state.BarCodeForm, state.Ui)) return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/barcode/added_symbologies.h"
+#include "core/barcode/zint_symbol.h"
 #include "core/base/rounding.h"
 #include "core/design/strict_number.h"
 
@@ -54,7 +56,8 @@ std::optional<TFieldRefusal> CheckSerialDialog(const TSerialTextParams& form)
 TBarCodeDialogView BarCodeDialogView(uint8_t symbology)
 {
     const TSymbologySettings& s = SymbologySettings(symbology);
-    return {s.ShowCheckDigit, s.ShowStartStop, s.ShowScales, s.ShowRatio, true};
+    const TAddedSymbologyInfo* added = FindAddedSymbology(symbology);
+    return {s.ShowCheckDigit, s.ShowStartStop, s.ShowScales, s.ShowRatio, true, added && added->HasOptions};
 }
 
 std::optional<TFieldRefusal> CheckBarCodeDialog(const TBarCodeParams& form, uint8_t symbology)
@@ -66,6 +69,9 @@ std::optional<TFieldRefusal> CheckBarCodeDialog(const TBarCodeParams& form, uint
     }
     if (view.Ratio && !ParseStrictNumber(form.Ratio.Text(), 2.0, 3.0)) {
         return TFieldRefusal{kBarCodeRatio, RangeMessage("2", "3")};
+    }
+    if (std::string refusal = BarCodeRefusal(symbology, form); !refusal.empty()) {
+        return TFieldRefusal{kBarCodeData, std::move(refusal)};
     }
     return std::nullopt;
 }

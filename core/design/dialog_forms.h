@@ -39,7 +39,9 @@ std::optional<TFieldRefusal> CheckDbFieldDialog(const TDbFieldParams& form);
 std::optional<TFieldRefusal> CheckSerialDialog(const TSerialTextParams& form);
 
 // --- "BARCODE": what the dialog shows for the selected symbology, and the check of the
-// number fields it shows (X and Y scale 0.5 to 3, ratio 2 to 3).
+// number fields it shows (X and Y scale 0.5 to 3, ratio 2 to 3), then of the number itself
+// for an added symbology: data it cannot encode is refused with the encoder's own message,
+// on the number's edit. The choice of symbology is core/design/bar_code_form.h's.
 enum TBarCodeControl : int {
     kBarCodeData = 101, kBarCodeXScale = 110, kBarCodeYScale = 111, kBarCodeRatio = 112,
 };
@@ -49,6 +51,7 @@ struct TBarCodeDialogView {
     bool Scales = true;
     bool Ratio = true;
     bool PrintDigits = true;
+    bool Options = false;  // error-correction level and size enabled
     bool operator==(const TBarCodeDialogView&) const = default;
 };
 TBarCodeDialogView BarCodeDialogView(uint8_t symbology);

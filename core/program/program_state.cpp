@@ -27,6 +27,7 @@ void ApplyObjectDialogDefaults(TProgramState& state)
     state.DbFieldForm = StartupDbFieldForm();
     state.SerialForm = StartupSerialForm();
     state.BarCodeForm = StartupBarCodeForm();
+    state.BarCodeSymbology = 0;
 }
 
 void TProgramState::SetStatusText(std::string_view text)

@@ -73,6 +73,9 @@ struct TProgramState {
 
     // --- label stocks
     std::vector<TLabelSpec> StockList;
+    // The folder of the last template file imported in this run, where the next import's
+    // file dialog starts when no system template folder exists.
+    std::string TemplateFolder;
     TLabelSpec ActiveStock = DefaultLabelSpec();
     int32_t StockIndex = 0;
     TLabelSpec SavedStock = DefaultLabelSpec();
@@ -113,6 +116,10 @@ struct TProgramState {
     TDbFieldParams DbFieldForm = StartupDbFieldForm();
     TSerialTextParams SerialForm = StartupSerialForm();
     TBarCodeParams BarCodeForm = StartupBarCodeForm();
+    // The symbology that block was last used with. The block's radio buttons name only the
+    // own four; an added one's options in the ratio text would otherwise open as Code 39's
+    // ratio, and be refused.
+    uint8_t BarCodeSymbology = 0;
     // "GRIDBOX"'s transfer record.
     TGridBoxData GridForm;
 };

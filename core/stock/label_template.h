@@ -24,6 +24,12 @@ struct TLabelTemplate {
     std::vector<TTemplateLayout> Layouts;
 };
 
+// What reading one template file gave.
+struct TTemplateFile {
+    std::vector<TLabelTemplate> Templates;
+    std::string Error;  // empty when read; else the reader's message with its line
+};
+
 // A length of the format in inches: a number followed by in, mm, cm, pt or pc, or by
 // nothing (points). Nothing for anything else.
 std::optional<double> ParseTemplateLength(std::string_view text);

@@ -61,8 +61,9 @@ public:
     // "TEXTEDIT" with its top-left corner at `at`: a text of several lines ('\n' between
     // them) that StoredText keeps whole in 255 bytes, written only on OK.
     virtual bool EditText(std::string& text, IntPoint at) = 0;
-    // "BARCODE" at `at`: the parameter block and the symbology of the chosen radio button
-    // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET), written only on OK.
+    // "BARCODE" at `at`: the parameter block and the symbology, the chosen radio button's
+    // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET) or the added one chosen in its
+    // drop-down (core/barcode/added_symbologies.h), written only on OK.
     virtual bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) = 0;
     // The colour, pattern and line palette. It edits the style while it is open, so the
     // style keeps what was chosen even when the answer is Cancel.

@@ -7,11 +7,6 @@
 
 namespace tabulon {
 
-struct TTemplateFile {
-    std::vector<TLabelTemplate> Templates;
-    std::string Error;  // empty when read; else the reader's message with its line
-};
-
 TTemplateFile ReadLabelTemplates(const std::string& path);
 
 } // namespace tabulon

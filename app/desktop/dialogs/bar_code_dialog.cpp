@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,7 +20,20 @@
 namespace tabulon::desktop {
 
 namespace {
-constexpr int kFirstRadio = 102;
+QComboBox* DropDown(QWidget* parent, int control)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(ControlId(control));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+void Fill(QComboBox& box, const std::vector<std::string>& entries, int selected)
+{
+    box.clear();
+    for (const std::string& e : entries) box.addItem(QString::fromStdString(e));
+    box.setCurrentIndex(selected);
+}
 
 QCheckBox* Box(QWidget* parent, int control, const char* text, bool checked)
 {
@@ -39,7 +54,8 @@ void KeepRoom(QWidget* w)
 
 TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, UserMessages& messages,
                                QWidget* parent)
-    : QDialog(parent), messages_(messages)
+    : QDialog(parent), messages_(messages), opened_(params), openedSymbology_(symbology),
+      choice_(BarCodeChoiceFor(symbology))
 {
     setObjectName(QStringLiteral("BARCODE"));
     setWindowTitle(QStringLiteral("Bar Code"));
@@ -53,19 +69,36 @@ TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, 
     const char* const names[kSymbologyCount] = {"Code &39", "UPC &A", "&Interleaved 2/5", "&Postnet"};
     for (int i = 0; i < kSymbologyCount; ++i) {
         auto* radio = new QRadioButton(QString::fromLatin1(names[i]), kinds);
-        radio->setObjectName(ControlId(kFirstRadio + i));
+        radio->setObjectName(ControlId(kBarCodeFirstRadio + i));
         symbologies_->addButton(radio, i);
         kindRows->addWidget(radio);
     }
-    const uint8_t chosen = symbology < kSymbologyCount ? symbology : uint8_t(kSymCode39);
-    symbologies_->button(chosen)->setChecked(true);
+    added_ = DropDown(kinds, kBarCodeAdded);
+    Fill(*added_, AddedSymbologyEntries(), 0);
+    auto* addedLabel = new QLabel(QStringLiteral("Ot&her:"), kinds);
+    addedLabel->setBuddy(added_);
+    auto* addedRow = new QHBoxLayout;
+    addedRow->addWidget(addedLabel);
+    addedRow->addWidget(added_, 1);
+    kindRows->addLayout(addedRow);
+
+    level_ = DropDown(this, kBarCodeLevel);
+    size_ = DropDown(this, kBarCodeSize);
+    level_->setMinimumContentsLength(9);
+    size_->setMinimumContentsLength(12);
+    level_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* levelLabel = new QLabel(QStringLiteral("&Error correction:"), this);
+    auto* sizeLabel = new QLabel(QStringLiteral("Si&ze:"), this);
+    levelLabel->setBuddy(level_);
+    sizeLabel->setBuddy(size_);
 
     printDigits_ = Box(this, 106, "Print &digits", params.PrintDigits == 1);
     checkDigit_ = Box(this, 107, "Chec&k digit", params.CheckDigit != 0);
     startStop_ = Box(this, 108, "&Start/Stop'*'", params.StartStop == 1);
     xScale_ = FieldEdit(this, kBarCodeXScale, QStringFromCp1252(params.XScale.Text()), 7);
     yScale_ = FieldEdit(this, kBarCodeYScale, QStringFromCp1252(params.YScale.Text()), 7);
-    ratio_ = FieldEdit(this, kBarCodeRatio, QStringFromCp1252(params.Ratio.Text()), 7);
+    ratio_ = FieldEdit(this, kBarCodeRatio, QStringFromCp1252(BarCodeRatioText(params, symbology)), 7);
     xLabel_ = new QLabel(QStringLiteral("Xscale(0.5..3)"), this);
     yLabel_ = new QLabel(QStringLiteral("Yscale(0.5..3)"), this);
     ratioLabel_ = new QLabel(QStringLiteral("Ratio(2..3)"), this);
@@ -92,21 +125,61 @@ TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, 
     scales->addWidget(yScale_, 1, 1);
     scales->addWidget(ratio_, 1, 2);
 
+    auto* options = new QGridLayout;
+    options->addWidget(levelLabel, 0, 0);
+    options->addWidget(level_, 0, 1);
+    options->addWidget(sizeLabel, 1, 0);
+    options->addWidget(size_, 1, 1);
+    options->setColumnStretch(2, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(scales);
+    layout->addLayout(options);
     layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
 
-    QWidget* order[] = {data_,        symbologies_->button(0), symbologies_->button(1), symbologies_->button(2),
-                        symbologies_->button(3), printDigits_, checkDigit_, startStop_, xScale_, yScale_, ratio_};
+    QWidget* order[] = {data_,   symbologies_->button(0), symbologies_->button(1), symbologies_->button(2),
+                        symbologies_->button(3), added_, printDigits_, checkDigit_, startStop_,
+                        xScale_, yScale_, ratio_, level_, size_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(symbologies_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on) ShowSettingsOf(uint8_t(id));
+        if (!on || showing_) return;
+        choice_ = ChooseBarCodeRadio(choice_, id);
+        ShowChoice();
     });
-    ShowSettingsOf(chosen);
+    connect(added_, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        if (showing_) return;
+        choice_ = ChooseAddedSymbology(choice_, entry);
+        ShowChoice();
+    });
+    ShowChoice();
     data_->setFocus();
     data_->selectAll();
+}
+
+void TBarCodeDialog::ShowChoice()
+{
+    showing_ = true;
+    if (choice_.Radio < 0) {
+        // An exclusive group keeps one button checked; none is, while an added one is chosen.
+        symbologies_->setExclusive(false);
+        for (QAbstractButton* b : symbologies_->buttons()) b->setChecked(false);
+        symbologies_->setExclusive(true);
+    } else {
+        symbologies_->button(choice_.Radio)->setChecked(true);
+    }
+    added_->setCurrentIndex(choice_.Added);
+    showing_ = false;
+    const uint8_t symbology = ChosenSymbology(choice_);
+    if (symbology == shownSymbology_) return;
+    shownSymbology_ = symbology;
+    ShowSettingsOf(symbology);
+    const TBarCodeOptionsForm form = BarCodeOptionsForm(symbology, opened_, openedSymbology_);
+    Fill(*level_, form.Levels, form.Level);
+    Fill(*size_, form.Sizes, form.Size);
+    level_->setEnabled(form.Enabled);
+    size_->setEnabled(form.Enabled);
 }
 
 void TBarCodeDialog::ShowSettingsOf(uint8_t symbology)
@@ -120,19 +193,22 @@ void TBarCodeDialog::ShowSettingsOf(uint8_t symbology)
     ratio_->setVisible(view.Ratio);
 }
 
-uint8_t TBarCodeDialog::Symbology() const { return uint8_t(std::max(symbologies_->checkedId(), 0)); }
+uint8_t TBarCodeDialog::Symbology() const { return ChosenSymbology(choice_); }
 
 TBarCodeParams TBarCodeDialog::Params() const
 {
     TBarCodeParams p;
     p.Data.SetText(Cp1252FromQString(data_->text()));
-    SelectSymbology(p, TSymbology(Symbology()));
+    // An added symbology keeps Code 39's button set, as the bar code tool writes it.
+    const uint8_t symbology = Symbology();
+    SelectSymbology(p, TSymbology(symbology < kSymbologyCount ? symbology : uint8_t(kSymCode39)));
     p.PrintDigits = printDigits_->isChecked() ? 1 : 0;
     p.CheckDigit = checkDigit_->isChecked() ? 1 : 0;
     p.StartStop = startStop_->isChecked() ? 1 : 0;
     p.XScale.SetText(Cp1252FromQString(xScale_->text()));
     p.YScale.SetText(Cp1252FromQString(yScale_->text()));
     p.Ratio.SetText(Cp1252FromQString(ratio_->text()));
+    StoreBarCodeOptions(p, symbology, level_->currentIndex(), size_->currentIndex());
     return p;
 }
 

@@ -3,18 +3,22 @@
 // on its parameter block. Only the settings the chosen symbology uses are shown.
 //
 // Controls: edit 101 the number; radio buttons 102 to 105 the symbologies in their order
-// (Code 39, UPC-A, Interleaved 2 of 5, POSTNET); check boxes 106 print digits, 107 check
-// digit, 108 start/stop; edits 110 X scale, 111 Y scale, 112 ratio.
+// (Code 39, UPC-A, Interleaved 2 of 5, POSTNET) and drop-down 113 the added ones, one
+// choice (core/design/bar_code_form.h); check boxes 106 print digits, 107 check digit, 108
+// start/stop; edits 110 X scale, 111 Y scale, 112 ratio; drop-downs 114 error-correction
+// level and 115 size, enabled for QR Code and DataMatrix.
 #include <cstdint>
 
 #include <QDialog>
 
 #include "core/base/rect.h"
 #include "core/base/user_messages.h"
+#include "core/design/bar_code_form.h"
 #include "core/model/object_params.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -29,11 +33,21 @@ public:
     void accept() override;
 
 private:
+    // Shows choice_: the radio buttons, the drop-down, and the settings of its symbology.
+    void ShowChoice();
     void ShowSettingsOf(uint8_t symbology);
 
     UserMessages& messages_;
+    const TBarCodeParams opened_;
+    const uint8_t openedSymbology_;
+    TBarCodeChoice choice_;
+    int shownSymbology_ = -1;
+    bool showing_ = false;
     QLineEdit* data_;
     QButtonGroup* symbologies_;
+    QComboBox* added_;
+    QComboBox* level_;
+    QComboBox* size_;
     QCheckBox* printDigits_;
     QCheckBox* checkDigit_;
     QCheckBox* startStop_;

@@ -1,16 +1,21 @@
 #include "app/desktop/stock/label_select_win.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
 #include "app/desktop/stock/label_layout_win.h"
 #include "core/base/cp1252.h"
+#include "core/commands/stock_import_report.h"
 #include "core/program/program_state.h"
 #include "core/stock/sheet_preview.h"
 #include "core/stock/stock_summary.h"
+#include "qt/stock/label_template_xml.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon::desktop {
@@ -43,13 +48,28 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
     list_->setGeometry(30, 265, 530, 163);
     heading->setBuddy(list_);
 
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    searchLabel->setObjectName(QStringLiteral("searchLabel"));
+    searchLabel->setGeometry(420, 198, 140, 18);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setGeometry(420, 214, 140, 24);
+    search_->setClearButtonEnabled(true);
+    searchLabel->setBuddy(search_);
+    search_->installEventFilter(this);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const bool chosen = selection_.SetFilter(text.toStdString());
+        FillList();
+        if (chosen) emit StockChanged();
+    });
+
     const struct {
         const char* text;
         int id;
         QRect rect;
     } buttons[] = {{"&OK", 1, {420, 20, 60, 30}},       {"&Cancel", 2, {500, 20, 60, 30}},
                    {"&New", 109, {420, 70, 60, 30}},     {"&Delete", 108, {500, 70, 60, 30}},
-                   {"C&ustomize", 107, {450, 120, 80, 30}}};
+                   {"C&ustomize", 107, {450, 120, 80, 30}}, {"&Import...", 110, {450, 158, 80, 30}}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
@@ -63,7 +83,10 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
         case 2: connect(button, &QPushButton::clicked, this, &QDialog::reject); break;
         case 109:
             connect(button, &QPushButton::clicked, this, [this] {
-                if (selection_.New()) FillList();
+                if (!selection_.New()) return;
+                const QSignalBlocker block(search_);
+                search_->setText(QString::fromStdString(selection_.Filter()));
+                FillList();
             });
             break;
         case 108:
@@ -73,7 +96,7 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
             break;
         case 107:
             connect(button, &QPushButton::clicked, this, [this] {
-                selection_.Customize();
+                if (!selection_.Customize()) return;
                 if (!layout_) {
                     layout_ = new TLabelLayoutWin(state_, &selection_, this);
                     layout_->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,16 +104,26 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
                         FillList();
                         emit StockChanged();
                     });
+                    connect(layout_, &QDialog::finished, this, [this] {
+                        selection_.CustomizeClosed();
+                        EnableActions();
+                    });
                 }
+                EnableActions();
                 layout_->show();
                 layout_->raise();
+            });
+            break;
+        case 110:
+            connect(button, &QPushButton::clicked, this, [this] {
+                if (selection_.Import(&ReadLabelTemplates, SystemTemplateFolders())) FillList();
             });
             break;
         }
     }
     FillList();
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || row == selection_.Selected()) return;
+        if (row < 0 || row == selection_.SelectedLine()) return;
         selection_.Select(row);
         ShowStock();
         emit StockChanged();
@@ -105,8 +138,23 @@ void TLabelSelectWin::FillList()
     const QSignalBlocker block(list_);
     list_->clear();
     for (const std::string& name : selection_.Lines()) list_->addItem(Line(name));
-    list_->setCurrentRow(selection_.Selected());
+    list_->setCurrentRow(selection_.SelectedLine());
+    EnableActions();
     ShowStock();
+}
+
+void TLabelSelectWin::EnableActions()
+{
+    const bool act = selection_.CanActOnSelection(), change = selection_.CanChangeList();
+    const struct {
+        int id;
+        bool on;
+    } buttons[] = {{109, act && change}, {108, act && change}, {107, act}, {110, change}};
+    for (const auto& b : buttons) {
+        if (auto* button = findChild<QPushButton*>(QStringLiteral("ctl%1").arg(b.id))) button->setEnabled(b.on);
+    }
+    list_->setEnabled(change);
+    search_->setEnabled(change);
 }
 
 void TLabelSelectWin::ShowStock()
@@ -125,6 +173,22 @@ void TLabelSelectWin::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter(this).drawImage(kPictureRect.topLeft(), picture_);
+}
+
+bool TLabelSelectWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(list_, event);
+            return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TLabelSelectWin::OwnerClosing() { return selection_.OwnerClosing(); }

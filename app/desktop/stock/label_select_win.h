@@ -1,6 +1,7 @@
 #pragma once
 // "Label Selection Menu": the stock list with the chosen sheet's picture and summary drawn
-// live, and New, Delete, Customize, OK and Cancel. The rules are the core's stock selection;
+// live, a search box that filters the list (its arrow keys move in the list), and New, Delete, Customize, Import, OK and
+// Cancel. The rules are the core's stock selection;
 // closing by the title bar is Cancel.
 #include <memory>
 
@@ -10,6 +11,7 @@
 
 #include "core/commands/stock_windows.h"
 
+class QLineEdit;
 class QListWidget;
 
 namespace tabulon::desktop {
@@ -24,6 +26,7 @@ public:
 
     TStockSelection& Selection() { return selection_; }
     QListWidget& List() { return *list_; }
+    QLineEdit& Search() { return *search_; }
     TLabelLayoutWin* LayoutWindow() const { return layout_; }
     // The owner is closing: false keeps it (and this window) open.
     bool OwnerClosing();
@@ -40,13 +43,19 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up, Down, Page Up and Page Down in the search box move in the list, so typing and
+    // choosing need no change of focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillList();
+    // New, Delete and Customize only while the chosen line shows.
+    void EnableActions();
 
     TProgramState& state_;
     TStockSelection selection_;
     QListWidget* list_;
+    QLineEdit* search_;
     QPointer<TLabelLayoutWin> layout_;
     QImage picture_;
 };

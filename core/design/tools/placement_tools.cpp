@@ -94,8 +94,10 @@ public:
     {
         TProgramState& state = c.State;
         TLabelDocument& d = c.Doc;
-        uint8_t symbology = SelectedSymbology(state.BarCodeForm);
+        uint8_t symbology = state.BarCodeSymbology >= kSymbologyCount ? state.BarCodeSymbology
+                                                                      : uint8_t(SelectedSymbology(state.BarCodeForm));
         if (!state.Ui.EditBarCode(state.BarCodeForm, symbology, c.ToScreen(cursor_))) return;
+        state.BarCodeSymbology = symbology;
         SelectSymbology(state.BarCodeForm, TSymbology(symbology < kSymbologyCount ? symbology : 0));
         if (!AdmitNewBarCode(state.BarCodeForm, state.Ui)) return;
         const auto block = WriteBarCodeParams(state.BarCodeForm);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/design/dialog_forms.h"
+
+#include "core/barcode/added_symbologies.h"
+#include "core/barcode/symbol_options.h"
+#include "core/design/bar_code_form.h"
 #include "core/design/strict_number.h"
 
 namespace tabulon {
@@ -79,6 +83,9 @@ TEST(BarCodeDialog, ShowsAndChecksOnlyTheSettingsOfTheSymbology)
         {1, {false, false, true, false, true}, kBarCodeXScale},
         {2, {true, false, true, true, true}, kBarCodeXScale},
         {3, {false, false, false, false, true}, std::nullopt},
+        {kSymCode128, {false, false, true, false, true, false}, kBarCodeXScale},
+        {kSymQrCode, {false, false, true, false, true, true}, kBarCodeXScale},
+        {kSymDataMatrix, {false, false, true, false, true, true}, kBarCodeXScale},
     };
     TBarCodeParams bad;
     bad.XScale.SetText("4");
@@ -97,6 +104,105 @@ TEST(BarCodeDialog, ShowsAndChecksOnlyTheSettingsOfTheSymbology)
     EXPECT_EQ(CheckBarCodeDialog(ratioOnly, 2)->Control, kBarCodeRatio);
     EXPECT_EQ(CheckBarCodeDialog(ratioOnly, 0)->Control, kBarCodeRatio);
     EXPECT_EQ(CheckBarCodeDialog(ratioOnly, 1), std::nullopt);
+}
+
+TEST(BarCodeDialog, DataTheAddedSymbologyRefusesIsRefusedOnTheNumberWithTheLibrarysMessage)
+{
+    const struct {
+        const char* name;
+        uint8_t symbology;
+        const char* data;
+        const char* ratio;
+        const char* message;  // nothing: accepted
+    } rows[] = {
+        {"EAN-13 of 12 digits", kSymEan13, "400638133393", "2.5", nullptr},
+        {"EAN-13 with a letter", kSymEan13, "40063813339A", "2.5", "Error 284: Invalid character in data (digits and \"+\" only)"},
+        {"EAN-8 of 5 digits", kSymEan8, "12345", "2.5", "EAN-8 needs 7 digits (8 with its check digit)"},
+        {"QR Code version 1 is too small", kSymQrCode, "ABCDEFGHIJKLMNOP", "H1", "starts with Error"},
+        {"QR Code automatic", kSymQrCode, "ABCDEFGHIJKLMNOP", "2.5", nullptr},
+        {"empty data is the creation step's", kSymEan13, "", "2.5", nullptr},
+        {"the own symbologies check no data here", 1, "12", "2.5", nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TBarCodeParams form = StartupBarCodeForm();
+        form.Data.SetText(r.data);
+        form.Ratio.SetText(r.ratio);
+        const auto refusal = CheckBarCodeDialog(form, r.symbology);
+        if (!r.message) {
+            EXPECT_EQ(refusal, std::nullopt) << refusal->Message;
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->Control, kBarCodeData);
+        if (std::string(r.message) == "starts with Error") {
+            EXPECT_EQ(refusal->Message.rfind("Error ", 0), 0u) << refusal->Message;
+        } else {
+            EXPECT_EQ(refusal->Message, r.message);
+        }
+    }
+}
+
+TEST(BarCodeDialog, RadioButtonsAndTheDropDownAreOneChoice)
+{
+    const std::vector<std::string> entries = AddedSymbologyEntries();
+    ASSERT_EQ(entries.size(), AddedSymbologies().size() + 1);
+    EXPECT_EQ(entries[0], "(none)");
+    EXPECT_EQ(entries[1], AddedSymbologies()[0].Name);
+
+    // Opening: the own symbologies on their radio button, the added ones in the drop-down.
+    EXPECT_EQ(BarCodeChoiceFor(2), (TBarCodeChoice{2, 0, 2}));
+    const TBarCodeChoice qr = BarCodeChoiceFor(kSymQrCode);
+    EXPECT_EQ(qr.Radio, -1);
+    EXPECT_EQ(entries[size_t(qr.Added)], "QR Code");
+    EXPECT_EQ(ChosenSymbology(qr), kSymQrCode);
+    EXPECT_EQ(BarCodeChoiceFor(200), (TBarCodeChoice{0, 0, 0}));  // no such number
+
+    // A drop-down entry clears the radio buttons; a radio button sets "(none)"; "(none)"
+    // checks the radio button that was last checked.
+    TBarCodeChoice c = BarCodeChoiceFor(3);
+    c = ChooseAddedSymbology(c, 1);
+    EXPECT_EQ(c.Radio, -1);
+    EXPECT_EQ(ChosenSymbology(c), AddedSymbologies()[0].Number);
+    c = ChooseAddedSymbology(c, 0);
+    EXPECT_EQ(c, (TBarCodeChoice{3, 0, 3}));
+    EXPECT_EQ(ChosenSymbology(c), 3);
+    c = ChooseAddedSymbology(c, 2);
+    c = ChooseBarCodeRadio(c, 1);
+    EXPECT_EQ(c, (TBarCodeChoice{1, 0, 1}));
+    EXPECT_EQ(ChooseAddedSymbology(qr, 0), (TBarCodeChoice{0, 0, 0}));  // opened on one: Code 39
+}
+
+TEST(BarCodeDialog, TheOptionsOfAnOpenedQrCodeAreSelectedAndStoredBack)
+{
+    TBarCodeParams qr = StartupBarCodeForm();
+    WriteSymbolOptions(qr, {3, 7});  // Q, version 7
+    const TBarCodeOptionsForm opened = BarCodeOptionsForm(kSymQrCode, qr, kSymQrCode);
+    EXPECT_TRUE(opened.Enabled);
+    EXPECT_EQ(opened.Levels[size_t(opened.Level)], "Q (25 %)");
+    EXPECT_EQ(opened.Sizes[size_t(opened.Size)], "7 (45 x 45)");
+
+    // Another symbology starts automatic; one without options has none.
+    const TBarCodeOptionsForm dm = BarCodeOptionsForm(kSymDataMatrix, qr, kSymQrCode);
+    EXPECT_EQ((std::pair{dm.Level, dm.Size}), (std::pair{0, 0}));
+    EXPECT_EQ(dm.Levels, (std::vector<std::string>{"ECC 200"}));
+    EXPECT_EQ(dm.Sizes[6], "20 x 20");
+    EXPECT_EQ(BarCodeOptionsForm(kSymCode128, qr, kSymQrCode), TBarCodeOptionsForm{});
+    EXPECT_EQ(BarCodeOptionsForm(0, qr, kSymQrCode), TBarCodeOptionsForm{});
+
+    TBarCodeParams form = qr;
+    StoreBarCodeOptions(form, kSymDataMatrix, 0, 5);
+    EXPECT_EQ(ReadSymbolOptions(form), (TSymbolOptions{0, 5}));
+    StoreBarCodeOptions(form, kSymQrCode, 4, 40);
+    EXPECT_EQ(form.Ratio.Text(), "H40");
+    StoreBarCodeOptions(form, kSymCode128, 1, 1);  // no options: the ratio text stays
+    EXPECT_EQ(form.Ratio.Text(), "H40");
+
+    // The ratio edit shows the block's ratio, but not a QR Code's options.
+    EXPECT_EQ(BarCodeRatioText(qr, kSymQrCode), "2.5");
+    TBarCodeParams i25 = StartupBarCodeForm();
+    i25.Ratio.SetText("3");
+    EXPECT_EQ(BarCodeRatioText(i25, 2), "3");
 }
 
 TEST(GridDialog, UnitAndStyleButtons)
