@@ -1,8 +1,8 @@
 #pragma once
-// The libraries few runs need (poppler for EPS pictures, libzip for .XLSX files, libtiff for
-// the TIFF decoder's messages) sit in small modules of their own (qt/plugins/), loaded when
-// first used: linked into the program, each start of it would load them and the libraries
-// they bring.
+// The libraries few runs need (poppler for EPS pictures, Qt's SVG renderer and libwpg for SVG
+// and WPG pictures, libzip for .XLSX files, libtiff for the TIFF decoder's messages) sit in
+// small modules of their own (qt/plugins/), loaded when first used: linked into the program,
+// each start of it would load them and the libraries they bring.
 namespace tabulon {
 
 // The symbol of the module file (e.g. "tabulon-pdf.so"), loading the module on first use; it

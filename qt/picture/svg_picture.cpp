@@ -1,40 +1,60 @@
 #include "qt/picture/svg_picture.h"
 
 #include <cmath>
+#include <optional>
 
-#include <QSvgRenderer>
-
+#include "qt/modules/loadable_module.h"
 #include "qt/picture/svg_images.h"
 #include "qt/picture/svg_size.h"
 
 namespace tabulon {
 
+namespace {
+
+struct SvgModule {
+    void* (*open)(const QByteArray* svg, int* width, int* height);
+    void (*paint)(void* renderer, QPainter* painter, const QRectF* target);
+    void (*close)(void* renderer);
+};
+
+const SvgModule* Svg()
+{
+    static const std::optional<SvgModule> module = []() -> std::optional<SvgModule> {
+        constexpr const char* kFile = "tabulon-svg.so";
+        SvgModule m;
+        m.open = reinterpret_cast<decltype(m.open)>(ModuleSymbol(kFile, "tabulon_svg_open"));
+        m.paint = reinterpret_cast<decltype(m.paint)>(ModuleSymbol(kFile, "tabulon_svg_paint"));
+        m.close = reinterpret_cast<decltype(m.close)>(ModuleSymbol(kFile, "tabulon_svg_close"));
+        if (!m.open || !m.paint || !m.close) return std::nullopt;
+        return m;
+    }();
+    return module ? &*module : nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<const SvgPicture> SvgPicture::FromSvg(const QByteArray& svg, const std::string& directory)
 {
     const std::optional<QByteArray> drawing = SvgWithOwnImagesOnly(svg, directory);
     if (!drawing) return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(*drawing);
-    if (!renderer->isValid()) return nullptr;
-    renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    TBitmapHeader natural{renderer->defaultSize().width(), renderer->defaultSize().height()};
+    const SvgModule* module = Svg();
+    if (!module) return nullptr;
+    int width = 0, height = 0;
+    void* renderer = module->open(&*drawing, &width, &height);
+    if (!renderer) return nullptr;
+    TBitmapHeader natural{width, height};
     if (const auto declared = SvgDeclaredSize(svg)) {
         natural = {int32_t(std::lround(declared->width())), int32_t(std::lround(declared->height()))};
     }
-    return std::shared_ptr<const SvgPicture>(new SvgPicture(std::move(renderer), natural));
+    return std::shared_ptr<const SvgPicture>(new SvgPicture(renderer, natural));
 }
 
-SvgPicture::SvgPicture(std::unique_ptr<QSvgRenderer> renderer, TBitmapHeader natural)
-    : renderer_(std::move(renderer)), natural_(natural)
-{
-}
+SvgPicture::SvgPicture(void* renderer, TBitmapHeader natural) : renderer_(renderer), natural_(natural) {}
 
-SvgPicture::~SvgPicture() = default;
+SvgPicture::~SvgPicture() { Svg()->close(renderer_); }
 
 TBitmapHeader SvgPicture::NaturalSize() const { return natural_; }
 
-void SvgPicture::Paint(QPainter& painter, const QRectF& target) const
-{
-    renderer_->render(&painter, target);
-}
+void SvgPicture::Paint(QPainter& painter, const QRectF& target) const { Svg()->paint(renderer_, &painter, &target); }
 
 } // namespace tabulon

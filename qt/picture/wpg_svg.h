@@ -1,6 +1,7 @@
 #pragma once
 // WordPerfect Graphics (versions 1 and 2, vector and bitmap records) as SVG text, written by
-// libwpg through librevenge's SVG generator, so the drawing stays vectors.
+// libwpg through librevenge's SVG generator (in their module, tabulon-wpg.so:
+// qt/modules/loadable_module.h), so the drawing stays vectors.
 #include <cstdint>
 #include <span>
 
@@ -14,7 +15,8 @@ struct SvgConversion {
 };
 
 // kImageFormatNotAllowed for a WordPerfect file libwpg does not take (an encrypted one, a
-// version it does not know), kImageCorruptedFile when its records do not parse.
+// version it does not know), kImageCorruptedFile when its records do not parse,
+// kImageNoBitmapFound when the module is not there.
 SvgConversion WpgToSvg(std::span<const uint8_t> bytes);
 
 } // namespace tabulon

@@ -17,7 +17,7 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 [ -x "$prefix/bin/tabulon" ] || fail "no program"
 [ -f "$share/tabulon/LBSPECS.DAT" ] || fail "no stock list"
 # The program's Qt module, and beside it the modules it loads when a picture or a file needs them.
-for module in tabulon-qt tabulon-pdf tabulon-zip tabulon-tiff; do
+for module in tabulon-qt tabulon-pdf tabulon-svg tabulon-wpg tabulon-zip tabulon-tiff; do
   [ -f "$prefix/lib/tabulon/$module.so" ] || fail "no $module.so"
 done
 desktop=$share/applications/tabulon.desktop
