@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,7 +61,9 @@ void Settle(QWidget& window)
 bool Save(QWidget& window, const QDir& folder, const std::string& name)
 {
     const QString path = folder.filePath(QString::fromStdString(name) + ".png");
-    if (!window.grab().save(path, "PNG")) {
+    // A committed picture is replaced whole or not at all.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
         std::fprintf(stderr, "tabulon_guide_pictures: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -200,6 +202,12 @@ int Run(int argc, char** argv)
     };
 
     std::vector<std::string> wanted(argv + 2, argv + argc);
+    for (const std::string& name : wanted) {
+        if (std::none_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.name == name; })) {
+            std::fprintf(stderr, "tabulon_guide_pictures: no picture named %s\n", name.c_str());
+            return 2;
+        }
+    }
     int failed = 0;
     for (const Picture& p : pictures) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), p.name) == wanted.end()) continue;
