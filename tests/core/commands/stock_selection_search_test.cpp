@@ -9,26 +9,15 @@
 #include "core/commands/stock_import_report.h"
 #include "core/commands/stock_windows.h"
 #include "core/program/program_state.h"
+#include "support/named_stocks.h"
 #include "support/strict_ui.h"
 #include "support/temp_dir.h"
 
 namespace tabulon {
 namespace {
 
-TLabelSpec Named(const char* name, double width)
-{
-    TLabelSpec s = DefaultLabelSpec();
-    s.Name = name;
-    s.Width = width;
-    return s;
-}
-
-std::vector<std::string> Names(const std::vector<TLabelSpec>& list)
-{
-    std::vector<std::string> out;
-    for (const auto& s : list) out.push_back(s.Name);
-    return out;
-}
+using fixtures::Named;
+using fixtures::Names;
 
 using Lines = std::vector<std::string>;
 

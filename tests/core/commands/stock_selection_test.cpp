@@ -4,19 +4,14 @@
 
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/named_stocks.h"
 #include "support/strict_ui.h"
 #include "support/label_stock_print.h"
 
 namespace tabulon {
 namespace {
 
-TLabelSpec Named(const char* name, double width)
-{
-    TLabelSpec s = DefaultLabelSpec();
-    s.Name = name;
-    s.Width = width;
-    return s;
-}
+using fixtures::Named;
 
 struct StockSelectionTest : ::testing::Test {
     fixtures::StrictScriptedUi ui;

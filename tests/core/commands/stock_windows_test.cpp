@@ -7,6 +7,7 @@
 #include "core/program/program_state.h"
 #include "core/stock/stock_fields.h"
 #include "core/ui/scripted_ui.h"
+#include "support/named_stocks.h"
 #include "support/label_stock_print.h"
 #include "support/temp_dir.h"
 #include "support/strict_ui.h"
@@ -14,20 +15,8 @@
 namespace tabulon {
 namespace {
 
-TLabelSpec Named(const char* name, double width)
-{
-    TLabelSpec s = DefaultLabelSpec();
-    s.Name = name;
-    s.Width = width;
-    return s;
-}
-
-std::vector<std::string> Names(const std::vector<TLabelSpec>& list)
-{
-    std::vector<std::string> out;
-    for (const auto& s : list) out.push_back(s.Name);
-    return out;
-}
+using fixtures::Named;
+using fixtures::Names;
 
 struct StockWindows : ::testing::Test {
     fixtures::StrictScriptedUi ui;
