@@ -4,7 +4,8 @@
 The folders of core/ are layers, listed bottom up; a file may include its own folder and the
 folders of lower layers only. Folders on one line are siblings and may not include each other.
 Above core/ come qt/ (the Qt implementations of core's interfaces) and app/ (main, the command
-line and the desktop program), and neither core nor qt includes app.
+line, the desktop program and, above them, the programs in app/resources/ that make its
+pictures), and neither core nor qt includes app.
 
 Usage: check_layers.py [ROOT]      check the tree at ROOT (default: the repository)
        check_layers.py --self-test check that a planted upward include is caught
@@ -30,7 +31,8 @@ CORE_LAYERS = [
 ]
 # Top-level trees, bottom up; tests, benchmarks and fuzz targets may include anything.
 TREES = ["core", "qt", "app"]
-APP_LAYERS = [["cli"], ["desktop"]]
+# app/resources/ holds the programs that draw the pictures and take those of the windows.
+APP_LAYERS = [["cli"], ["desktop"], ["resources"]]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

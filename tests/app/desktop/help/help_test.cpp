@@ -70,6 +70,33 @@ TEST(Help, EveryLinkOfTheGuideLeadsToAPageOfIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A picture missing from the folder or from help.qrc shows in the help window as an empty
+// box; every page on disk is read, so a page left out of Pages() is checked too.
+TEST(Help, EveryPictureAPageShowsIsCompiledIn)
+{
+    ShowHelpIndex(nullptr);
+    const QDir guide(QStringLiteral(TABULON_DATA_DIR "/help"));
+    const QStringList pages = guide.entryList({QStringLiteral("*.html")}, QDir::Files);
+    EXPECT_GE(pages.size(), Pages().size());
+    const QRegularExpression src(QStringLiteral("<img\\b[^>]*\\bsrc=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        QFile f(guide.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        for (auto it = src.globalMatch(html); it.hasNext();) {
+            const QString picture = it.next().captured(1);
+            ++pictures;
+            EXPECT_TRUE(guide.exists(picture)) << "not in the folder: " << picture.toStdString();
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + picture)) << "not compiled in: " << picture.toStdString();
+        }
+    }
+    EXPECT_GT(pictures, 0);
+    HelpBrowser()->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(Help, EveryFileOfTheGuideIsCompiledIn)
 {
     ShowHelpIndex(nullptr);
