@@ -19,12 +19,12 @@ const ZipModule* Zip()
     static const ZipModule* const module = [] () -> const ZipModule* {
         constexpr const char* kFile = "tabulon-zip.so";
         static ZipModule m;
-        m.open = reinterpret_cast<decltype(m.open)>(ModuleSymbol(kFile, "tabulon_zip_open"));
-        m.openPart = reinterpret_cast<decltype(m.openPart)>(ModuleSymbol(kFile, "tabulon_zip_open_part"));
-        m.read = reinterpret_cast<decltype(m.read)>(ModuleSymbol(kFile, "tabulon_zip_read"));
-        m.closePart = reinterpret_cast<decltype(m.closePart)>(ModuleSymbol(kFile, "tabulon_zip_close_part"));
-        m.close = reinterpret_cast<decltype(m.close)>(ModuleSymbol(kFile, "tabulon_zip_close"));
-        return m.open && m.openPart && m.read && m.closePart && m.close ? &m : nullptr;
+        const bool found = BindModuleFunction(m.open, kFile, "tabulon_zip_open") &&
+                           BindModuleFunction(m.openPart, kFile, "tabulon_zip_open_part") &&
+                           BindModuleFunction(m.read, kFile, "tabulon_zip_read") &&
+                           BindModuleFunction(m.closePart, kFile, "tabulon_zip_close_part") &&
+                           BindModuleFunction(m.close, kFile, "tabulon_zip_close");
+        return found ? &m : nullptr;
     }();
     return module;
 }

@@ -10,4 +10,12 @@ namespace tabulon {
 // said once a module on Qt's warning channel.
 void* ModuleSymbol(const char* file, const char* symbol);
 
+// The same into a function pointer of the symbol's type; true when it was found.
+template <typename Function>
+bool BindModuleFunction(Function& function, const char* file, const char* symbol)
+{
+    function = reinterpret_cast<Function>(ModuleSymbol(file, symbol));
+    return function != nullptr;
+}
+
 } // namespace tabulon

@@ -12,10 +12,10 @@ std::optional<PdfModule> Load()
 {
     constexpr const char* kFile = "tabulon-pdf.so";
     PdfModule m;
-    m.open = reinterpret_cast<decltype(m.open)>(ModuleSymbol(kFile, "tabulon_pdf_open"));
-    m.paint = reinterpret_cast<decltype(m.paint)>(ModuleSymbol(kFile, "tabulon_pdf_paint"));
-    m.close = reinterpret_cast<decltype(m.close)>(ModuleSymbol(kFile, "tabulon_pdf_close"));
-    if (!m.open || !m.paint || !m.close) return std::nullopt;
+    const bool found = BindModuleFunction(m.open, kFile, "tabulon_pdf_open") &&
+                       BindModuleFunction(m.paint, kFile, "tabulon_pdf_paint") &&
+                       BindModuleFunction(m.close, kFile, "tabulon_pdf_close");
+    if (!found) return std::nullopt;
     return m;
 }
 

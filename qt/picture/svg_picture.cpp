@@ -22,10 +22,10 @@ const SvgModule* Svg()
     static const std::optional<SvgModule> module = []() -> std::optional<SvgModule> {
         constexpr const char* kFile = "tabulon-svg.so";
         SvgModule m;
-        m.open = reinterpret_cast<decltype(m.open)>(ModuleSymbol(kFile, "tabulon_svg_open"));
-        m.paint = reinterpret_cast<decltype(m.paint)>(ModuleSymbol(kFile, "tabulon_svg_paint"));
-        m.close = reinterpret_cast<decltype(m.close)>(ModuleSymbol(kFile, "tabulon_svg_close"));
-        if (!m.open || !m.paint || !m.close) return std::nullopt;
+        const bool found = BindModuleFunction(m.open, kFile, "tabulon_svg_open") &&
+                           BindModuleFunction(m.paint, kFile, "tabulon_svg_paint") &&
+                           BindModuleFunction(m.close, kFile, "tabulon_svg_close");
+        if (!found) return std::nullopt;
         return m;
     }();
     return module ? &*module : nullptr;
