@@ -28,7 +28,7 @@ std::vector<uint8_t> SerializeClipboard(const TLabelDocument& d)
     const RealRect& f = d.ClipboardFrame;
     const RealRect w = OrderedRect({CanvasToWorldX(d, f.x1), CanvasToWorldY(d, f.y1)},
                                    {CanvasToWorldX(d, f.x2), CanvasToWorldY(d, f.y2)});
-    holder.ViewWindow = {w.x1, w.y1, w.x2, w.y2, 0, 0, 0, 0, 0};
+    holder.ViewWindow = {w.x1, w.y1, w.x2, w.y2, 0, 0, {0, 0, 0}};
     LayoutSettings settings = StartupLayoutSettings();
     return SerializeLayout(settings, holder);
 }

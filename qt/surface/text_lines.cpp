@@ -8,7 +8,7 @@ using Advance = std::function<double(const QString&)>;
 
 void AppendLine(std::vector<TextLine>& lines, const QString& text, const Advance& advance)
 {
-    lines.push_back({text, advance(text)});
+    lines.push_back({text, advance(text), {}});
 }
 
 void BreakAtBlanks(std::vector<TextLine>& lines, const QString& line, const Advance& advance,
@@ -19,7 +19,7 @@ void BreakAtBlanks(std::vector<TextLine>& lines, const QString& line, const Adva
     // prefix up to every word.
     const double whole = advance(line);
     if (whole <= maxWidth && !line.endsWith(u' ')) {
-        lines.push_back({line, whole});
+        lines.push_back({line, whole, {}});
         return;
     }
     const qsizetype n = line.size();

@@ -14,7 +14,7 @@ using testing::Params;
 using testing::WideNarrow;
 
 constexpr double kNarrow = 18.75;  // 75 x 0.25 at X scale 1
-constexpr double kWide = 42.0;     // 168 x 0.25
+// A wide element is 42 (168 x 0.25): every element not narrow is wide.
 constexpr double kGap = 27.5;      // 110 x 0.25
 
 TBarPattern Encode(const TBarCodeParams& p, TBarCodeText& text)

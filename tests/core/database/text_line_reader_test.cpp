@@ -291,7 +291,7 @@ TEST(TextLineReader, AFileThatCannotBeOpenedServesNoLine)
 {
     fixtures::TempDir dir;
     // A device that never ends and a directory are not text files either.
-    for (const std::string path : {std::string("/nonexistent/dir/file.txt"), std::string("/dev/zero"), dir.Path().string()}) {
+    for (const std::string& path : {std::string("/nonexistent/dir/file.txt"), std::string("/dev/zero"), dir.Path().string()}) {
         ScriptedUi ui;
         TTextLineReader reader(ui, path, 0, ',');
         EXPECT_FALSE(reader.IsOpen()) << path;

@@ -131,9 +131,9 @@ TEST_F(PrintJob, NothingIsPrintedWithoutAPageOrARange)
     } cases[] = {
         {{0, 1100, 100, 100}, {}, PrintOutcome::NoPageSize},
         {{850, 0, 100, 100}, {}, PrintOutcome::NoPageSize},
-        {{850, 1100, 100, 100}, {3, 2, 1}, PrintOutcome::EmptyRange},
-        {{850, 1100, 100, 100}, {0, 2, 1}, PrintOutcome::EmptyRange},
-        {{850, 1100, 100, 100}, {1, 2, 0}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {3, 2, 1, 0, 0, {}}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {0, 2, 1, 0, 0, {}}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {1, 2, 0, 0, 0, {}}, PrintOutcome::EmptyRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("row " + std::to_string(&c - cases));
