@@ -27,7 +27,8 @@ bool TProgressDialog::Report(int64_t done, int64_t total)
     if (!dialog_) {
         dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Cancel"), 0, Scaled(total, total), parent_);
         dialog_->setWindowTitle(QStringLiteral("Tabulon"));
-        dialog_->setWindowModality(Qt::WindowModal);
+        // Nothing else may start while the work runs: the windows take no input until it ends.
+        dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(kShowAfter);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
@@ -38,8 +39,9 @@ bool TProgressDialog::Report(int64_t done, int64_t total)
     }
     sinceShown_.restart();
     dialog_->setValue(Scaled(done, total));
-    // A dialog not yet shown does not take events itself; Cancel must still be heard.
-    QApplication::processEvents();
+    // Cancel must be heard once the dialog shows; before it does, no click or key may reach
+    // a window (which could start another command in the middle of this one).
+    QApplication::processEvents(dialog_->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return !dialog_->wasCanceled();
 }
 

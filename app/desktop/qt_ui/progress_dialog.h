@@ -1,5 +1,5 @@
 #pragma once
-// Long work's progress as a window-modal progress dialog with Cancel. It appears only once
+// Long work's progress as a modal progress dialog with Cancel. It appears only once
 // the work looks like taking more than about a second, so short imports flash nothing.
 #include <memory>
 

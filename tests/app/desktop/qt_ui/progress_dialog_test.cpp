@@ -10,8 +10,8 @@
 namespace tabulon::desktop {
 namespace {
 
-// The window-modal dialog over the window that started the work: its Cancel stops the work
-// at the next step, and the work stays stopped.
+// The modal dialog over the window that started the work: its Cancel stops the work at the
+// next step, and the work stays stopped.
 TEST(ProgressDialog, CancelStopsTheWorkAtItsNextStep)
 {
     QWidget window;
@@ -22,7 +22,7 @@ TEST(ProgressDialog, CancelStopsTheWorkAtItsNextStep)
     auto* dialog = static_cast<TProgressDialog&>(*progress).Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parentWidget(), &window);
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog->labelText(), QStringLiteral("Importing /tmp/big.csv..."));
     EXPECT_FALSE(dialog->isVisible()) << "short work shows nothing";
 
