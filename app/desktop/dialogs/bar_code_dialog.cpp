@@ -225,8 +225,7 @@ bool RunBarCodeDialog(TBarCodeParams& params, uint8_t& symbology, IntPoint at, U
                       QWidget* parent)
 {
     TBarCodeDialog dialog(params, symbology, messages, parent);
-    PlaceDialogAt(dialog, at);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!ExecAt(dialog, at)) return false;
     params = dialog.Params();
     symbology = dialog.Symbology();
     return true;

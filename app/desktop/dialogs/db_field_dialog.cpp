@@ -70,8 +70,7 @@ void TDbFieldDialog::accept()
 bool RunDbFieldDialog(TDbFieldParams& params, IntPoint at, UserMessages& messages, QWidget* parent)
 {
     TDbFieldDialog dialog(params, messages, parent);
-    PlaceDialogAt(dialog, at);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!ExecAt(dialog, at)) return false;
     params = dialog.Params();
     return true;
 }

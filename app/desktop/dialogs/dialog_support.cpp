@@ -90,6 +90,12 @@ void FocusControl(QDialog& dialog, int control)
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
+bool ExecAt(QDialog& dialog, IntPoint at)
+{
+    PlaceDialogAt(dialog, at);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void ShowRefusal(UserMessages& messages, QDialog& dialog, const TFieldRefusal& refusal)
 {
     messages.MessageBox(refusal.Message, kRangeRefusalCaption, MbButtons::Ok, MbIcon::Warning);

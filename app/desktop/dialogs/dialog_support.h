@@ -26,6 +26,8 @@ QLineEdit* FieldEdit(QWidget* parent, int control, const QString& text, int maxC
 // Lays the dialog out and puts its top-left corner at the screen point, moved only as far
 // as it takes to lie wholly on that point's screen.
 void PlaceDialogAt(QDialog& dialog, IntPoint at);
+// Places the dialog at the point and runs it; true when it was closed with OK.
+bool ExecAt(QDialog& dialog, IntPoint at);
 
 // Tells the refusal and puts the focus on the refused control, its text selected.
 void ShowRefusal(UserMessages& messages, QDialog& dialog, const TFieldRefusal& refusal);

@@ -107,8 +107,7 @@ void TSerialTextDialog::accept()
 bool RunSerialTextDialog(TSerialTextParams& params, IntPoint at, UserMessages& messages, QWidget* parent)
 {
     TSerialTextDialog dialog(params, messages, parent);
-    PlaceDialogAt(dialog, at);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!ExecAt(dialog, at)) return false;
     params = dialog.Params();
     return true;
 }

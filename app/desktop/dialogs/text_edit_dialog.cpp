@@ -71,8 +71,7 @@ std::string TTextEditDialog::Text() const { return Cp1252FromQString(edit_->toPl
 bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent)
 {
     TTextEditDialog dialog(text, parent);
-    PlaceDialogAt(dialog, at);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!ExecAt(dialog, at)) return false;
     text = dialog.Text();
     return true;
 }
