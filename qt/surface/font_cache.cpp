@@ -4,8 +4,9 @@
 
 namespace tabulon {
 
-void FontCache::SetDeviceDpi(int deviceDpi)
+void FontCache::SetDevice(const QPaintDevice* device, int deviceDpi)
 {
+    device_ = device;
     dpi_ = deviceDpi;
     entries_.clear();
     entries_.reserve(kCapacity);
@@ -31,6 +32,7 @@ const MadeFont& FontCache::Find(const LogFont& record)
     slot->made.id = nextId_++;
     slot->made.font = QFontFromLogFont(record, dpi_);
     slot->made.cell = CellMetricsOf(slot->made.font);
+    slot->made.advances = std::make_shared<CharAdvances>(slot->made.font, device_);
     slot->lastUse = clock_;
     return slot->made;
 }

@@ -3,12 +3,16 @@
 // turns with the fonts of a few styles, and making a font asks the font matcher several
 // times; the whole record is the key, so any change to it makes a new font.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <QFont>
 
 #include "core/model/log_font.h"
+#include "qt/surface/char_advances.h"
 #include "qt/surface/qt_font.h"
+
+class QPaintDevice;
 
 namespace tabulon {
 
@@ -17,12 +21,13 @@ struct MadeFont {
     uint32_t id = 0;
     QFont font;
     CellMetrics cell;
+    std::shared_ptr<CharAdvances> advances;
 };
 
 class FontCache {
 public:
-    // Forgets the fonts made for another device.
-    void SetDeviceDpi(int deviceDpi);
+    // Forgets the fonts made for another device (none: measured at the default resolution).
+    void SetDevice(const QPaintDevice* device, int deviceDpi);
 
     // Valid until the next call.
     const MadeFont& Find(const LogFont& record);
@@ -35,6 +40,7 @@ private:
         uint64_t lastUse = 0;
     };
 
+    const QPaintDevice* device_ = nullptr;
     int dpi_ = 96;
     uint32_t nextId_ = 1;
     uint64_t clock_ = 0;

@@ -71,6 +71,7 @@ QFont QFontFromLogFont(const LogFont& lf, int deviceDpi)
     QFont font(SubstituteFaceName(QStringFromCp1252(lf.Face())));
     // Text boxes were measured from the sum of the advance widths alone.
     font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const int weight = lf.Weight <= 0 ? 400 : std::min<int>(lf.Weight, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(lf.Italic != 0);

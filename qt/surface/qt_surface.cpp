@@ -54,7 +54,7 @@ void QtSurface::Init()
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
-    fonts_.SetDeviceDpi(dpi_);
+    fonts_.SetDevice(painter_->device(), dpi_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrushOrigin(0, 0);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);

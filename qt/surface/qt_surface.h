@@ -120,6 +120,7 @@ private:
         WindowMapping fontMapping;
         QFont font;
         CellMetrics cell;
+        std::shared_ptr<CharAdvances> advances;  // of font's plain characters
         uint32_t fontId = 0;  // the font cache's, 0 for the system font
         bool systemFontDue = true;  // the system font is selected but font and cell are not it yet
         std::optional<IntRect> clip;  // device pixels
@@ -203,7 +204,12 @@ private:
     std::vector<QRectF> rects_;
     // Made when text is first drawn in it: a print job whose texts all have fonts of their
     // own never looks for it.
-    std::optional<std::pair<QFont, CellMetrics>> systemFont_;
+    struct SystemFont {
+        QFont font;
+        CellMetrics cell;
+        std::shared_ptr<CharAdvances> advances;
+    };
+    std::optional<SystemFont> systemFont_;
     std::vector<QRect> runs_, rightRuns_, insideRuns_;
     // The fonts made lately, for the mapped font records (a label's lines alternate bold
     // and regular, say), and the lines of the texts broken lately.

@@ -52,6 +52,7 @@ void QtSurface::RealiseFont()
     const MadeFont& made = fonts_.Find(font);
     state_.font = made.font;
     state_.cell = made.cell;
+    state_.advances = made.advances;
     state_.fontId = made.id;
 }
 
@@ -60,10 +61,12 @@ void QtSurface::EnsureFont()
     if (!state_.logFont && state_.systemFontDue) {
         if (!systemFont_) {
             const QFont font = SystemQFont(dpi_);
-            systemFont_.emplace(font, CellMetricsOf(font));
+            systemFont_ = SystemFont{font, CellMetricsOf(font),
+                                     std::make_shared<CharAdvances>(font, painter_ ? painter_->device() : nullptr)};
         }
-        state_.font = systemFont_->first;
-        state_.cell = systemFont_->second;
+        state_.font = systemFont_->font;
+        state_.cell = systemFont_->cell;
+        state_.advances = systemFont_->advances;
         state_.systemFontDue = false;
         return;
     }
@@ -117,7 +120,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
 {
     // Measured and drawn from one shaping.
     ShapedText shaping;
-    if (offsets.empty()) shaping = ShapedText(text, state_.font, painter_->device());
+    if (offsets.empty()) shaping = ShapedText(text, state_.font, painter_->device(), state_.advances.get());
     const ShapedText* shaped = offsets.empty() ? &shaping : nullptr;
     const double width = offsets.empty() ? shaping.Width() : offsets.back();
     double left = 0;
@@ -190,7 +193,8 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
     const std::vector<TextLine>& lines =
-        layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, text, breaking);
+        layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, state_.advances.get(),
+                       text, breaking);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();

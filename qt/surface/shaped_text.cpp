@@ -1,16 +1,25 @@
 #include "qt/surface/shaped_text.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 
+#include "qt/surface/char_advances.h"
+
 namespace tabulon {
 
-ShapedText::ShapedText(const QString& text, const QFont& font, const QPaintDevice* device)
+ShapedText::ShapedText(const QString& text, const QFont& font, const QPaintDevice* device, CharAdvances* plain)
 {
     if (text.isEmpty()) return;
+    if (plain) {
+        if (const std::optional<double> width = plain->Of(text)) {
+            width_ = *width;
+            plainText_ = text;
+            plainFont_ = font;
+            return;
+        }
+    }
     // The paint device's own font resolution, so the glyphs stand where drawText puts them.
     auto layout = std::make_shared<QTextLayout>(text, font, device);
     QTextOption option;
@@ -28,6 +37,11 @@ ShapedText::ShapedText(const QString& text, const QFont& font, const QPaintDevic
 
 void ShapedText::Draw(QPainter& painter, QPointF pen) const
 {
+    if (!plainText_.isEmpty()) {
+        painter.setFont(plainFont_);
+        painter.drawText(pen, plainText_);
+        return;
+    }
     // The layout's line stands with its top at the origin and its baseline an ascent below.
     if (layout_) layout_->draw(&painter, QPointF(pen.x(), pen.y() - ascent_));
 }

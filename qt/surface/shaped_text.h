@@ -1,23 +1,28 @@
 #pragma once
 // A line of text shaped once: the advance that measures it and the glyphs that draw it come
-// from the same shaping, so a text drawn after it was measured costs no second shaping.
+// from the same shaping, so a text drawn after it was measured costs no second shaping. A line
+// of plain characters needs no shaping at all: it is measured from its font's advances and
+// drawn as it stands.
 #include <memory>
 
+#include <QFont>
 #include <QPointF>
 #include <QString>
 
-class QFont;
 class QPaintDevice;
 class QPainter;
 class QTextLayout;
 
 namespace tabulon {
 
+class CharAdvances;
+
 class ShapedText {
 public:
     ShapedText() = default;
-    // The text in font as the painter of device would shape it (no device: the font's own).
-    ShapedText(const QString& text, const QFont& font, const QPaintDevice* device);
+    // The text in font as the painter of device would shape it (no device: the font's own);
+    // plain, when given, holds the font's advances on that device.
+    ShapedText(const QString& text, const QFont& font, const QPaintDevice* device, CharAdvances* plain = nullptr);
 
     // The advance from the pen position to where the next text would start.
     double Width() const { return width_; }
@@ -27,7 +32,10 @@ public:
 private:
     double width_ = 0;
     double ascent_ = 0;
-    std::shared_ptr<const QTextLayout> layout_;  // none for an empty text
+    std::shared_ptr<const QTextLayout> layout_;  // none for an empty or a plain text
+    // A plain text, drawn by the painter in its font.
+    QString plainText_;
+    QFont plainFont_;
 };
 
 } // namespace tabulon

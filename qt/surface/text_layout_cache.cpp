@@ -53,8 +53,8 @@ size_t TextLayoutCache::Slot()
 }
 
 const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont& font,
-                                                    const QPaintDevice* device, std::string_view text,
-                                                    const LineBreaking& breaking)
+                                                    const QPaintDevice* device, CharAdvances* plain,
+                                                    std::string_view text, const LineBreaking& breaking)
 {
     ++clock_;
     Breaking key;
@@ -86,13 +86,13 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
         };
         const auto advance = [&](const QString& piece) {
             if (const ShapedText* known = find(piece)) return known->Width();
-            shaped.emplace_back(piece, ShapedText(piece, font, device));
+            shaped.emplace_back(piece, ShapedText(piece, font, device, plain));
             return shaped.back().second.Width();
         };
         lines = BreakTextLines(QStringFromCp1252(text), advance, breaking);
         for (TextLine& line : lines) {
             const ShapedText* known = find(line.text);
-            line.shaped = known ? *known : ShapedText(line.text, font, device);
+            line.shaped = known ? *known : ShapedText(line.text, font, device, plain);
         }
     }
 

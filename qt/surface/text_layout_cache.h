@@ -12,16 +12,20 @@
 
 class QPaintDevice;
 
+namespace tabulon {
+class CharAdvances;
+}
+
 #include "qt/surface/text_lines.h"
 
 namespace tabulon {
 
 class TextLayoutCache {
 public:
-    // The lines of text in the font that fontId names, shaped as on device. Valid until the
-    // next call.
+    // The lines of text in the font that fontId names, shaped as on device (plain: the
+    // font's advances there, for lines that need no shaping). Valid until the next call.
     const std::vector<TextLine>& Lines(uint32_t fontId, const QFont& font, const QPaintDevice* device,
-                                       std::string_view text, const LineBreaking& breaking);
+                                       CharAdvances* plain, std::string_view text, const LineBreaking& breaking);
 
 private:
     static constexpr size_t kCapacity = 64;
