@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -58,12 +60,27 @@ int EmForCellHeight(QFont font, int cellHeight)
 
 QString SubstituteFaceName(const QString& face)
 {
-    // Asking the font matcher is much quicker than listing the font database's families.
-    if (!face.isEmpty() && QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0) return face;
-    for (const auto& s : kSubstitutes) {
-        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.installed);
+    // The font database is read once a run, so a face's answer stays: a layout's fonts are
+    // mostly of one or two faces, and asking the font matcher loads a font each time.
+    thread_local std::vector<std::pair<QString, QString>> answered;
+    for (const auto& [asked, answer] : answered) {
+        if (asked == face) return answer;
     }
-    return QString::fromLatin1(kSans);
+    QString answer = QString::fromLatin1(kSans);
+    // Asking the font matcher is much quicker than listing the font database's families.
+    if (!face.isEmpty() && QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0) {
+        answer = face;
+    } else {
+        for (const auto& s : kSubstitutes) {
+            if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) {
+                answer = QString::fromLatin1(s.installed);
+                break;
+            }
+        }
+    }
+    if (answered.size() == 64) answered.clear();
+    answered.emplace_back(face, answer);
+    return answer;
 }
 
 QFont QFontFromLogFont(const LogFont& lf, int deviceDpi)

@@ -38,7 +38,8 @@ ShapedText::ShapedText(const QString& text, const QFont& font, const QPaintDevic
 void ShapedText::Draw(QPainter& painter, QPointF pen) const
 {
     if (!plainText_.isEmpty()) {
-        painter.setFont(plainFont_);
+        // Setting a font makes the painter look for its font engine again at the next text.
+        if (painter.font() != plainFont_) painter.setFont(plainFont_);
         painter.drawText(pen, plainText_);
         return;
     }
