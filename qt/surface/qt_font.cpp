@@ -86,7 +86,9 @@ QString SubstituteFaceName(const QString& face)
 QFont QFontFromLogFont(const LogFont& lf, int deviceDpi)
 {
     QFont font(SubstituteFaceName(QStringFromCp1252(lf.Face())));
-    // Text boxes were measured from the sum of the advance widths alone.
+    // Text boxes were measured from the sum of the advance widths alone: no kerning, and no
+    // ligatures or other substitutions for the Latin script the texts are in (scripts that
+    // cannot be read without shaping are still shaped).
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferNoShaping);
     const int weight = lf.Weight <= 0 ? 400 : std::min<int>(lf.Weight, 1000);
