@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/ui/message_rules.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon::cli {
@@ -15,14 +16,7 @@ public:
     MbResult MessageBox(std::string_view text, std::string_view, MbButtons buttons, MbIcon) override
     {
         std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
-        switch (buttons) {
-        case MbButtons::YesNo:
-        case MbButtons::YesNoCancel: return MbResult::Yes;
-        case MbButtons::RetryCancel: return MbResult::Retry;
-        case MbButtons::Ok:
-        case MbButtons::OkCancel: break;
-        }
-        return MbResult::Ok;
+        return FirstButton(buttons);
     }
     void ConsoleLine(std::string_view line) override
     {

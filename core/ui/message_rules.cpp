@@ -14,18 +14,6 @@ constexpr std::array<std::string_view, 3> kDestructive = {
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-MbResult FirstButton(MbButtons buttons)
-{
-    switch (buttons) {
-    case MbButtons::YesNo:
-    case MbButtons::YesNoCancel: return MbResult::Yes;
-    case MbButtons::RetryCancel: return MbResult::Retry;
-    case MbButtons::Ok:
-    case MbButtons::OkCancel: break;
-    }
-    return MbResult::Ok;
-}
-
 MbResult SafeButton(MbButtons buttons)
 {
     switch (buttons) {
@@ -38,6 +26,18 @@ MbResult SafeButton(MbButtons buttons)
     return MbResult::Ok;
 }
 } // namespace
+
+MbResult FirstButton(MbButtons buttons)
+{
+    switch (buttons) {
+    case MbButtons::YesNo:
+    case MbButtons::YesNoCancel: return MbResult::Yes;
+    case MbButtons::RetryCancel: return MbResult::Retry;
+    case MbButtons::Ok:
+    case MbButtons::OkCancel: break;
+    }
+    return MbResult::Ok;
+}
 
 MbResult DefaultButton(std::string_view text, MbButtons buttons)
 {

@@ -9,6 +9,9 @@
 
 namespace tabulon {
 
+// The first of a message box's buttons: OK or Yes, or Retry.
+MbResult FirstButton(MbButtons buttons);
+
 // The button a message box starts on: the safe one for a question that destroys data
 // (resetting a database file, deleting a record or a label stock), otherwise the first.
 MbResult DefaultButton(std::string_view text, MbButtons buttons);
