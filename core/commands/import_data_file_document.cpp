@@ -65,6 +65,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
+    state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords);
     return saved;
 }
 

@@ -80,6 +80,7 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
                                                     "Warning", MbButtons::YesNo, MbIcon::Question);
         if (answer == MbResult::Yes) {
             ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
+            state.NoteChange(kChangedFields | kChangedRecords);
             state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
             state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
         }
@@ -117,6 +118,7 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     d.FileName = path;
     state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
+    state.NoteChange(kChangedLayout);
     state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;
@@ -129,6 +131,7 @@ bool SaveLayoutCommand(TProgramState& state)
     if (!SaveLayout(state, d.FileName)) return false;
     if (d.DbFieldsChanged) {
         d.DbFieldsChanged = 0;
+        state.NoteChange(kChangedFields);
         state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
         state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
     }
@@ -149,6 +152,7 @@ bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
     InitDocument(d);
     // A new document has no records and shows every label's own record.
     state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
+    state.NoteChange(kChangedLayout);
     return true;
 }
 

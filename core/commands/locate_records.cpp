@@ -75,6 +75,7 @@ void LocateRecords(TProgramState& state)
     state.LocateCriteria.Op = LocateOpFromChoice(form.OperatorChoice);
     state.LocateCriteria.LocateText = form.LocateText.Text();
     d.FilterOn = form.FilterChoice == 1 ? 1 : 0;
+    state.NoteChange(kChangedFilter);
 
     const TLocateCount found = CountLocateMatches(d.WorkRecordName, d.DbLayout, state.LocateCriteria, *state.Files);
     const std::string text = LocateCountText(found.Count);

@@ -136,6 +136,7 @@ void TRecordForm::ShowRecord(int step)
     }
     RecordToBoxes();
     edited_ = false;
+    state_.NoteChange(kChangedCurrentRecord);
 }
 
 void TRecordForm::Status(const std::string& text) { state_.SetStatusText(text); }
@@ -237,7 +238,7 @@ void TRecordForm::ToggleDuplicate()
     TLabelDocument& d = state_.Document;
     d.DuplicateMode = d.DuplicateMode ? 0 : 1;
     state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
-    state_.Observers.Notify(&TProgramObserver::RepaintWindows);
+    state_.NoteChange(kChangedDuplicate);
 }
 
 bool TRecordForm::LeaveRecord()

@@ -21,8 +21,10 @@ bool TLabelDatabase::LoadDbLayout()
 
 bool TLabelDatabase::SaveDbLayout()
 {
-    return tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout,
-                                 *state_.Files);
+    const bool saved = tabulon::SaveDbLayout(state_.Document.WorkFieldLayoutName, state_.Document.DbLayout,
+                                             *state_.Files);
+    state_.NoteChange(kChangedRecords);
+    return saved;
 }
 
 bool TLabelDatabase::CreateEmptyRecordFile()
@@ -47,20 +49,26 @@ bool TLabelDatabase::ReadRecord(int32_t& index, int step)
 bool TLabelDatabase::UpdateRecord(int32_t index)
 {
     auto& d = state_.Document;
-    return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index,
-                                 *state_.Files);
+    const bool updated = tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index,
+                                               *state_.Files);
+    state_.NoteChange(kChangedRecords);
+    return updated;
 }
 
 bool TLabelDatabase::AppendRecord()
 {
     auto& d = state_.Document;
-    return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, *state_.Files);
+    const bool appended = tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, *state_.Files);
+    state_.NoteChange(kChangedRecords);
+    return appended;
 }
 
 bool TLabelDatabase::DeleteRecord(int32_t& index)
 {
     auto& d = state_.Document;
-    return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files);
+    const bool deleted = tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files);
+    state_.NoteChange(kChangedRecords);
+    return deleted;
 }
 
 TFieldSpan TLabelDatabase::FieldSpan(int k) const

@@ -25,6 +25,7 @@ void SortDatabase(TProgramState& state)
         d.FilterOn = 0;
         state.LocateForm.LocateChoice = 1;
         state.LocateForm.FilterChoice = 0;
+        state.NoteChange(kChangedFilter);
     }
 
     std::vector<std::string> choices{std::string(kSortNotSelected)};
@@ -49,6 +50,7 @@ void SortDatabase(TProgramState& state)
                         *state.Files);
         tabulon::LoadDbLayout(state.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,
                               *state.Files);
+        state.NoteChange(kChangedRecords);
     }
     d.CurrentRecord = 0;
     state.ShowRecord(0);

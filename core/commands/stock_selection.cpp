@@ -6,11 +6,7 @@ namespace tabulon {
 
 namespace {
 
-void MakeActive(TProgramState& state, const TLabelSpec& stock)
-{
-    state.ActiveStock = stock;
-    state.StockFields = FormatStockFields(state.ActiveStock);
-}
+void MakeActive(TProgramState& state, const TLabelSpec& stock) { state.SetActiveStock(stock); }
 
 } // namespace
 
@@ -30,6 +26,7 @@ bool ChooseStock(TProgramState& state, int32_t index)
     state.StockIndex = index;
     MakeActive(state, state.StockList[index]);
     state.StartLabel = 1;
+    state.NoteChange(kChangedStartLabel);
     return true;
 }
 

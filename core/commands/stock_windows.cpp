@@ -90,8 +90,7 @@ bool TStockSelection::New()
     filter_.clear();
     TLabelSpec copy = state_.StockList[size_t(state_.StockIndex)];
     copy.Name = "New Label";
-    state_.ActiveStock = copy;
-    state_.StockFields = FormatStockFields(copy);
+    state_.SetActiveStock(copy);
     state_.StockList.insert(state_.StockList.begin() + state_.StockIndex, copy);
     return true;
 }
@@ -151,8 +150,7 @@ void TStockSelection::Cancel()
 {
     state_.StockList = savedList_;
     state_.StockIndex = savedIndex_;
-    state_.ActiveStock = savedActive_;
-    state_.StockFields = FormatStockFields(savedActive_);
+    state_.SetActiveStock(savedActive_);
 }
 
 bool TStockSelection::OwnerClosing()

@@ -72,7 +72,6 @@ void PaintCanvas(Surface& s, TDesignContext& c, int32_t width, int32_t height)
     DrawObjects(s, d, 2, -1, RenderContextFor(state, nullptr));
     DrawGrid(s, state);
     RebuildSelection(c);
-    state.Observers.Notify(&TProgramObserver::CanvasRepainted);
 }
 
 } // namespace tabulon

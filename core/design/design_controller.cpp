@@ -8,6 +8,7 @@
 #include "core/design/edit_commands.h"
 #include "core/design/rulers.h"
 #include "core/design/selection_marks.h"
+#include "core/model/layout_fingerprint.h"
 #include "core/model/view_mapping.h"
 
 namespace tabulon {
@@ -21,6 +22,25 @@ TDesignController::TDesignController(TProgramState& state) : state_(state), cont
     tools_.SelectTool(context_, kToolNone);
     context_.EditingEnabled = false;
     UpdatePaste(context_);
+    printedLayout_ = LayoutFingerprint(state.Document);
+}
+
+void TDesignController::NoteLayoutChange()
+{
+    const uint64_t now = LayoutFingerprint(state_.Document);
+    if (now == printedLayout_) return;
+    printedLayout_ = now;
+    noting_ = true;
+    state_.NoteChange(kChangedObjects);
+    noting_ = false;
+}
+
+void TDesignController::LayoutChangedElsewhere()
+{
+    // The window's own change, heard back: the gesture paints what it needs.
+    if (noting_) return;
+    printedLayout_ = LayoutFingerprint(state_.Document);
+    context_.RequestRepaint();
 }
 
 void TDesignController::Resize(int32_t w, int32_t h, int32_t v, int32_t hs)
@@ -54,12 +74,14 @@ void TDesignController::MousePress(IntPoint p, uint32_t modifiers)
         // The release of the last gesture never came: finish it instead.
         buttonDown_ = false;
         tools_.Active().Release(context_);
+        NoteLayoutChange();
         return;
     }
     buttonDown_ = true;
     state_.Document.Modified = 1;
     SnapToGridPoint(state_.Document, p.x, p.y);
     tools_.Active().Press(context_, p);
+    NoteLayoutChange();
 }
 
 void TDesignController::MouseMove(IntPoint p, uint32_t modifiers)
@@ -70,6 +92,7 @@ void TDesignController::MouseMove(IntPoint p, uint32_t modifiers)
     if (!buttonDown_) return;
     SnapToGridPoint(state_.Document, p.x, p.y);
     tools_.Active().Move(context_, p);
+    NoteLayoutChange();
 }
 
 void TDesignController::MouseRelease(IntPoint, uint32_t modifiers)
@@ -78,12 +101,14 @@ void TDesignController::MouseRelease(IntPoint, uint32_t modifiers)
     if (!buttonDown_) return;
     buttonDown_ = false;
     tools_.Active().Release(context_);
+    NoteLayoutChange();
 }
 
 void TDesignController::MouseDoubleClick(IntPoint p, uint32_t modifiers)
 {
     context_.Modifiers = modifiers;
     tools_.Active().DoubleClick(context_, p);
+    NoteLayoutChange();
 }
 
 TCursorName TDesignController::CursorAt(IntPoint p) const
@@ -128,6 +153,13 @@ void TDesignController::Scroll(bool horizontal, int position)
 // --- commands
 
 bool TDesignController::Command(int id)
+{
+    const bool handled = RunCommand(id);
+    NoteLayoutChange();
+    return handled;
+}
+
+bool TDesignController::RunCommand(int id)
 {
     TLabelDocument& d = state_.Document;
     const int tool = ToolOfCommand(id);
@@ -255,6 +287,7 @@ bool TDesignController::ReceiveClipboard(std::span<const uint8_t> bytes)
 {
     if (!DeserializeClipboard(state_.Document, bytes)) return false;
     UpdatePaste(context_);
+    NoteLayoutChange();
     return true;
 }
 

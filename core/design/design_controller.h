@@ -84,7 +84,14 @@ public:
     const TDesignContext& Context() const { return context_; }
     TDesignContext& Context() { return context_; }
 
+    // The layout was changed outside the window (opened, imported): the canvas is painted
+    // anew and the window's gestures compare with the layout as it is now.
+    void LayoutChangedElsewhere();
+
 private:
+    // Tells the other views when the last gesture or command changed what the layout prints.
+    void NoteLayoutChange();
+    bool RunCommand(int id);
     // The view is about to change: a gesture spanning several presses is dropped.
     void AbandonGesture();
     void StatusFor(IntPoint point);
@@ -97,6 +104,8 @@ private:
     int32_t clientWidth_ = 0, clientHeight_ = 0;
     bool buttonDown_ = false;
     bool closeRequested_ = false;
+    uint64_t printedLayout_ = 0;
+    bool noting_ = false;
 };
 
 } // namespace tabulon

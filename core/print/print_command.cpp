@@ -22,6 +22,7 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
     }
     if (!host.AskStartLabel(state.StartLabelForm)) return {};
     state.StartLabel = StartLabelFromForm(state.StartLabelForm, state.ActiveStock);
+    state.NoteChange(kChangedStartLabel);
 
     TLabelDocument& d = state.Document;
     d.PageCount = CountPages(state, records, state.StartLabel);

@@ -34,6 +34,7 @@ void ApplyPrinterMetrics(TProgramState& s, const PrinterDeviceMetrics& m)
     s.PrintOffsetY = static_cast<int16_t>(m.KnowsMargins() ? m.marginTop : std::abs(h - hp) / 2);
     if (wp != 0) s.PrintRatioX = double(w) / wp;
     if (hp != 0) s.PrintRatioY = double(h) / hp;
+    s.NoteChange(kChangedPaper);
 }
 
 } // namespace tabulon

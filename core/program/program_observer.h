@@ -3,9 +3,32 @@
 // children, the bars) registers one observer with the program state and overrides what it
 // cares about; the flows notify every registered observer in the order they registered.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace tabulon {
+
+// What a change touched, as facts about the document and the program state; a notice
+// carries a mask of them. A view redraws from what it shows, so a window never has to know
+// which command made the change, and every command that changes one of these says so.
+enum TChange : uint32_t {
+    kChangedObjects = 1u << 0,       // the layout's objects or styles as they print
+    kChangedRecords = 1u << 1,       // records added, updated, deleted, sorted or imported
+    kChangedFields = 1u << 2,        // the field layout
+    kChangedCurrentRecord = 1u << 3, // the record the database window and duplicate labels show
+    kChangedFilter = 1u << 4,        // the filter or the criteria in force
+    kChangedDuplicate = 1u << 5,     // duplicate-label mode on or off
+    kChangedStock = 1u << 6,         // the active label stock
+    kChangedPaper = 1u << 7,         // the printer's paper and its printable part
+    kChangedStartLabel = 1u << 8,    // the first label used on the first sheet
+    kChangedLayout = 1u << 9,        // another layout opened or a new one made: all of it
+};
+
+// What the printed page is made of: a change to any of these changes what prints.
+constexpr uint32_t kPrintedPageChanges = kChangedObjects | kChangedRecords | kChangedFields |
+                                         kChangedCurrentRecord | kChangedFilter | kChangedDuplicate |
+                                         kChangedStock | kChangedPaper | kChangedStartLabel |
+                                         kChangedLayout;
 
 class TProgramObserver {
 public:
@@ -14,10 +37,10 @@ public:
     // The database window builds its entry boxes anew from the layout's fields.
     virtual void RebuildDatabaseWindow() {}
     virtual void BringDesignWindowToTop() {}
-    virtual void RepaintWindows() {}
-    // The design canvas was painted anew: the print preview and the database window show the
-    // same layout and follow.
-    virtual void CanvasRepainted() {}
+    // Something the views show changed (a mask of TChange). Views mark what they show as
+    // stale and redraw it when they are next painted, so many notices in one turn of the
+    // event loop cost one drawing, and a hidden view draws nothing until it is shown.
+    virtual void DocumentChanged(uint32_t /*what*/) {}
     // An opened layout is shown: the design window is repainted when it exists (and the
     // preview with it), created otherwise.
     virtual void ShowDesignWindow() {}

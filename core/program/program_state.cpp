@@ -30,6 +30,13 @@ void ApplyObjectDialogDefaults(TProgramState& state)
     state.BarCodeSymbology = 0;
 }
 
+void TProgramState::SetActiveStock(const TLabelSpec& stock)
+{
+    ActiveStock = stock;
+    StockFields = FormatStockFields(stock);
+    NoteChange(kChangedStock);
+}
+
 void TProgramState::SetStatusText(std::string_view text)
 {
     StatusBuffer = std::string(text.substr(0, kStatusBufferSize));

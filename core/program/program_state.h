@@ -103,7 +103,15 @@ struct TProgramState {
     // StatusBuffer := text (cut to its size), then umStatusText to the frame.
     void SetStatusText(std::string_view text);
     // The database window shows CurrentRecord, read with the step.
-    void ShowRecord(int step) { Observers.Notify(&TProgramObserver::ShowRecord, step); }
+    void ShowRecord(int step)
+    {
+        Observers.Notify(&TProgramObserver::ShowRecord, step);
+        NoteChange(kChangedCurrentRecord);
+    }
+    // Tells every view what changed (a mask of TChange).
+    void NoteChange(uint32_t what) { Observers.Notify(&TProgramObserver::DocumentChanged, what); }
+    // The stock labels are made on from now on, with the "Label Layout" fields' texts.
+    void SetActiveStock(const TLabelSpec& stock);
 
     // --- the "Text File Options" dialog's transfer record, kept between imports
     TTextImportOptions TextImportForm = StartupTextImportOptions();

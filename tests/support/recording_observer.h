@@ -17,6 +17,8 @@ public:
     RecordingObserver& operator=(const RecordingObserver&) = delete;
 
     std::vector<std::string> calls;
+    // Every TChange heard since the test last cleared it.
+    uint32_t changes = 0;
     std::function<void(int step)> onShowRecord;
     std::function<void()> onStatusText;
 
@@ -29,7 +31,11 @@ public:
 
     void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
     void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
-    void RepaintWindows() override { calls.push_back("repaint windows"); }
+    void DocumentChanged(uint32_t what) override
+    {
+        changes |= what;
+        calls.push_back("changed");
+    }
     void ShowDesignWindow() override { calls.push_back("show design window"); }
     void ClearLocateBuffers() override { calls.push_back("clear locate buffers"); }
     void StatusTextChanged() override

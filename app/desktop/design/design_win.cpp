@@ -94,6 +94,14 @@ void TLBdesignWin::Invalidate()
     AfterChange();
 }
 
+void TLBdesignWin::LayoutChanged()
+{
+    // Painted when the canvas is next shown: a hidden design window draws nothing.
+    controller_.LayoutChangedElsewhere();
+    canvas_->update();
+    for (TRuler* ruler : {corner_, hRuler_, vRuler_}) ruler->Refresh();
+}
+
 void TLBdesignWin::OfferClipboard()
 {
     if (!controller_.TakeClipboardChange()) return;

@@ -28,6 +28,8 @@ public:
     bool IsCommandEnabled(int id) const { return controller_.IsCommandEnabled(id); }
     // The program repainted the layout (another window changed it, a layout was opened).
     void Invalidate();
+    // The layout, the stock or the paper changed: the canvas and rulers show it when painted.
+    void LayoutChanged();
     // The closing question; false keeps the window.
     bool CanClose() { return controller_.CanClose(); }
 

@@ -71,7 +71,11 @@ public:
     }
 
 private:
-    void RepaintWindows() override { view_->Invalidate(); }
+    // The canvas shows the layout on the stock and the paper; its own edits it has painted.
+    void DocumentChanged(uint32_t what) override
+    {
+        if (what & (kChangedObjects | kChangedStock | kChangedPaper | kChangedLayout)) view_->LayoutChanged();
+    }
     void ShowDesignWindow() override { view_->Invalidate(); }
     void BringDesignWindowToTop() override { Frame().MdiArea().setActiveSubWindow(this); }
 
@@ -84,6 +88,8 @@ public:
     {
         view_ = new TPageView(state_);
         setWidget(view_);
+        // PgUp and PgDn page as the menu's commands do, greyed with them in duplicate mode.
+        QObject::connect(view_, &TPageView::PageKey, this, [this](int c) { Frame().Accelerator(uint16_t(c)); });
     }
     void HandleCommand(uint16_t command) override
     {
@@ -100,9 +106,11 @@ public:
     }
 
 private:
-    void RepaintWindows() override { view_->Refresh(); }
-    void CanvasRepainted() override { view_->Refresh(); }
-    void DatabaseStateChanged() override { view_->Refresh(); }
+    void DocumentChanged(uint32_t what) override
+    {
+        if (what & kPrintedPageChanges) view_->MarkStale();
+    }
+    void DatabaseStateChanged() override { view_->MarkStale(); }
 
     TPageView* view_;
 };
@@ -150,8 +158,11 @@ public:
 private:
     void RebuildDatabaseWindow() override { view_->Rebuild(); }
     void ShowRecord(int step) override { view_->ShowRecord(step); }
-    void RepaintWindows() override { view_->Repaint(); }
-    void CanvasRepainted() override { view_->Repaint(); }
+    // The form shows the label's objects but its fields on the stock; the boxes hold the record.
+    void DocumentChanged(uint32_t what) override
+    {
+        if (what & (kChangedObjects | kChangedStock | kChangedPaper | kChangedLayout)) view_->Repaint();
+    }
 
     TDbFormView* view_;
 };

@@ -164,7 +164,6 @@ TPrintService& TLabelFrame::PrintService()
     if (!print_) {
         print_ = std::make_unique<TPrintService>(state_, this);
         print_->IsPreviewOpen = [this] { return PreviewWindow() != nullptr; };
-        print_->PaperChanged = [this] { RepaintWindows(); };
     }
     return *print_;
 }
@@ -188,11 +187,7 @@ void TLabelFrame::OpenLabelSelection()
     }
     auto* window = new TLabelSelectWin(state_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &TLabelSelectWin::StockChanged, this, [this] { RepaintWindows(); });
-    connect(window, &QDialog::finished, this, [this] {
-        RepaintWindows();
-        raise();
-    });
+    connect(window, &QDialog::finished, this, [this] { raise(); });
     QPointer<TLabelSelectWin> guard(window);
     SetStockSelection(window, [guard] { return !guard || guard->OwnerClosing(); });
     window->showNormal();
@@ -463,7 +458,6 @@ void TLabelFrame::ShowDesignWindow()
     if (TMdiChild* design = DesignWindow()) {
         design->update();
         design->Message(umLayoutOpened);
-        if (PreviewWindow()) PreviewWindow()->update();
     } else {
         CreateChild(TWindowKind::Design);
     }
@@ -481,13 +475,6 @@ void TLabelFrame::RebuildDatabaseWindow()
         mdi_->setActiveSubWindow(active);
     } else if (database) {
         mdi_->setActiveSubWindow(database);
-    }
-}
-
-void TLabelFrame::RepaintWindows()
-{
-    for (TMdiChild* w : {DesignWindow(), PreviewWindow(), DatabaseWindow()}) {
-        if (w) w->update();
     }
 }
 

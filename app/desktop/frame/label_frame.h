@@ -109,7 +109,6 @@ private:
     // TProgramObserver
     void RebuildDatabaseWindow() override;
     void ShowDesignWindow() override;
-    void RepaintWindows() override;
     void BringDesignWindowToTop() override;
     void StatusTextChanged() override;
     void DatabaseStateChanged() override;

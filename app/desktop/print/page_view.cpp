@@ -1,5 +1,6 @@
 #include "app/desktop/print/page_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -41,15 +42,15 @@ bool TPageView::RunCommand(int command)
     DocumentRecords records(state_);
     const TPreviewCommandResult r = RunPreviewCommand(state_, records.source, command);
     if (!r.Handled) return false;
-    if (r.Repaint) Refresh();
+    if (r.Repaint) MarkStale();
     emit StatusChanged();
     return true;
 }
 
-void TPageView::Refresh()
+void TPageView::MarkStale()
 {
+    stale_ = true;
     UpdateScrollBars();
-    Repaint();
     viewport()->update();
 }
 
@@ -67,7 +68,7 @@ void TPageView::UpdateScrollBars()
     verticalScrollBar()->setPageStep(size.height());
 }
 
-void TPageView::Repaint()
+void TPageView::Compose()
 {
     const QSize size = viewport()->size();
     if (size.isEmpty()) return;
@@ -75,11 +76,13 @@ void TPageView::Repaint()
     QtSurface surface(picture_);
     DocumentRecords records(state_);
     PaintPreview(surface, state_, records.source, {0, 0, size.width(), size.height()}, Pan());
+    stale_ = false;
+    ++compositions_;
 }
 
 void TPageView::paintEvent(QPaintEvent*)
 {
-    if (picture_.size() != viewport()->size()) Repaint();
+    if (stale_ || picture_.size() != viewport()->size()) Compose();
     QPainter painter(viewport());
     painter.drawImage(0, 0, picture_);
 }
@@ -87,13 +90,22 @@ void TPageView::paintEvent(QPaintEvent*)
 void TPageView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    Refresh();
+    MarkStale();
 }
 
 void TPageView::scrollContentsBy(int, int)
 {
-    Repaint();
+    stale_ = true;
     viewport()->update();
+}
+
+void TPageView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp: emit PageKey(kPreviewPreviousPage); return;
+    case Qt::Key_PageDown: emit PageKey(kPreviewNextPage); return;
+    default: QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 void TPageView::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,11 @@
 // core's surface, as printing draws it; scroll bars and dragging pan a page zoomed beyond the
 // window. Commands and status texts are the core's (core/print/preview_view.h); this widget
 // only forwards events and shows the picture.
+//
+// The page is composed only when it is painted and something it shows changed since it was
+// last composed: a change marks the picture stale and asks Qt for a paint, which Qt gives
+// once per turn of the event loop however many changes came, and only to a view that can be
+// seen (a minimised preview, or one under a maximised window, is painted when it shows).
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
@@ -22,16 +27,20 @@ public:
 
     // Runs a preview command (zoom, page); true when it was one.
     bool RunCommand(int command);
-    // Draws the page again (records, stock or paper changed).
-    void Refresh();
+    // What the page shows changed: it is composed again when it is next painted.
+    void MarkStale();
 
-    // The backing picture as last painted, for tests.
+    // The backing picture as last composed, and how many times it was, for tests.
     const QImage& Picture() const { return picture_; }
+    int Compositions() const { return compositions_; }
+    bool Stale() const { return stale_; }
     IntPoint Pan() const;
 
 signals:
     // The status line changed (the frame shows the state's StatusBuffer).
     void StatusChanged();
+    // PgUp or PgDn: the page command they stand for, which the frame routes like a menu's.
+    void PageKey(int command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,13 +49,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Repaint();
+    void Compose();
     void UpdateScrollBars();
 
     TProgramState& state_;
     QImage picture_;
+    bool stale_ = true;
+    int compositions_ = 0;
     bool dragging_ = false;
     QPoint dragFrom_;
     QPoint panFrom_;

@@ -128,6 +128,7 @@ void TPrintService::ReadPageSize()
     if (paper.width > 0 && paper.height > 0) {
         state_.PageWidth = paper.width;
         state_.PageHeight = paper.height;
+        state_.NoteChange(kChangedPaper);
     }
 }
 
@@ -154,7 +155,6 @@ void TPrintService::PrintSetup()
     if (state_.PageWidth != width || state_.PageHeight != height) {
         ResetPageView(state_.Document, state_.PageWidth, state_.PageHeight);
     }
-    if (PaperChanged) PaperChanged();
 }
 
 void TPrintService::EditOffset()

@@ -40,8 +40,6 @@ public:
 
     // Whether the preview is open; the frame tells.
     std::function<bool()> IsPreviewOpen;
-    // After Print Setup changed the paper: the page view is reset and the windows repaint.
-    std::function<void()> PaperChanged;
     // The dialogs, replaceable by tests. The print dialog gets the printer and the pages
     // there are, and on OK sets the request's range and copies.
     std::function<bool(QPrinter&, TPrintRequest&, int32_t pageCount)> PrintDialog;

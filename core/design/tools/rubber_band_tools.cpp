@@ -147,7 +147,6 @@ private:
                 });
             }
         }
-        if (d.ShowLabelOutline) c.State.Observers.Notify(&TProgramObserver::CanvasRepainted);
         c.RequestRepaint();
     }
 

@@ -1,5 +1,6 @@
 #include "app/desktop/print/page_view.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,11 +57,13 @@ TEST_F(PageView, ZoomedPagesPanWithTheScrollBarsAndByDragging)
     EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
 
-    const QImage before = view.Picture();
+    QApplication::processEvents();
+    const QImage before = view.Picture().copy();
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(200, 200));
     QTest::mouseMove(view.viewport(), QPoint(150, 120));
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(150, 120));
     EXPECT_EQ(view.Pan(), (IntPoint{50, 80}));
+    QApplication::processEvents();
     EXPECT_NE(view.Picture(), before);
     // The mouse move put the preview's status line up.
     EXPECT_EQ(state.StatusBuffer, PreviewMoveStatus(2.0, 1));

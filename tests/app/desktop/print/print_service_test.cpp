@@ -1,3 +1,4 @@
+#include "support/recording_observer.h"
 #include "app/desktop/print/print_service.h"
 
 #include <QFile>
@@ -88,15 +89,14 @@ TEST_F(PrintService, PrinterOffsetsAreKeptPerPrinter)
 
 TEST_F(PrintService, PrintSetupResetsThePageViewToThePaperAtOnce)
 {
-    int changes = 0;
-    service.PaperChanged = [&] { ++changes; };
+    fixtures::RecordingObserver views(state);
     service.SetupDialog = [](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::Legal));
         return true;
     };
     service.PrintSetup();
-    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(views.changes & kChangedPaper);
     EXPECT_DOUBLE_EQ(state.PageHeight, 14.0);
     // The page extent follows: 14 inches are 14,000 world units.
     EXPECT_NEAR(state.Document.PageExtent.Y2 - state.Document.PageExtent.Y1, 14000, 1);
