@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 
 #include "core/base/rounding.h"
+#include "qt/surface/qt_font.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
@@ -44,7 +45,10 @@ QString DialogStyleName(const QString& family, int weight, bool italic)
 QFont DialogFontFromLogFont(const LogFont& lf)
 {
     QFont f(QStringFromCp1252(lf.Face()));
-    const double points = PointsForLogFontHeight(lf.Height);
+    double points = PointsForLogFontHeight(lf.Height);
+    // A cell height prints at the em its face gives it, smaller than the cell: that is the
+    // size to show.
+    if (lf.Height > 0) points = QFontFromLogFont(lf, 96).pixelSize() * 72.0 / 96.0;
     if (points > 0) f.setPointSizeF(points);
     f.setWeight(QFont::Weight(lf.Weight <= 0 ? 400 : std::clamp<int>(lf.Weight, 100, 900)));
     f.setItalic(lf.Italic != 0);

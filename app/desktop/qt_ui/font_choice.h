@@ -18,8 +18,8 @@ namespace tabulon::desktop {
 
 // Height -round(points * 96 / 72): the character height in pixels.
 int16_t LogFontHeightForPoints(double points);
-// The points of a height (a cell height is taken as if it were the character height); 0
-// means the dialog's default.
+// The points of a height (a cell height is taken as if it were the character height; the
+// dialog asks the face for a cell height's em instead); 0 means the dialog's default.
 double PointsForLogFontHeight(int16_t height);
 
 // The face under the layout's own name, whether the system has it or substitutes another.

@@ -128,6 +128,11 @@ TEST(FontDialog, ASubstitutedFaceIsListedUnderItsOwnNameWithTheSubstitutesStyles
     EXPECT_EQ(dialog.StyleList()->currentItem()->text(), DialogStyleName(prints, 700, false));
     EXPECT_EQ(dialog.Sample()->font().family(), prints);
     EXPECT_EQ(dialog.SizeEdit()->text(), Q("12"));
+    // A cell height shows the size its em prints at, which is smaller.
+    const LogFont cell = Record("Helv", 16, 0, 0);
+    const double em = QFontFromLogFont(cell, 96).pixelSize();
+    EXPECT_LT(em, 16);
+    EXPECT_EQ(TFontDialog(cell, 0, nullptr).SizeEdit()->text(), DialogSizeText(em * 72 / 96));
     // An installed face is not listed twice.
     TFontDialog installed(Record("DejaVu Sans", -16, 0, 0), 0, nullptr);
     EXPECT_EQ(installed.FamilyList()->findItems(Q("DejaVu Sans"), Qt::MatchFixedString).size(), 1);
