@@ -202,7 +202,9 @@ bool TRecordForm::Add()
     }
     if (!Append()) return true;
     d.CurrentRecord = d.DbLayout.RecordCount - 1;
-    ShowRecord(-1);
+    // The new record is shown as it stands, like Goto's: read past the filter it would give
+    // way to an earlier match, and the form's Update would then write over that one.
+    ShowRecord(0);
     return true;
 }
 

@@ -53,7 +53,10 @@ public:
 
     // --- the object dialogs. Each returns true for OK; Cancel leaves every object as it was.
 
-    // The font dialog on a logical font and its text colour; both are written only on OK.
+    // The font dialog on a logical font and its text colour; both are written only on OK,
+    // and then only in what the user changed: the face (kept under its own name when the
+    // system substitutes another), the height (its sign and value, not the dialog's rounded
+    // size), the weight and every other byte of the record stay as they were unless chosen.
     virtual bool ChooseFont(LogFont& font, TColorRef& color) = 0;
     // The colour dialog opened on a colour, written only on OK; its custom colours are kept
     // from one use to the next for the run.

@@ -1,11 +1,13 @@
 #include "app/desktop/qt_ui/font_choice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QFontDatabase>
 
 #include "core/base/rounding.h"
+#include "qt/surface/qt_font.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
@@ -43,7 +45,10 @@ QString DialogStyleName(const QString& family, int weight, bool italic)
 QFont DialogFontFromLogFont(const LogFont& lf)
 {
     QFont f(QStringFromCp1252(lf.Face()));
-    const double points = PointsForLogFontHeight(lf.Height);
+    double points = PointsForLogFontHeight(lf.Height);
+    // A cell height prints at the em its face gives it, smaller than the cell: that is the
+    // size to show.
+    if (lf.Height > 0) points = QFontFromLogFont(lf, 96).pixelSize() * 72.0 / 96.0;
     if (points > 0) f.setPointSizeF(points);
     f.setWeight(QFont::Weight(lf.Weight <= 0 ? 400 : std::clamp<int>(lf.Weight, 100, 900)));
     f.setItalic(lf.Italic != 0);
@@ -54,18 +59,61 @@ QFont DialogFontFromLogFont(const LogFont& lf)
     return f;
 }
 
-LogFont LogFontFromDialogFont(const QFont& f, const LogFont& base)
+namespace {
+double PointsOf(const QFont& f)
 {
-    LogFont lf = base;
     double points = f.pointSizeF();
     if (points <= 0 && f.pixelSize() > 0) points = f.pixelSize() * 72.0 / 96.0;
-    if (points > 0) lf.Height = LogFontHeightForPoints(points);
-    lf.Weight = int16_t(f.weight());
-    lf.Italic = f.italic() ? 1 : 0;
-    lf.Underline = f.underline() ? 1 : 0;
-    lf.StrikeOut = f.strikeOut() ? 1 : 0;
-    lf.SetFace(Cp1252FromQString(f.family()));
+    return points;
+}
+} // namespace
+
+LogFont LogFontFromDialogFont(const QFont& chosen, const QFont& shown, const LogFont& base)
+{
+    LogFont lf = base;
+    const double points = PointsOf(chosen);
+    if (points > 0 && std::abs(points - PointsOf(shown)) > 1e-6) lf.Height = LogFontHeightForPoints(points);
+    if (chosen.weight() != shown.weight()) lf.Weight = int16_t(chosen.weight());
+    if (chosen.italic() != shown.italic()) lf.Italic = chosen.italic() ? 1 : 0;
+    if (chosen.underline() != shown.underline()) lf.Underline = chosen.underline() ? 1 : 0;
+    if (chosen.strikeOut() != shown.strikeOut()) lf.StrikeOut = chosen.strikeOut() ? 1 : 0;
+    if (chosen.family() != shown.family()) lf.SetFace(Cp1252FromQString(chosen.family()));
     return lf;
+}
+
+LogFont LogFontFromDialogFont(const QFont& chosen, const LogFont& base)
+{
+    return LogFontFromDialogFont(chosen, DialogFontFromLogFont(base), base);
+}
+
+QStringList DialogFamilies(const QString& face, QString* entry)
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family)) families << family;
+    }
+    QString found;
+    if (!face.isEmpty()) {
+        for (const QString& family : families) {
+            if (family.compare(face, Qt::CaseInsensitive) == 0) found = family;
+        }
+        if (found.isEmpty()) {
+            // Listed under the layout's name so that OK keeps it; what prints is the
+            // substitute, which the dialog's styles and sample show.
+            found = face;
+            const auto at = std::lower_bound(families.begin(), families.end(), face, [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
+            families.insert(at, face);
+        }
+    }
+    if (entry) *entry = found;
+    return families;
+}
+
+QString DialogSizeText(double points)
+{
+    return QString::number(std::round(points * 100.0) / 100.0, 'g', 10);
 }
 
 const std::array<TNamedColour, 16>& FontDialogColours()

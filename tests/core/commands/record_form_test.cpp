@@ -198,6 +198,45 @@ TEST_F(RecordForm, AddOnANewRecordFormAppendsWhatWasTyped)
     EXPECT_EQ(Texts().at(0), "Typed");
 }
 
+// The added record is empty, so the filter never matches it; the form still shows it, and
+// Update writes the record the status named, not the last match before it.
+TEST_F(RecordForm, AddWithTheFilterOnShowsTheNewRecordAndUpdateWritesIt)
+{
+    form.Build();
+    TLabelDocument& d = f.state.Document;
+    f.state.LocateCriteria = {2, LocateOp::Greater, "City1"};  // records 2 to 5
+    d.FilterOn = 1;
+    struct Case {
+        const char* name;
+        bool typedFirst;  // typed into a new-record form before Add
+    } cases[] = {{"empty record", false}, {"typed record", true}};
+    int32_t count = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Command(kDbTopRecord);
+        form.Command(kDbEndRecord);
+        EXPECT_EQ(Current(), 4);  // the last match
+        if (c.typedFirst) {
+            form.Enter(1);  // record 5 updated, an empty form numbered 6 follows
+            form.SetBoxText(1, "Aarau");  // sorts before "City1": not a match
+        }
+        form.Command(kDbAdd);
+        ++count;
+        EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(count) + "  added.");
+        EXPECT_EQ(Current(), count - 1);
+        EXPECT_EQ(form.RecordNumberText(), " Record number:   " + std::to_string(count));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"", c.typedFirst ? "Aarau" : ""}));
+
+        form.SetBoxText(0, "Added");
+        form.Command(kDbUpdate);
+        EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(count) + "  updated.");
+        const auto rows = FileRows();
+        ASSERT_EQ(rows.size(), size_t(count));
+        EXPECT_EQ(rows.back(), (std::vector<std::string>{"Added", c.typedFirst ? "Aarau" : "", ""}));
+        EXPECT_EQ(rows.at(4), (std::vector<std::string>{"Name5", "City5", "N5"}));
+    }
+}
+
 TEST_F(RecordForm, UpdateAndDeleteWithoutACurrentRecordDoNothing)
 {
     form.Build();

@@ -124,5 +124,24 @@ TEST_F(DbFormView, ArrowKeysWalkTheRecordsAndAskAboutTyping)
     EXPECT_EQ(FileRows().at(1).at(0), "Bobby");
 }
 
+TEST_F(DbFormView, AddWithTheFilterOnShowsTheNewRecordForTyping)
+{
+    f.state.LocateCriteria = {2, LocateOp::Greater, "Bern"};  // Chur and Genf
+    f.state.Document.FilterOn = 1;
+    view.RunCommand(kDbEndRecord);
+    EXPECT_EQ(Box(0).text(), "Cleo");
+    view.RunCommand(kDbAdd);
+    EXPECT_EQ(f.state.StatusBuffer, "Database record  #4  added.");
+    EXPECT_EQ(view.Form().RecordNumberText(), " Record number:   4");
+    EXPECT_EQ(Box(0).text(), "");
+    EXPECT_EQ(Box(1).text(), "");
+    Box(0).setFocus();
+    QTest::keyClicks(&Box(0), "Dora");
+    view.RunCommand(kDbUpdate);
+    EXPECT_EQ(f.state.StatusBuffer, "Database record  #4  updated.");
+    EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{
+                              {"Ada", "Bern"}, {"Bob", "Chur"}, {"Cleo", "Genf"}, {"Dora", ""}}));
+}
+
 } // namespace
 } // namespace tabulon::desktop

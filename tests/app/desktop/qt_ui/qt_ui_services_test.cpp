@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -333,21 +332,20 @@ TEST(QtUiServices, TheFontDialogOpensOnTheFontAndItsColourAndGivesBothBack)
     ModalAnswerer answer([](QWidget& modal) {
         auto* dialog = dynamic_cast<TFontDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_DOUBLE_EQ(dialog->Chooser()->currentFont().pointSizeF(), 12.0);
-        EXPECT_EQ(dialog->Chooser()->currentFont().family(), Q("DejaVu Sans"));
-        EXPECT_EQ(dialog->Chooser()->currentFont().weight(), QFont::Normal);
-        EXPECT_FALSE(dialog->Chooser()->currentFont().italic());
+        EXPECT_DOUBLE_EQ(dialog->CurrentFont().pointSizeF(), 12.0);
+        EXPECT_EQ(dialog->CurrentFont().family(), Q("DejaVu Sans"));
+        EXPECT_EQ(dialog->CurrentFont().weight(), QFont::Normal);
+        EXPECT_FALSE(dialog->CurrentFont().italic());
         EXPECT_EQ(dialog->ColourBox()->currentText(), Q("Navy"));
         EXPECT_EQ(dialog->ColourBox()->count(), 16);
         EXPECT_EQ(dialog->findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly).size(), 1);
-        for (auto* own : dialog->Chooser()->findChildren<QDialogButtonBox*>()) EXPECT_FALSE(own->isVisible());
         LogFont bold;
         bold.Height = -12;  // 9 points
         bold.Weight = 700;
         bold.Italic = 1;
         bold.Underline = 1;
         bold.SetFace("DejaVu Sans");
-        dialog->Chooser()->setCurrentFont(DialogFontFromLogFont(bold));
+        dialog->SetCurrentFont(DialogFontFromLogFont(bold));
         dialog->ColourBox()->setCurrentIndex(dialog->ColourBox()->findText(Q("Red")));
         dialog->accept();
     });
@@ -364,7 +362,7 @@ TEST(QtUiServices, TheFontDialogOpensOnTheFontAndItsColourAndGivesBothBack)
     ModalAnswerer cancel([](QWidget& modal) {
         auto* dialog = dynamic_cast<TFontDialog*>(&modal);
         EXPECT_EQ(dialog->ColourBox()->currentText(), Q("Red"));
-        dialog->Chooser()->setCurrentFont(QFont(Q("DejaVu Serif"), 30));
+        dialog->SetCurrentFont(QFont(Q("DejaVu Serif"), 30));
         dialog->reject();
     });
     EXPECT_FALSE(ui.ChooseFont(font, colour));
