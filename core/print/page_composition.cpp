@@ -36,6 +36,57 @@ private:
     double zoom_;
 };
 
+// The labels' common part, drawn once and repeated: the objects that draw alike on every
+// label (LabelIndependentPrefix) are drawn into the first cell of each size (and, when they
+// hatch, of each place in the 8-pixel hatch grid), kept, and put into the next such cells
+// before the rest of each label is drawn on top. Only on surfaces that keep pixels, and
+// only where the cells do not overlap and lie on the white page, so what lies under each
+// cell before its label is drawn is alike.
+class TCellRepeater {
+public:
+    TCellRepeater(const TLabelDocument& d, bool clipped)
+        : prefix_(clipped ? LabelIndependentPrefix(d) : 0), hatched_(PrefixHatches(d, prefix_))
+    {
+    }
+    size_t Prefix() const { return prefix_; }
+
+    // True when the common part is in the cell; false leaves it to be drawn, then Keep.
+    bool Put(Surface& s, const IntRect& cell, bool repeatable)
+    {
+        if (prefix_ == 0 || !repeatable) return false;
+        for (const Kept& k : kept_) {
+            if (k.Key == KeyOf(cell)) return s.PutArea(*k.Area, cell.left, cell.top);
+        }
+        return false;
+    }
+    void Keep(Surface& s, const IntRect& cell, bool repeatable)
+    {
+        if (prefix_ == 0 || !repeatable) return;
+        for (const Kept& k : kept_) {
+            if (k.Key == KeyOf(cell)) return;
+        }
+        if (auto area = s.KeepArea(cell)) kept_.push_back({KeyOf(cell), std::move(area)});
+    }
+
+private:
+    struct Key {
+        int32_t Width, Height, GridX, GridY;
+        bool operator==(const Key&) const = default;
+    };
+    struct Kept {
+        Key Key;
+        std::shared_ptr<const SurfaceArea> Area;
+    };
+    Key KeyOf(const IntRect& c) const
+    {
+        return {c.right - c.left, c.bottom - c.top, hatched_ ? c.left & 7 : 0, hatched_ ? c.top & 7 : 0};
+    }
+
+    size_t prefix_;
+    bool hatched_;
+    std::vector<Kept> kept_;
+};
+
 } // namespace
 
 bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surface,
@@ -76,6 +127,9 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     TRenderContext context = RenderContextFor(state, &access);
     const int32_t total = records.RecordCount();
     bool result = false;
+    TCellRepeater repeater(d, options.ClipCells && options.RepeatCells);
+    const IntRect onPage{RoundToInt32(page.x1), RoundToInt32(page.y1), RoundToInt32(page.x2), RoundToInt32(page.y2)};
+    const bool apart = stock.HorzSpacing >= 0 && stock.VertSpacing >= 0;
 
     for (int32_t r = 0; r < cells.Rows; ++r) {
         for (int32_t c = 0; c < cells.Columns; ++c) {
@@ -98,7 +152,15 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
             if (used) {
                 if (options.ClipCells) surface.SetClipRect(cell);
                 context.Record = n >= 0 && n < total ? n : -1;
-                DrawObjects(surface, d, options.Mode, n, context);
+                // A cell wholly on the white page (inside its outline, when there is one).
+                const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
+                                        cell.right < onPage.right && cell.bottom < onPage.bottom;
+                const size_t common = repeater.Prefix();
+                if (!repeater.Put(surface, cell, repeatable)) {
+                    DrawObjectRange(surface, d, options.Mode, n, context, 0, common);
+                    repeater.Keep(surface, cell, repeatable);
+                }
+                DrawObjectRange(surface, d, options.Mode, n, context, common, d.Objects.Count());
                 if (options.ClipCells) surface.ClearClip();
             }
             if (options.Outlines) {

@@ -21,6 +21,9 @@ struct TComposeOptions {
     int32_t StartLabel = 1;
     // Each label is clipped to its cell; the preview draws unclipped while it is scrolled.
     bool ClipCells = true;
+    // On a surface that keeps pixels, the labels' common part is drawn once and repeated in
+    // the other cells, pixel for pixel what drawing it there gives.
+    bool RepeatCells = true;
 };
 
 // Draws page pageNumber (from 1) into page, the whole physical page in device pixels.

@@ -126,14 +126,48 @@ void UpdateTextBounds(const TLabelDocument& d, TLabelObject& o, const IntRect& b
 void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
                  const TRenderContext& context)
 {
+    DrawObjectRange(surface, d, mode, serialCounter, context, 0, d.Objects.Count());
+}
+
+size_t LabelIndependentPrefix(const TLabelDocument& d)
+{
+    size_t n = 0;
+    for (const auto& item : d.Objects) {
+        const TLabelObject& o = *item;
+        switch (o.Kind()) {
+        case okDBField:
+        case okSerialText: return n;
+        case okBarCode:
+            if (ReadBarCodeParams(o.Data).Data.Text().find('{') != std::string::npos) return n;
+            break;
+        default: break;
+        }
+        ++n;
+    }
+    return n;
+}
+
+bool PrefixHatches(const TLabelDocument& d, size_t count)
+{
+    std::optional<TObjectStyle> fallback;
+    for (size_t i = 0; i < count && i < d.Objects.Count(); ++i) {
+        if (StyleOf(d, d.Objects.At(i), fallback).HatchStyle >= 1) return true;
+    }
+    return false;
+}
+
+void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
+                     const TRenderContext& context, size_t first, size_t last)
+{
     surface.SetRop2(RasterOp::CopyPen);
     TSerialTextParams localSerialForm;
     TSerialTextParams& serialForm = context.SerialForm ? *context.SerialForm : localSerialForm;
     std::optional<TObjectStyle> fallbackStyle;
     int fieldNumber = -1;
 
-    for (auto& item : d.Objects) {
-        TLabelObject& o = *item;
+    last = std::min(last, d.Objects.Count());
+    for (size_t i = first; i < last; ++i) {
+        TLabelObject& o = d.Objects.At(i);
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
         const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
         const RealRect w = o.Rec.Bounds.Value();

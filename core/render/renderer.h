@@ -18,6 +18,18 @@ namespace tabulon {
 // in, so the document changes.
 void DrawObjects(Surface& surface, TLabelDocument& document, int mode, int32_t serialCounter,
                  const TRenderContext& context);
+// The same for the objects from index first up to (not including) last; the objects before
+// first hold no database field (their numbering starts at first).
+void DrawObjectRange(Surface& surface, TLabelDocument& document, int mode, int32_t serialCounter,
+                     const TRenderContext& context, size_t first, size_t last);
+
+// How many objects from the first on draw alike on every label of a page: none of them
+// shows a record's value or a serial number. What they draw in one cell, repeated in another
+// at a whole-pixel offset, is what drawing them there would give.
+size_t LabelIndependentPrefix(const TLabelDocument& document);
+// Whether any of the first count objects fills with a hatch pattern, which lies on the
+// device's absolute 8-pixel grid (so repeating it elsewhere needs the same place in the grid).
+bool PrefixHatches(const TLabelDocument& document, size_t count);
 
 // After a text or serial text was drawn in box (device pixels): x2 and y1 of its bounds
 // follow the box's size; the bottom-left corner x1, y2 is the anchor and stays.

@@ -11,6 +11,7 @@
 // of the state. Arcs turn counter-clockwise on the device and text stands upright whatever
 // the mapping, as on the old devices.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -69,6 +70,12 @@ enum class PolyFillMode : int32_t { Alternate = 1, Winding = 2 };
 enum TextAlign : uint32_t {
     kAlignLeft = 0, kAlignRight = 2, kAlignCenter = 6,
     kAlignTop = 0, kAlignBottom = 8, kAlignBaseline = 24,
+};
+
+// Pixels a raster surface kept (Surface::KeepArea), to put back elsewhere on it.
+class SurfaceArea {
+public:
+    virtual ~SurfaceArea() = default;
 };
 
 // Options of DrawText.
@@ -149,6 +156,13 @@ public:
     // scaled and kept lossless on vector devices; the raster operation does not apply. A
     // surface that cannot show pictures draws nothing.
     virtual void DrawRaster(const TRasterImage& image, const IntRect& dest) {}
+
+    // Raster surfaces repeat what they drew: KeepArea holds the pixels of rect (device
+    // pixels, right and bottom edges excluded), PutArea puts them back with their top-left at
+    // (x, y), pixel for pixel, whatever the clip. A surface that cannot keeps nothing (null),
+    // and refuses (false) what does not lie wholly on it; the caller then draws.
+    virtual std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) { return nullptr; }
+    virtual bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) { return false; }
 
     virtual void SetClipRect(const IntRect& rect) = 0;
     virtual void ClearClip() = 0;

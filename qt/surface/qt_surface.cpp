@@ -342,6 +342,8 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
     if (t > b) std::swap(t, b);
     const double width = double(r) - l, height = double(b) - t;
     if (width <= 0 || height <= 0) return;
+    const double margin = PenWidth() + 2.0;
+    if (OffDevice(QRectF(l - margin, t - margin, width + 2 * margin, height + 2 * margin))) return;
     if (!BeginRop()) return;
     Reach(QRectF(l, t, width, height));
     const double rx = std::min(cornerW, width) / 2, ry = std::min(cornerH, height) / 2;
@@ -475,6 +477,7 @@ void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest
                     std::max(dest.left, dest.right), std::max(dest.top, dest.bottom)};
     if (image.width <= 0 || image.height <= 0 || d.Width() == 0 || d.Height() == 0) return;
     if (image.argb.size() < size_t(image.width) * size_t(image.height)) return;
+    if (OffDevice(QRectF(QRectFromIntRect(d)).adjusted(-1, -1, 1, 1))) return;
     // The pixels are handed over as they are: TRasterImage keeps Qt's ARGB32 layout.
     Reach(QRectF(QRectFromIntRect(d)));
     const QImage view(reinterpret_cast<const uchar*>(image.argb.data()), image.width, image.height,

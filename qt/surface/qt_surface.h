@@ -98,6 +98,9 @@ public:
 
     void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
+    std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) override;
+    bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) override;
+
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
     void IntersectClipRect(const IntRect& rect) override;
@@ -168,8 +171,14 @@ private:
     int PenWidth() const;
     // Raster images only: shapes and wide lines as runs of pixels a row.
     QRect DrawableArea() const;  // the device's pixels within the clip rectangle
+    // On pixels, a drawing whose ink lies wholly within extent changes none of them when the
+    // extent misses the drawable area: it is left out (a page of labels each clipped to its
+    // cell, a canvas zoomed beyond its window).
+    bool OffDevice(const QRectF& extent) const;
     // The image, when runs may be painted straight into its pixels.
     QImage* RunImage() const;
+    // The image painted on, when its pixels are the surface's device pixels one for one.
+    QImage* PixelImage() const;
     void FillRuns(std::span<const QRect> runs, const Brush& brush);
     // False when the rectangle is left to the painter.
     bool FillRectDirectly(const QRectF& rect, const Brush& brush);

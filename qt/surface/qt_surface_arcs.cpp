@@ -57,6 +57,8 @@ void QtSurface::DrawArc(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b
     if (width <= 0 || height <= 0) return;
     const bool outlined = state_.pen.style != PenStyle::Null;
     if (kind == ArcKind::Open && !outlined) return;
+    const double margin = PenWidth() + 2.0;
+    if (OffDevice(QRectF(ordered.left - margin, ordered.top - margin, width + 2 * margin, height + 2 * margin))) return;
     if (!BeginRop()) return;
     Reach(QRectF(ordered.left, ordered.top, width, height));
 

@@ -1,9 +1,29 @@
 #include "qt/surface/qt_surface.h"
 
+#include <algorithm>
+
 #include <QPainterPath>
 #include <QPolygonF>
 
 namespace tabulon {
+
+namespace {
+
+// Where points joined by a pen of the given width may put ink.
+QRectF PointExtent(std::span<const IntPoint> points, double margin)
+{
+    int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
+    for (const IntPoint& p : points) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        t = std::min(t, p.y);
+        b = std::max(b, p.y);
+    }
+    return QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1);
+}
+
+} // namespace
+
 
 namespace {
 
@@ -67,6 +87,7 @@ void QtSurface::DrawPolygons(std::span<const IntPoint> logical, std::span<const 
         next += size_t(count);
     }
     if (polygons.empty()) return;
+    if (OffDevice(PointExtent(points.first(next), PenWidth() + 2.0))) return;
     if (!BeginRop()) return;
     ReachPoints(points.first(next), PenWidth());
     if (state_.brush.kind != BrushKind::Hollow) {
@@ -96,6 +117,7 @@ void QtSurface::Polyline(std::span<const IntPoint> logical)
 {
     if (!IsActive() || logical.size() < 2 || state_.pen.style == PenStyle::Null) return;
     const std::span<const IntPoint> points = DevPoints(logical);
+    if (OffDevice(PointExtent(points, PenWidth() + 2.0))) return;
     if (!BeginRop()) return;
     ReachPoints(points, PenWidth());
     if (raster_ && PenWidth() == 1) {

@@ -18,6 +18,11 @@ QRect QtSurface::DrawableArea() const
     return state_.clip ? whole & QRectFromIntRect(*state_.clip) : whole;
 }
 
+bool QtSurface::OffDevice(const QRectF& extent) const
+{
+    return raster_ && !extent.intersects(QRectF(DrawableArea()));
+}
+
 QImage* QtSurface::RunImage() const
 {
     if (!raster_ || state_.rop != RasterOp::CopyPen) return nullptr;

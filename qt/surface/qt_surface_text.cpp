@@ -137,6 +137,7 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     }
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
+        if (OffDevice(TextExtent(x + left, y + baseline, width))) return;
         Reach(TextExtent(x + left, y + baseline, width));
         DrawTextLine(x + left, y + baseline, text, width, offsets, shaped);
         return;
@@ -211,6 +212,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     if (!IsActive()) return logicalHeight;
 
     const bool clipped = (flags & kDtNoClip) == 0;
+    if (clipped && OffDevice(QRectF(QRectFromIntRect(box)))) return logicalHeight;
     // Lines clipped to the box lie within the box.
     if (clipped) Reach(QRectF(QRectFromIntRect(box)));
     if (clipped) {
@@ -223,6 +225,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
         const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
+        if (!clipped && OffDevice(TextExtent(left, baseline, line.width))) continue;
         if (!clipped) Reach(TextExtent(left, baseline, line.width));
         DrawTextLine(left, baseline, line.text, line.width, {}, &line.shaped);
     }
