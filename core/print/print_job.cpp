@@ -1,5 +1,8 @@
 #include "core/print/print_job.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/base/rounding.h"
 #include "core/picture/image_library_link.h"
 #include "core/print/page_composition.h"
@@ -17,7 +20,66 @@ TPrintResult Failed(Printer& printer, int64_t printed)
     return {PrintOutcome::PrinterFailed, printed, printer.ErrorText()};
 }
 
+bool OfParity(int32_t page, PageParity parity)
+{
+    switch (parity) {
+    case PageParity::Odd:
+        return page % 2 == 1;
+    case PageParity::Even:
+        return page % 2 == 0;
+    case PageParity::All:
+        break;
+    }
+    return true;
+}
+
+// The record before each page's first label. Pages printed one after the other continue
+// from where the page before ended; any other page is found afresh, which with the filter on
+// means reading the records, so what was found is kept for the next copy.
+class PageStarts {
+public:
+    PageStarts(const TProgramState& state, RecordSource& records) : state_(state), records_(records) {}
+
+    int32_t Before(int32_t page)
+    {
+        const auto known = starts_.find(page);
+        if (known != starts_.end()) return known->second;
+        const int32_t n = RecordBeforePage(state_, records_, page, state_.StartLabel);
+        starts_.emplace(page, n);
+        return n;
+    }
+    // After page was composed, n is the record of its last label: where the next one starts.
+    void Ended(int32_t page, int32_t n) { starts_.emplace(page + 1, n); }
+
+private:
+    const TProgramState& state_;
+    RecordSource& records_;
+    std::map<int32_t, int32_t> starts_;
+};
+
 } // namespace
+
+std::vector<int32_t> PagesOfACopy(const TPrintRequest& request, int32_t pageCount)
+{
+    std::vector<TPageSpan> spans = request.Spans;
+    if (spans.empty()) {
+        spans.push_back({request.FromPage.value_or(1), request.ToPage.value_or(pageCount)});
+    }
+    std::vector<int32_t> pages;
+    for (const TPageSpan& span : spans) {
+        const int32_t last = request.Spans.empty() ? span.Last : std::min(span.Last, pageCount);
+        for (int32_t p = std::max(span.First, 1); p <= last; ++p) {
+            if (OfParity(p, request.Parity)) pages.push_back(p);
+            if (p == INT32_MAX) break;
+        }
+    }
+    if (!request.Spans.empty()) {
+        std::sort(pages.begin(), pages.end());
+        pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    }
+    if (request.Reverse) std::reverse(pages.begin(), pages.end());
+    return pages;
+}
 
 RealRect PrintPageRect(const TProgramState& state, const PrinterDeviceMetrics& m,
                        const TPrintRequest& request)
@@ -45,7 +107,9 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
     if (metrics.horzRes <= 0 || metrics.vertRes <= 0) return {PrintOutcome::NoPageSize, 0, {}};
     const int32_t first = request.FromPage.value_or(1);
     const int32_t last = request.ToPage.value_or(d.PageCount);
-    if (first < 1 || last < first || request.Copies < 1) return {PrintOutcome::EmptyRange, 0, {}};
+    if (request.Spans.empty() && (first < 1 || last < first)) return {PrintOutcome::EmptyRange, 0, {}};
+    const std::vector<int32_t> pages = PagesOfACopy(request, d.PageCount);
+    if (pages.empty() || request.Copies < 1) return {PrintOutcome::EmptyRange, 0, {}};
 
     if (!printer.BeginJob("Tabulon")) return Failed(printer, 0);
     // A picture on every label is decoded once for the job.
@@ -55,24 +119,29 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
     TComposeOptions options;
     options.StartLabel = state.StartLabel;
 
-    // Every copy starts at the same record; finding it may mean reading the records.
-    const int32_t startBefore = RecordBeforePage(state, records, first, state.StartLabel);
-    const int64_t total = (int64_t(last) - first + 1) * request.Copies;
+    PageStarts starts(state, records);
+    const int64_t total = int64_t(pages.size()) * request.Copies;
+    // Collated, the copies go round the pages; uncollated, each page is repeated in place.
+    const int32_t rounds = request.Collate ? request.Copies : 1;
+    const int32_t repeats = request.Collate ? 1 : request.Copies;
     int64_t printed = 0;
-    for (int32_t copy = 1; copy <= request.Copies; ++copy) {
-        int32_t n = startBefore;
-        for (int32_t p = first;; ++p) {
-            if (request.Cancelled && request.Cancelled()) {
-                if (!printer.EndJob()) return Failed(printer, printed);
-                return {PrintOutcome::Cancelled, printed, {}};
+    for (int32_t round = 0; round < rounds; ++round) {
+        for (const int32_t p : pages) {
+            for (int32_t repeat = 0; repeat < repeats; ++repeat) {
+                if (request.Cancelled && request.Cancelled()) {
+                    // Ending the job would send the pages so far; the user wanted none.
+                    printer.AbortJob();
+                    return {PrintOutcome::Cancelled, printed, {}};
+                }
+                Surface* surface = printer.BeginPage();
+                if (!surface) return Failed(printer, printed);
+                int32_t n = starts.Before(p);
+                ComposePageFrom(state, records, *surface, page, p, options, n);
+                starts.Ended(p, n);
+                if (!printer.EndPage()) return Failed(printer, printed);
+                ++printed;
+                if (progress) progress(printed, total);
             }
-            Surface* surface = printer.BeginPage();
-            if (!surface) return Failed(printer, printed);
-            ComposePageFrom(state, records, *surface, page, p, options, n);
-            if (!printer.EndPage()) return Failed(printer, printed);
-            ++printed;
-            if (progress) progress(printed, total);
-            if (p == last) break;
         }
     }
     if (!printer.EndJob()) return Failed(printer, printed);

@@ -1,8 +1,15 @@
 #include "qt/print/system_printer.h"
 
+#include <filesystem>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinterInfo>
+
+#include "qt/print/cups_queue.h"
 
 namespace tabulon {
 
@@ -50,6 +57,50 @@ bool SystemPrinter::Fail(const std::string& why)
     return false;
 }
 
+bool SystemPrinter::StartSpool()
+{
+    output_ = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
+    // Beside the file it replaces, so that the rename is atomic; a queue's in the temporary
+    // directory.
+    const QString pattern = output_.isEmpty()
+                                ? QDir::tempPath() + QStringLiteral("/tabulon-job-XXXXXX.pdf")
+                                : output_ + QStringLiteral(".XXXXXX");
+    spool_ = std::make_unique<QTemporaryFile>(pattern);
+    if (!spool_->open()) {
+        spool_.reset();
+        return false;
+    }
+    spool_->close();
+    // Through the engine, so that the printer stays what it is (a queue stays a queue) and
+    // only its pages go elsewhere.
+    printer_.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, spool_->fileName());
+    return true;
+}
+
+void SystemPrinter::EndSpool()
+{
+    if (!spool_) return;
+    printer_.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, output_);
+    spool_.reset();
+}
+
+bool SystemPrinter::Deliver()
+{
+    const QString spool = spool_->fileName();
+    if (output_.isEmpty()) {
+        std::string why;
+        const bool sent = SendToQueue(printer_, spool, printer_.docName(), why);
+        EndSpool();
+        return sent || Fail(why);
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(spool).toStdString(), QFile::encodeName(output_).toStdString(), ec);
+    if (!ec) spool_->setAutoRemove(false);
+    EndSpool();
+    if (ec) return Fail("\"" + output_.toStdString() + "\" could not be written: " + ec.message() + ".");
+    return true;
+}
+
 bool SystemPrinter::BeginJob(std::string_view documentName)
 {
     AbortJob();
@@ -57,10 +108,14 @@ bool SystemPrinter::BeginJob(std::string_view documentName)
     printer_.setDocName(QString::fromUtf8(documentName.data(), qsizetype(documentName.size())));
     printer_.setCreator(QStringLiteral("Tabulon"));
     printer_.setCopyCount(1);
-    printer_.setCollateCopies(false);
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
+    if ((toFile && printer_.outputFileName().isEmpty()) || !StartSpool()) {
+        return Fail("the printer \"" + printer_.printerName().toStdString() + "\" cannot print.");
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
+        EndSpool();
         return Fail("the printer \"" + printer_.printerName().toStdString() + "\" cannot print.");
     }
     surface_ = std::make_unique<QtSurface>(*painter_);
@@ -95,20 +150,24 @@ bool SystemPrinter::EndJob()
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended || printer_.printerState() == QPrinter::Error) {
+        EndSpool();
         return Fail("the printer \"" + printer_.printerName().toStdString() + "\" failed.");
     }
-    return true;
+    return Deliver();
 }
 
 void SystemPrinter::AbortJob()
 {
     surface_.reset();
     if (painter_ && painter_->isActive()) {
+        // Where the platform's engine can drop a job this does; Qt's CUPS and PDF engines
+        // cannot, and ending the painter completes the spool file, which is then let go.
         printer_.abort();
         painter_->end();
     }
     painter_.reset();
     pageStarted_ = false;
+    EndSpool();
 }
 
 } // namespace tabulon

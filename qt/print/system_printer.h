@@ -1,14 +1,18 @@
 #pragma once
 // The system's printers (CUPS queues) through QPrinter: the page's printable area and
 // resolution as the driver reports them, one page of the job per page printed. Copies are
-// the job's own business (collated, page by page), so the printer's copy count stays 1 and
-// the queue does not multiply them again.
+// the job's own business (collated or not, page by page), so the printer's copy count stays
+// 1 and the queue does not multiply them again. The pages go to a spool file of the job's
+// own, which reaches the queue (or, for a printer that writes a PDF file, replaces that
+// file) only when the job ends well: an abandoned job leaves nothing behind.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QPainter>
 #include <QPrinter>
+#include <QString>
+#include <QTemporaryFile>
 
 #include "core/print/paper_size.h"
 #include "core/print/printer.h"
@@ -41,8 +45,16 @@ public:
 
 private:
     bool Fail(const std::string& why);
+    // Points the printer at a new spool file; false when none could be made.
+    bool StartSpool();
+    // Gives the printer its own output back and lets the spool file go.
+    void EndSpool();
+    // The finished spool file to where the printer sends its pages.
+    bool Deliver();
 
     QPrinter& printer_;
+    std::unique_ptr<QTemporaryFile> spool_;
+    QString output_;  // the printer's own output file name, empty for a queue
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtSurface> surface_;
     bool pageStarted_ = false;

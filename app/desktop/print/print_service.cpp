@@ -1,6 +1,9 @@
 #include "app/desktop/print/print_service.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QSettings>
 
@@ -11,6 +14,7 @@
 #include "core/print/printer_metrics.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
+#include "qt/print/print_choices.h"
 #include "qt/print/system_printer.h"
 
 namespace tabulon::desktop {
@@ -22,22 +26,41 @@ constexpr int64_t kQuietPages = 3;
 
 QString OffsetKey(const QString& printerName) { return QStringLiteral("printers/") + printerName + QStringLiteral("/offset"); }
 
+// The dialog's Page Set. Qt hands it only to the print server, which would pick the odd or
+// even sheets of the job as it comes out, copies and all; so the job picks the pages itself.
+PageParity DialogPageParity(const QPrintDialog& dialog)
+{
+    const auto* pageSet = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    if (!pageSet || !pageSet->isEnabled()) return PageParity::All;
+    switch (pageSet->currentIndex()) {
+    case 1:
+        return PageParity::Odd;
+    case 2:
+        return PageParity::Even;
+    default:
+        return PageParity::All;
+    }
+}
+
 bool RunPrintDialog(QWidget* parent, QPrinter& printer, TPrintRequest& request, int32_t pageCount)
 {
+    // The printer is kept for the run; what the last job chose must not print again unseen.
+    ResetPrintChoices(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setMinMax(1, std::max(pageCount, 1));
-    // Copies are printed by the job itself, collated; the dialog's count is read back and
-    // the printer's own kept at 1.
-    printer.setCopyCount(1);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    if (printer.printRange() == QPrinter::PageRange) {
-        request.FromPage = printer.fromPage();
-        request.ToPage = printer.toPage();
+    // Qt's dialog checks a typed page set ("1,3-4") against the printer's page ranges before
+    // it sets them from the text, so it would refuse every page set now that the printer
+    // starts without a range; kept in step with the text, its check sees what was typed.
+    if (auto* pageSet = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))) {
+        QObject::connect(pageSet, &QLineEdit::textChanged, &dialog,
+                         [&printer](const QString& text) { printer.setPageRanges(QPageRanges::fromString(text)); });
     }
-    request.Copies = std::max(1, printer.copyCount());
-    printer.setCopyCount(1);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // The pages, their order and the copies are printed by the job itself.
+    ReadPrintChoices(printer, DialogPageParity(dialog), request);
     return true;
 }
 

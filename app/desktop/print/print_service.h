@@ -1,8 +1,8 @@
 #pragma once
 // The desktop program's printing: one QPrinter kept for the run (so Print Setup's printer
 // and paper carry over to the next print), the print dialog with its page range and copies,
-// the start-label dialog, a progress dialog that can cancel between pages, and each
-// printer's offset kept in the user's settings.
+// the start-label dialog, a progress dialog whose Cancel abandons the job between pages, and
+// each printer's offset kept in the user's settings.
 #include <functional>
 #include <memory>
 
@@ -41,7 +41,7 @@ public:
     // Whether the preview is open; the frame tells.
     std::function<bool()> IsPreviewOpen;
     // The dialogs, replaceable by tests. The print dialog gets the printer and the pages
-    // there are, and on OK sets the request's range and copies.
+    // there are, and on OK sets the request's pages, their order and the copies.
     std::function<bool(QPrinter&, TPrintRequest&, int32_t pageCount)> PrintDialog;
     std::function<bool(QPrinter&)> SetupDialog;
     std::function<bool(TStartLabelForm&)> StartLabelDialog;

@@ -131,9 +131,9 @@ TEST_F(PrintJob, NothingIsPrintedWithoutAPageOrARange)
     } cases[] = {
         {{0, 1100, 100, 100}, {}, PrintOutcome::NoPageSize},
         {{850, 0, 100, 100}, {}, PrintOutcome::NoPageSize},
-        {{850, 1100, 100, 100}, {3, 2, 1, 0, 0, {}}, PrintOutcome::EmptyRange},
-        {{850, 1100, 100, 100}, {0, 2, 1, 0, 0, {}}, PrintOutcome::EmptyRange},
-        {{850, 1100, 100, 100}, {1, 2, 0, 0, 0, {}}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {.FromPage = 3, .ToPage = 2}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {.FromPage = 0, .ToPage = 2}, PrintOutcome::EmptyRange},
+        {{850, 1100, 100, 100}, {.FromPage = 1, .ToPage = 2, .Copies = 0}, PrintOutcome::EmptyRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("row " + std::to_string(&c - cases));
@@ -221,7 +221,7 @@ TEST_F(PrintJob, TheOffsetMovesEveryPageAndAKnownMarginPlacesIt)
     }
 }
 
-TEST_F(PrintJob, CancellingEndsTheJobAfterTheLastWholePage)
+TEST_F(PrintJob, CancellingAbandonsTheJobSoNothingReachesThePrinter)
 {
     MakeRecords(65);
     RecordingPrinter printer;
@@ -231,9 +231,105 @@ TEST_F(PrintJob, CancellingEndsTheJobAfterTheLastWholePage)
     const TPrintResult r = RunPrintJob(state, *source, printer, request);
     EXPECT_EQ(r.Outcome, PrintOutcome::Cancelled);
     EXPECT_EQ(r.PagesPrinted, 2);
-    // The job is ended, not abandoned: the two pages are complete.
+    // Ending the job would hand the two pages to the printer: it is abandoned instead.
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"BeginJob Tabulon", "BeginPage", "EndPage",
-                                                       "BeginPage", "EndPage", "EndJob"}));
+                                                       "BeginPage", "EndPage", "AbortJob"}));
+}
+
+TEST_F(PrintJob, CopiesFollowTheCollateChoice)
+{
+    MakeRecords(65);
+    const struct {
+        bool collate;
+        std::vector<std::string> firstLabels;
+    } cases[] = {
+        {true, {Full(0), Full(30), Full(60), Full(0), Full(30), Full(60)}},
+        {false, {Full(0), Full(0), Full(30), Full(30), Full(60), Full(60)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
+        RecordingPrinter printer;
+        TPrintRequest request;
+        request.Copies = 2;
+        request.Collate = c.collate;
+        const TPrintResult r = RunPrintJob(state, *source, printer, request);
+        EXPECT_EQ(r.PagesPrinted, 6);
+        EXPECT_EQ(printer.FirstLabels(), c.firstLabels);
+    }
+}
+
+TEST_F(PrintJob, PageSetsParityAndReverseOrderChooseThePages)
+{
+    // 5 pages of 30 labels; each page's first label tells which page it is.
+    MakeRecords(150);
+    const auto page = [](int p) { return Full((p - 1) * 30); };
+    const struct {
+        std::optional<int32_t> from, to;
+        std::vector<TPageSpan> spans;
+        PageParity parity;
+        bool reverse;
+        std::vector<int> pages;
+        const char* why;
+    } cases[] = {
+        {{}, {}, {{1, 1}, {3, 3}}, PageParity::All, false, {1, 3}, "pages 1,3"},
+        {{}, {}, {{4, 5}, {1, 2}}, PageParity::All, false, {1, 2, 4, 5}, "spans in rising order"},
+        {{}, {}, {{2, 4}, {3, 9}}, PageParity::All, false, {2, 3, 4, 5}, "each page once, none past the last"},
+        {{}, {}, {}, PageParity::Odd, false, {1, 3, 5}, "odd pages"},
+        {{}, {}, {}, PageParity::Even, true, {4, 2}, "even pages, last first"},
+        {2, 4, {}, PageParity::Odd, false, {3}, "odd pages of a range are odd by their number"},
+        {2, 4, {}, PageParity::All, true, {4, 3, 2}, "a range, last first"},
+        {{}, {}, {{1, 2}, {5, 5}}, PageParity::Even, true, {2}, "even pages of a page set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        RecordingPrinter printer;
+        TPrintRequest request;
+        request.FromPage = c.from;
+        request.ToPage = c.to;
+        request.Spans = c.spans;
+        request.Parity = c.parity;
+        request.Reverse = c.reverse;
+        RunPrintJob(state, *source, printer, request);
+        std::vector<std::string> want;
+        for (const int p : c.pages) want.push_back(page(p));
+        EXPECT_EQ(printer.FirstLabels(), want);
+    }
+}
+
+TEST_F(PrintJob, AFilteredJobPrintsPagesOutOfOrderWithTheirOwnRecords)
+{
+    MakeRecords(100);
+    std::vector<std::string> odd;
+    for (int i = 1; i < 100; i += 2) odd.push_back("R" + std::to_string(i));
+    FilterTo(odd);
+    RecordingPrinter printer;
+    TPrintRequest request;
+    request.Reverse = true;
+    request.Copies = 2;
+    request.Collate = false;
+    RunPrintJob(state, *source, printer, request);
+    // 50 matches on two pages; page 2 starts with the 31st, 61, page 1 with the first, 1.
+    EXPECT_EQ(printer.FirstLabels(), (std::vector<std::string>{Full(61), Full(61), Full(1), Full(1)}));
+}
+
+TEST_F(PrintJob, AChoiceWithoutPagesPrintsNothing)
+{
+    MakeRecords(10);  // one page
+    const struct {
+        std::vector<TPageSpan> spans;
+        PageParity parity;
+    } cases[] = {
+        {{}, PageParity::Even},
+        {{{2, 3}}, PageParity::All},
+    };
+    for (const auto& c : cases) {
+        RecordingPrinter printer;
+        TPrintRequest request;
+        request.Spans = c.spans;
+        request.Parity = c.parity;
+        EXPECT_EQ(RunPrintJob(state, *source, printer, request).Outcome, PrintOutcome::EmptyRange);
+        EXPECT_TRUE(printer.calls.empty());
+    }
 }
 
 } // namespace
