@@ -118,6 +118,20 @@ constexpr int ToolOfCommand(int command)
     }
 }
 
+// The command that makes the tool active, or 0 for a tool no command selects.
+constexpr int CommandOfTool(int tool)
+{
+    constexpr int kToolCommands[] = {
+        kCmdZoomRect, kCmdFreehand, kCmdSelect, kCmdHVLine, kCmdLine, kCmdMeasure, kCmdSquare,
+        kCmdRoundRect, kCmdRectangle, kCmdClipArt, kCmdCircle, kCmdEllipse, kCmdText,
+        kCmdFastAddress, kCmdBarCode, kCmdSerialText, kCmdArc, kCmdParabola, kCmdPolygon,
+        kCmdPaste, kCmdDbField};
+    for (int command : kToolCommands) {
+        if (ToolOfCommand(command) == tool) return command;
+    }
+    return 0;
+}
+
 // Mouse modifiers the widget passes with each event.
 enum TModifiers : uint32_t { kModNone = 0, kModShift = 1, kModControl = 2 };
 
