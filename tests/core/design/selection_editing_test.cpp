@@ -191,6 +191,11 @@ TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
     EXPECT_THAT(names, ElementsAre("First Name", "Last  Name", "Address 1", "Address 2", "City", "State", "Zip"));
     ASSERT_THAT(ui.messages, SizeIs(1));
     EXPECT_EQ(ui.messages[0].text, "Database field can not be changed\n\rin a non-empty database file:\n\rTEMPJUNK.LDB");
+    // The new order is undone like any step: it adds and removes no field.
+    Tool(kCmdUndo);
+    EXPECT_EQ(Object(7).Kind(), okRectangle);
+    EXPECT_EQ(Object(6).Kind(), okDBField);
+    EXPECT_THAT(ui.messages, SizeIs(1));
 }
 
 TEST_F(SelectionEditing, NothingAddsOrRemovesAFieldWhileTheDatabaseHoldsRecords)
