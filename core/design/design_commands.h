@@ -26,6 +26,12 @@ constexpr int kCmdFlipVertical = 175;
 constexpr int kCmdFlipHorizontal = 176;
 constexpr int kCmdScale = 178;
 constexpr int kCmdSelectAll = 181;
+constexpr int kCmdAlignLeft = 183;
+constexpr int kCmdAlignCenter = 184;
+constexpr int kCmdAlignRight = 185;
+constexpr int kCmdAlignTop = 186;
+constexpr int kCmdAlignMiddle = 187;
+constexpr int kCmdAlignBottom = 188;
 constexpr int kCmdUndo = 1821;
 constexpr int kCmdPalette = 1822;
 constexpr int kCmdRedo = 1823;
@@ -112,7 +118,24 @@ constexpr int ToolOfCommand(int command)
     }
 }
 
+// The command that makes the tool active, or 0 for a tool no command selects.
+constexpr int CommandOfTool(int tool)
+{
+    constexpr int kToolCommands[] = {
+        kCmdZoomRect, kCmdFreehand, kCmdSelect, kCmdHVLine, kCmdLine, kCmdMeasure, kCmdSquare,
+        kCmdRoundRect, kCmdRectangle, kCmdClipArt, kCmdCircle, kCmdEllipse, kCmdText,
+        kCmdFastAddress, kCmdBarCode, kCmdSerialText, kCmdArc, kCmdParabola, kCmdPolygon,
+        kCmdPaste, kCmdDbField};
+    for (int command : kToolCommands) {
+        if (ToolOfCommand(command) == tool) return command;
+    }
+    return 0;
+}
+
 // Mouse modifiers the widget passes with each event.
 enum TModifiers : uint32_t { kModNone = 0, kModShift = 1, kModControl = 2 };
+
+// The keys the canvas passes on; the widget maps its own key codes onto these.
+enum TDesignKey : int { kKeyNone = 0, kKeyLeft, kKeyRight, kKeyUp, kKeyDown };
 
 } // namespace tabulon::design

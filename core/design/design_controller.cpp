@@ -6,6 +6,7 @@
 #include "core/design/design_commands.h"
 #include "core/design/dialog_forms.h"
 #include "core/design/edit_commands.h"
+#include "core/design/move_commands.h"
 #include "core/design/rulers.h"
 #include "core/design/selection_marks.h"
 #include "core/model/layout_fingerprint.h"
@@ -19,7 +20,8 @@ TDesignController::TDesignController(TProgramState& state) : state_(state), cont
 {
     ResetPageView(state.Document, state.PageWidth, state.PageHeight);
     state.Document.Modified = 0;
-    tools_.SelectTool(context_, kToolNone);
+    // The select tool's button shows pressed from the start, and clicks on the canvas select.
+    tools_.SelectTool(context_, kToolSelect);
     context_.EditingEnabled = false;
     UpdatePaste(context_);
     printedLayout_ = LayoutFingerprint(state.Document);
@@ -120,6 +122,21 @@ TCursorName TDesignController::CursorAt(IntPoint p) const
     return CursorForHit(SelectionHitCode(d, p.x + d.DeviceOffsetX, p.y + d.DeviceOffsetY), tool);
 }
 
+bool TDesignController::KeyPress(int key, uint32_t modifiers)
+{
+    // A gesture under way owns the selection until its release.
+    if (buttonDown_) return false;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case kKeyLeft: dx = -1; break;
+    case kKeyRight: dx = 1; break;
+    case kKeyUp: dy = -1; break;
+    case kKeyDown: dy = 1; break;
+    default: return false;
+    }
+    return NudgeSelection(context_, dx, dy, (modifiers & kModShift) != 0);
+}
+
 void TDesignController::WindowMouseMove(IntPoint p)
 {
     StatusFor(p);
@@ -216,6 +233,12 @@ bool TDesignController::RunCommand(int id)
     case kCmdFlipVertical: FlipCommand(context_, false); return true;
     case kCmdFlipHorizontal: FlipCommand(context_, true); return true;
     case kCmdScale: ScaleCommand(context_); return true;
+    case kCmdAlignLeft: AlignSelection(context_, TAlignEdge::Left); return true;
+    case kCmdAlignCenter: AlignSelection(context_, TAlignEdge::Center); return true;
+    case kCmdAlignRight: AlignSelection(context_, TAlignEdge::Right); return true;
+    case kCmdAlignTop: AlignSelection(context_, TAlignEdge::Top); return true;
+    case kCmdAlignMiddle: AlignSelection(context_, TAlignEdge::Middle); return true;
+    case kCmdAlignBottom: AlignSelection(context_, TAlignEdge::Bottom); return true;
     case kCmdPalette: PaletteCommand(context_); return true;
     case kCmdFonts: FontsCommand(context_); return true;
     case kCmdUndo: UndoCommand(context_); StatusFor({0, 0}); return true;
@@ -241,6 +264,9 @@ bool TDesignController::IsCommandEnabled(int id) const
     case kCmdFlipVertical: case kCmdFlipHorizontal: case kCmdScale:
         return context_.EditingEnabled;
     case kCmdPaste: return !state_.Document.ClipboardList.Empty();
+    case kCmdAlignLeft: case kCmdAlignCenter: case kCmdAlignRight:
+    case kCmdAlignTop: case kCmdAlignMiddle: case kCmdAlignBottom:
+        return SelectedCount(state_.Document) >= 2;
     case kCmdDbField: case kCmdFastAddress: return !state_.Document.DbHasRecords;
     default: return true;
     }

@@ -45,6 +45,9 @@ public:
     void MouseDoubleClick(IntPoint point, uint32_t modifiers);
     // The cursor for the point (hit code of the selection, else the active tool's own).
     TCursorName CursorAt(IntPoint point) const;
+    // A key on the canvas (TDesignKey, modifiers TModifiers): the arrows move the selection
+    // one grid step, with Shift one pixel. False when the key did nothing here.
+    bool KeyPress(int key, uint32_t modifiers);
     // The mouse over the design window outside the canvas (its own client coordinates).
     void WindowMouseMove(IntPoint point);
 

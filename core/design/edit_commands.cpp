@@ -90,11 +90,29 @@ bool KeepFieldOrder(TLabelDocument& d, const std::vector<const TLabelObject*>& o
     return true;
 }
 
+// The new order as one undo step: every place that now holds another object is recorded as
+// modified with the object it held before, so that a replay swaps the old objects back into
+// their places and the next one the new objects again. The steps recorded before then meet
+// the list in the order their indices were taken in.
+void RecordNewOrder(TLabelDocument& d, const std::vector<TLabelObject*>& before)
+{
+    bool any = false;
+    for (size_t p = 0; p < before.size(); ++p) {
+        if (&d.Objects.At(p) == before[p]) continue;
+        d.UndoRing.RecordUndo(*before[p], kUndoModified, int32_t(p));
+        any = true;
+    }
+    // An order that stayed as it was is no step: an empty one would hide the older steps.
+    if (any) d.UndoRing.CloseStep();
+}
+
 void Reorder(TDesignContext& c, bool toFront)
 {
     TLabelDocument& d = c.Doc;
+    std::vector<TLabelObject*> before;
     std::vector<const TLabelObject*> oldFields;
     for (const auto& o : d.Objects) {
+        before.push_back(o.get());
         if (o->Kind() == okDBField) oldFields.push_back(o.get());
     }
     auto scratch = TakeSelected(d);
@@ -107,8 +125,7 @@ void Reorder(TDesignContext& c, bool toFront)
         }
     }
     if (d.DbHasRecords && KeepFieldOrder(d, oldFields)) ShowDbFieldLocked(c);
-    // The undo steps name objects by their index; after a new order they would name others.
-    d.UndoRing = TUndoRing{};
+    RecordNewOrder(d, before);
     d.Modified = 1;
     c.RequestRepaint();
 }

@@ -12,7 +12,8 @@ void CopyCommand(TDesignContext& c);
 void ClearCommand(TDesignContext& c);
 void SelectAllCommand(TDesignContext& c);
 // While the database holds records the database fields keep their order among themselves,
-// since the k-th field object stands for field k of every record.
+// since the k-th field object stands for field k of every record. A new order is one undo
+// step.
 void BringToFrontCommand(TDesignContext& c);
 void SendToBackCommand(TDesignContext& c);
 void FlipCommand(TDesignContext& c, bool horizontal);

@@ -57,6 +57,9 @@ RealRect PointListBounds(const TLabelObject& object);
 void TransformObject(TLabelDocument& document, TLabelObject& object, int handle,
                      const RealRect& newFrame, const RealRect& oldFrame);
 
+// Moves one object by whole world units: its box and, for point lists, its points.
+void MoveObject(TLabelDocument& document, TLabelObject& object, double dx, double dy);
+
 // TransformObject on every selected object, each recorded as modified in the undo ring; one
 // undo step for all of them (closed even when nothing is selected).
 void TransformSelected(TLabelDocument& document, const RealRect& oldFrame,

@@ -85,6 +85,13 @@ void TransformObject(TLabelDocument& d, TLabelObject& object, int handle,
     NormalizeBounds(object);
 }
 
+void MoveObject(TLabelDocument& d, TLabelObject& object, double dx, double dy)
+{
+    if (object.Kind() == okDBField) d.DbFieldsChanged = 1;
+    MapCoordinates(object, [dx](double x) { return x + dx; }, [dy](double y) { return y + dy; });
+    NormalizeBounds(object);
+}
+
 void TransformSelected(TLabelDocument& d, const RealRect& oldFrame, const RealRect& newFrame,
                        int handle)
 {

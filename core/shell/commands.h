@@ -27,6 +27,13 @@ enum TCommand : uint16_t {
     cmFlipHorizontal = 176,
     cmScale = 178,
     cmSelectAll = 181,
+    // Align the selected objects on an edge or centre line of the box around them.
+    cmAlignLeft = 183,
+    cmAlignCenter = 184,
+    cmAlignRight = 185,
+    cmAlignTop = 186,
+    cmAlignMiddle = 187,
+    cmAlignBottom = 188,
     cmHelpIndex = 901,
     cmHelpOnHelp = 905,
     cmAbout = 999,

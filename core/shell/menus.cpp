@@ -33,7 +33,11 @@ constexpr TMenuItem kMapEdit[] = {
     kSep,
     {cmBringToFront, "Bring To Front"}, {cmSendToBack, "Send To Back"},
     {cmFlipVertical, "Flip &Vertical"}, {cmFlipHorizontal, "Flip &Horizontal"},
-    {cmScale, "&Scale"}};
+    {cmScale, "&Scale"},
+    kSep,
+    {cmAlignLeft, "Align &Left"},       {cmAlignCenter, "Align Ce&nter"},
+    {cmAlignRight, "Align Ri&ght"},     {cmAlignTop, "Align T&op"},
+    {cmAlignMiddle, "Align &Middle"},   {cmAlignBottom, "Align &Bottom"}};
 constexpr TMenuItem kMapView[] = {
     {cmLabelTypes, "&Label Types..."}, kSep,
     {cmActualSize, "&Actual Size"},    {cmZoomIn, "Zoom 200%\tCtrl+I"},

@@ -1,5 +1,7 @@
 #include "app/desktop/design/canvas.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,12 +16,23 @@ namespace {
 
 IntPoint Point(const QMouseEvent* e) { return {int32_t(e->position().x()), int32_t(e->position().y())}; }
 
-uint32_t Modifiers(const QMouseEvent* e)
+uint32_t Modifiers(const QInputEvent* e)
 {
     uint32_t m = design::kModNone;
     if (e->modifiers() & Qt::ShiftModifier) m |= design::kModShift;
     if (e->modifiers() & Qt::ControlModifier) m |= design::kModControl;
     return m;
+}
+
+int KeyOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left: return design::kKeyLeft;
+    case Qt::Key_Right: return design::kKeyRight;
+    case Qt::Key_Up: return design::kKeyUp;
+    case Qt::Key_Down: return design::kKeyDown;
+    default: return design::kKeyNone;
+    }
 }
 
 } // namespace
@@ -87,6 +100,15 @@ void TCanvas::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton) return;
     controller_.MouseRelease(Point(e), Modifiers(e));
     AfterEvent(e->position().toPoint());
+}
+
+void TCanvas::keyPressEvent(QKeyEvent* e)
+{
+    if (!controller_.KeyPress(KeyOf(e), Modifiers(e))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    AfterEvent(mapFromGlobal(QCursor::pos()));
 }
 
 void TCanvas::mouseDoubleClickEvent(QMouseEvent* e)

@@ -2,7 +2,7 @@
 // The design window's canvas: its picture lives in an image the size of the widget, which
 // the core's controller paints and every tool's feedback draws into (NOT and XOR rubber bands
 // are exact there); an expose only copies the image. Mouse events go to the controller as
-// they come.
+// they come, and so do the keys that move the selection.
 #include <memory>
 
 #include <QImage>
@@ -37,6 +37,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AfterEvent(QPoint at);

@@ -20,6 +20,7 @@
 #include "app/desktop/stock/label_layout_win.h"
 #include "app/desktop/stock/label_select_win.h"
 #include "core/commands/layout_flows.h"
+#include "core/design/design_commands.h"
 #include "core/picture/image_error_message.h"
 #include "core/program/program_state.h"
 #include "core/shell/accelerators.h"
@@ -220,6 +221,8 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         break;
     case umDesignActivated:
         buttonBar_->ShowButtonSet(kButtonsDesign);
+        // The latched buttons show the tool the design window has active.
+        buttonBar_->SetCommandLatched(design::CommandOfTool(state_.Document.CurrentToolIndex), true);
         if (DesignWindow()) DesignWindow()->update();
         UpdateFieldTools();
         break;

@@ -37,9 +37,15 @@ public:
         TLabelDocument& d = c.Doc;
         moved_ = false;
         press_ = p;
-        code_ = SelectionHitCode(d, p.x + d.DeviceOffsetX, p.y + d.DeviceOffsetY);
+        adding_ = (c.Modifiers & design::kModControl) != 0;
+        // With Ctrl the press adds to the selection wherever it is, also on the frame.
+        code_ = adding_ ? int(kHandleNone) : SelectionHitCode(d, p.x + d.DeviceOffsetX, p.y + d.DeviceOffsetY);
         if (code_ == kHandleNone) {
-            RemoveSelectionMarks(c);
+            if (adding_) {
+                HideHandles(c);
+            } else {
+                RemoveSelectionMarks(c);
+            }
             frameActive_ = false;
             a_ = b_ = p;
             bandShown_ = false;
@@ -182,15 +188,22 @@ private:
         TLabelDocument& d = c.Doc;
         if (bandShown_) Band(c);
         bandShown_ = false;
-        DeselectAll(d);
+        if (!adding_) DeselectAll(d);
         if (std::abs(b_.x - a_.x) < 2 || std::abs(b_.y - a_.y) < 2) {
             const double wx = CanvasToWorldX(d, press_.x + d.DeviceOffsetX);
             const double wy = CanvasToWorldY(d, press_.y + d.DeviceOffsetY);
             for (auto& o : d.Objects) {
-                if (o->HasData() && PointInBounds(*o, wx, wy)) {
-                    SelectOne(c, *o);
-                    return;
+                if (!o->HasData() || !PointInBounds(*o, wx, wy)) continue;
+                if (adding_) {
+                    o->Rec.Flags ^= kSelectedFlag;
+                    break;
                 }
+                SelectOne(c, *o);
+                return;
+            }
+            if (adding_) {
+                FrameSelected(c);
+                return;
             }
             d.SelectionWorld = {};
             d.SelectionFrame = {};
@@ -199,26 +212,25 @@ private:
         }
         const RealRect area = WorldOf(d, {double(a_.x + d.DeviceOffsetX), double(a_.y + d.DeviceOffsetY),
                                           double(b_.x + d.DeviceOffsetX), double(b_.y + d.DeviceOffsetY)});
-        bool any = false;
         for (auto& o : d.Objects) {
-            if (o->HasData() && BoundsInside(*o, area.x1, area.y1, area.x2, area.y2)) {
-                o->Rec.Flags |= kSelectedFlag;
-                any = true;
-            }
+            if (o->HasData() && BoundsInside(*o, area.x1, area.y1, area.x2, area.y2)) o->Rec.Flags |= kSelectedFlag;
         }
-        if (any) {
-            RebuildSelection(c);
-            frameActive_ = true;
-        } else {
-            d.SelectionWorld = {};
-            d.SelectionFrame = {};
-            d.ReferenceFrame = {};
-        }
+        FrameSelected(c);
+    }
+
+    // The frame around every selected object, or no frame when none is.
+    void FrameSelected(TDesignContext& c)
+    {
+        RebuildSelection(c);
+        frameActive_ = !RectIsEmpty(c.Doc.SelectionWorld);
     }
 
     bool frameActive_ = false;
     bool moved_ = false;
     bool bandShown_ = false;
+    // Ctrl held at the press: a click toggles the object under it in the selection, a drag adds
+    // what lies inside; the rest of the selection stays.
+    bool adding_ = false;
     int code_ = kHandleNone;
     IntPoint press_, a_, b_;
 };

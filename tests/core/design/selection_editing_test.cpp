@@ -4,7 +4,7 @@
 
 #include "core/design/clipboard_bytes.h"
 #include "core/model/view_mapping.h"
-#include "design_fixture.h"
+#include "named_objects.h"
 #include "support/temp_dir.h"
 
 namespace tabulon::testing {
@@ -16,50 +16,7 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-class SelectionEditing : public DesignFixture {
-protected:
-    // A rectangle drawn with the tool from one canvas point to another, named by its fill
-    // colour's red value so the orders can be read.
-    TLabelObject& Rect(IntPoint a, IntPoint b, uint8_t name)
-    {
-        doc.CurrentStyle.FillColor = RGB(name, 0, 0);
-        Tool(kCmdRectangle);
-        Drag({a, b});
-        return doc.Objects.At(doc.Objects.Count() - 1);
-    }
-    uint8_t NameOf(const TLabelObject& o) { return uint8_t(RedOf(doc.StyleList[size_t(o.Rec.StyleIndex)].FillColor)); }
-    std::string Order()
-    {
-        std::string s;
-        for (const auto& o : doc.Objects) s += char(NameOf(*o));
-        return s;
-    }
-    std::string Selected()
-    {
-        std::string s;
-        for (const auto& o : doc.Objects) {
-            if (o->Rec.Flags & kSelectedFlag) s += char(NameOf(*o));
-        }
-        return s;
-    }
-    // Objects named by their letters get the selected bit, the others lose it; the paint
-    // shows them as the selection.
-    void Select(const std::string& names)
-    {
-        for (auto& o : doc.Objects) {
-            o->Rec.Flags = names.find(char(NameOf(*o))) != std::string::npos ? kSelectedFlag : 0;
-        }
-        design->AttachCanvas(&canvas, kWidth, kHeight);
-        Repaint();
-    }
-    void FourInARow()
-    {
-        Rect({10, 10}, {40, 40}, 'A');
-        Rect({50, 10}, {80, 40}, 'B');
-        Rect({90, 10}, {120, 40}, 'C');
-        Rect({130, 10}, {160, 40}, 'D');
-    }
-};
+class SelectionEditing : public NamedObjects {};
 
 TEST_F(SelectionEditing, AClickSelectsTheLowestAndShiftClickCyclesUpAndRoundTheStack)
 {
@@ -158,7 +115,7 @@ TEST_F(SelectionEditing, CutAndPasteReverseTheStackingAndEachPastedObjectIsOneUn
     EXPECT_EQ(Order(), "ABC");
 }
 
-TEST_F(SelectionEditing, BringToFrontAndSendToBack)
+TEST_F(SelectionEditing, BringToFrontAndSendToBackAreUndoStepsThatKeepTheOlderStepsValid)
 {
     struct Row {
         int command;
@@ -169,16 +126,49 @@ TEST_F(SelectionEditing, BringToFrontAndSendToBack)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
         doc.Objects.Clear();
+        doc.UndoRing = TUndoRing{};
         FourInARow();
+        // An older step that names B by its index: B moved 20 pixels to the right and down.
+        Tool(kCmdSelect);
+        Click({65, 25});
+        Drag({{65, 25}, {75, 35}, {85, 45}});
+        const RealRect movedB = Bounds(1);
+        ASSERT_NE(movedB, (RealRect{CanvasToWorldX(doc, 50), CanvasToWorldY(doc, 10), CanvasToWorldX(doc, 80),
+                                    CanvasToWorldY(doc, 40)}));
         Select("BD");
         Tool(r.command);
         EXPECT_EQ(Order(), r.order);
         EXPECT_EQ(Selected(), r.selected);
-        // The undo steps named objects by index: after a new order they are dropped.
-        ui.answers.push_back(MbResult::Ok);
+
         Tool(kCmdUndo);
-        EXPECT_EQ(ui.Texts().back(), "Undo Buffer Empty");
+        EXPECT_EQ(Order(), "ABCD");
+        EXPECT_EQ(Bounds(1), movedB);
+        Tool(kCmdUndo);
+        EXPECT_EQ(Order(), "ABCD");
+        EXPECT_EQ(Bounds(1), (RealRect{CanvasToWorldX(doc, 50), CanvasToWorldY(doc, 10), CanvasToWorldX(doc, 80),
+                                       CanvasToWorldY(doc, 40)}));
+        Tool(kCmdUndo);
+        EXPECT_EQ(Order(), "ABC");
+
+        Tool(kCmdRedo);
+        Tool(kCmdRedo);
+        Tool(kCmdRedo);
+        EXPECT_EQ(Order(), r.order);
+        EXPECT_EQ(Bounds(std::string(r.order).find('B')), movedB);
+        EXPECT_THAT(ui.messages, IsEmpty());
     }
+}
+
+TEST_F(SelectionEditing, AnOrderThatStaysAsItWasIsNoUndoStep)
+{
+    FourInARow();
+    Select("D");
+    Tool(kCmdBringToFront);
+    EXPECT_EQ(Order(), "ABCD");
+    // Undo takes back the step before: D's creation.
+    Tool(kCmdUndo);
+    EXPECT_EQ(Order(), "ABC");
+    EXPECT_THAT(ui.messages, IsEmpty());
 }
 
 TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
@@ -201,6 +191,11 @@ TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
     EXPECT_THAT(names, ElementsAre("First Name", "Last  Name", "Address 1", "Address 2", "City", "State", "Zip"));
     ASSERT_THAT(ui.messages, SizeIs(1));
     EXPECT_EQ(ui.messages[0].text, "Database field can not be changed\n\rin a non-empty database file:\n\rTEMPJUNK.LDB");
+    // The new order is undone like any step: it adds and removes no field.
+    Tool(kCmdUndo);
+    EXPECT_EQ(Object(7).Kind(), okRectangle);
+    EXPECT_EQ(Object(6).Kind(), okDBField);
+    EXPECT_THAT(ui.messages, SizeIs(1));
 }
 
 TEST_F(SelectionEditing, NothingAddsOrRemovesAFieldWhileTheDatabaseHoldsRecords)

@@ -83,6 +83,27 @@ TEST(Menus, FilePopupsHoldTheirItemsInOrder)
                                         "24340 E&xit"}));
 }
 
+TEST(Menus, TheDesignEditPopupKeepsItsItemsAndEndsWithAlign)
+{
+    EXPECT_EQ(Items(MenuResource(TMenuId::Map).Popups[1]),
+              (std::vector<std::string>{"1821 &Undo\tCtrl+Z", "1823 &Redo\tCtrl+R", "1812 &Select", "-",
+                                        "161 Cu&t\tCtrl+X", "162 &Copy\tCtrl+C", "163 &Paste\tCtrl+V",
+                                        "164 Cl&ear\tDel", "181 Select &All\tCtrl+A", "-",
+                                        "170 Bring To Front", "171 Send To Back", "175 Flip &Vertical",
+                                        "176 Flip &Horizontal", "178 &Scale", "-",
+                                        "183 Align &Left", "184 Align Ce&nter", "185 Align Ri&ght",
+                                        "186 Align T&op", "187 Align &Middle", "188 Align &Bottom"}));
+    // Each Align item is the design window's and shows a hint of its own.
+    std::set<std::string_view> hints;
+    for (uint16_t id : {cmAlignLeft, cmAlignCenter, cmAlignRight, cmAlignTop, cmAlignMiddle, cmAlignBottom}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(FindCommand(id), nullptr);
+        EXPECT_EQ(FindCommand(id)->HandledBy, hmDesign);
+        ASSERT_TRUE(HintString(id));
+        EXPECT_TRUE(hints.insert(*HintString(id)).second);
+    }
+}
+
 TEST(Menus, ItemCountsPerPopup)
 {
     struct Case {
@@ -91,7 +112,8 @@ TEST(Menus, ItemCountsPerPopup)
     };
     const Case cases[] = {
         {TMenuId::Main, {3, 4}},
-        {TMenuId::Map, {11, 15, 9, 18, 5, 4, 4}},
+        // The design window's Edit menu ends with the six Align items.
+        {TMenuId::Map, {11, 22, 9, 18, 5, 4, 4}},
         // The preview's File menu also prints an alignment page and sets the printer's offset.
         {TMenuId::PageView, {8, 7, 4, 4}},
         {TMenuId::DbForm, {13, 13, 4, 4}},

@@ -56,6 +56,21 @@ TEST_F(FrameTest, EachActiveChildPutsItsMenuAndButtonsOnTheOneMenuBar)
     }
 }
 
+TEST_F(FrameTest, TheLatchedButtonsShowTheDesignWindowsToolFromTheStart)
+{
+    MakeFrame();
+    OpenWindows();
+    ASSERT_EQ(frame->ActiveChild(), frame->DesignWindow());
+    EXPECT_TRUE(frame->ButtonBar().IsDown(cmSelectTool));
+    // A tool chosen while the window is active shows again when it is active once more.
+    emit frame->ButtonBar().CommandPosted(cmRectangleTool);
+    Settle();
+    Activate(frame->PreviewWindow());
+    Activate(frame->DesignWindow());
+    EXPECT_TRUE(frame->ButtonBar().IsDown(cmRectangleTool));
+    EXPECT_FALSE(frame->ButtonBar().IsDown(cmSelectTool));
+}
+
 TEST_F(FrameTest, MenuItemsShowTheirKeysButOwnNoShortcut)
 {
     MakeFrame();
