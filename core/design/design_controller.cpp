@@ -134,7 +134,9 @@ bool TDesignController::KeyPress(int key, uint32_t modifiers)
     case kKeyDown: dy = 1; break;
     default: return false;
     }
-    return NudgeSelection(context_, dx, dy, (modifiers & kModShift) != 0);
+    const bool moved = NudgeSelection(context_, dx, dy, (modifiers & kModShift) != 0);
+    NoteLayoutChange();
+    return moved;
 }
 
 void TDesignController::WindowMouseMove(IntPoint p)

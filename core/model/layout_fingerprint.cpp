@@ -42,6 +42,12 @@ uint64_t LayoutFingerprint(const TLabelDocument& document)
         rec.Flags &= uint8_t(~kSelectedFlag);
         rec.UndoOp = 0;
         rec.UndoIndex = 0;
+        if (object->Kind() == okText || object->Kind() == okSerialText) {
+            // Their top and right edges are measured where they are drawn, a little
+            // differently at each scale: the bottom-left anchor is what the layout holds.
+            rec.Bounds.x2 = rec.Bounds.x1;
+            rec.Bounds.y1 = rec.Bounds.y2;
+        }
         scratch.clear();
         ByteWriter out(scratch);
         WriteObjectRecord(out, rec);

@@ -229,3 +229,22 @@ TEST_F(PreviewFollows, APreviewUnderAMaximisedWindowComposesWhenItShowsAgain)
 
 } // namespace
 } // namespace tabulon::desktop::testing
+
+namespace tabulon::desktop::testing {
+namespace {
+
+TEST_F(PreviewFollows, AnArrowKeyInTheDesignWindow)
+{
+    ExpectPreviewFollows([&] {
+        Activate(frame->DesignWindow());
+        frame->Command(cmSelectAll);
+        auto* design = frame->DesignWindow()->widget();
+        QWidget* canvas = design->findChild<QWidget*>(QStringLiteral("Tcanvas"));
+        ASSERT_NE(canvas, nullptr);
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_Right);
+    });
+}
+
+} // namespace
+} // namespace tabulon::desktop::testing
