@@ -34,12 +34,15 @@ namespace {
 using namespace tabulon;
 
 // n objects on the first label (2.625 x 1 inch): rectangles, ellipses, lines and texts in
-// three styles, each a small box of its own.
-void FillLabel(TLabelDocument& d, int n)
+// three styles, each a small box of its own; hatched, a third of them fill with a hatch
+// pattern, which each cell of the preview whose place in the 8-pixel hatch grid is new draws
+// in full.
+void FillLabel(TLabelDocument& d, int n, bool hatched)
 {
     d.StyleList = {StartupStyle(), StartupStyle(), StartupStyle()};
     d.StyleList[0].FillColor = NoFill;
-    d.StyleList[1].HatchStyle = 3;
+    d.StyleList[1].FillColor = RGB(255, 255, 0);
+    if (hatched) d.StyleList[1].HatchStyle = 3;
     d.StyleList[2].PenWidth = 2;
     for (int i = 0; i < n; ++i) {
         const double x = 50 + (i % 50) * 50, y = 50 + (i / 50 % 18) * 50;
@@ -86,7 +89,7 @@ struct Desktop {
     std::unique_ptr<desktop::TLabelFrame> frame;
     std::string dir;
 
-    explicit Desktop(int objects)
+    explicit Desktop(int objects, bool hatched = false)
     {
         dir = (std::filesystem::temp_directory_path() / ("tabulon-edit-bench-" + std::to_string(objects))).string();
         std::filesystem::create_directories(dir);
@@ -94,7 +97,7 @@ struct Desktop {
         {
             ScriptedUi writerUi;
             TProgramState writer(writerUi);
-            FillLabel(writer.Document, objects);
+            FillLabel(writer.Document, objects, hatched);
             if (!SaveLayout(writer, path)) Fail(writerUi, "writing");
         }
         frame = std::make_unique<desktop::TLabelFrame>(state);
@@ -129,7 +132,7 @@ struct Desktop {
 
 void Move(benchmark::State& bench)
 {
-    Desktop desk(int(bench.range(0)));
+    Desktop desk(int(bench.range(0)), bench.range(1) != 0);
     QWidget* canvas = &desk.Design().Canvas();
     int dx = 8;
     for (auto _ : bench) {
@@ -171,9 +174,9 @@ void Zoom(benchmark::State& bench)
     }
 }
 
-BENCHMARK(Move)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Undo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Zoom)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Move)->ArgsProduct({{1000, 10000}, {0, 1}})->ArgNames({"objects", "hatched"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Undo)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Zoom)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "app/desktop/database/db_form_view.h"
 
+#include <functional>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,10 +16,12 @@ namespace {
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
-// The content shows the backing picture; painting never touches the boxes.
+// The content shows the backing picture, drawn first when it is stale; painting never
+// touches the boxes.
 class FormContent : public QWidget {
 public:
-    FormContent(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture)
+    FormContent(const QImage& picture, std::function<void()> compose, QWidget* parent)
+        : QWidget(parent), picture_(picture), compose_(std::move(compose))
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,12 +30,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        compose_();
         QPainter p(this);
         p.drawImage(0, 0, picture_);
     }
 
 private:
     const QImage& picture_;
+    std::function<void()> compose_;
 };
 
 } // namespace
@@ -40,7 +46,7 @@ TDbFormView::TDbFormView(TProgramState& state, QWidget* parent)
     : QScrollArea(parent), state_(state), form_(state)
 {
     setObjectName(QStringLiteral("DBformWin"));
-    content_ = new FormContent(picture_, this);
+    content_ = new FormContent(picture_, [this] { Compose(); }, this);
     content_->installEventFilter(this);
     setWidget(content_);
     setWidgetResizable(false);
@@ -116,11 +122,18 @@ void TDbFormView::Repaint()
         picture_ = QImage(width, height, QImage::Format_RGB32);
         content_->resize(width, height);
     }
-    {
-        QtSurface surface(picture_);
-        PaintRecordForm(surface, state_, form_, {0, 0, width, height});
-    }
+    // Drawn when it is next painted: many changes in one turn draw it once, and a hidden
+    // window not at all.
+    stale_ = true;
     content_->update();
+}
+
+void TDbFormView::Compose()
+{
+    if (!stale_) return;
+    stale_ = false;
+    QtSurface surface(picture_);
+    PaintRecordForm(surface, state_, form_, {0, 0, picture_.width(), picture_.height()});
 }
 
 bool TDbFormView::eventFilter(QObject* watched, QEvent* event)

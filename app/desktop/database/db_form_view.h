@@ -34,6 +34,7 @@ public:
     void ShowRecord(int step);
 
     const std::vector<TDbEntryBox*>& EntryBoxes() const { return boxes_; }
+    // The picture as last drawn (the next paint draws it when it is stale).
     const QImage& Picture() const { return picture_; }
 
 signals:
@@ -44,6 +45,7 @@ protected:
 
 private:
     void ShowFormTexts();
+    void Compose();
     void Enter(size_t box);
 
     TProgramState& state_;
@@ -52,6 +54,7 @@ private:
     std::vector<TDbEntryBox*> boxes_;
     QImage picture_;
     bool showing_ = false;
+    bool stale_ = true;
 };
 
 } // namespace tabulon::desktop
