@@ -80,7 +80,7 @@ void QtSurface::DrawPolygons(std::span<const IntPoint> logical, std::span<const 
     }
     if (state_.pen.style != PenStyle::Null) {
         for (const auto& polygon : polygons) {
-            if (raster_ && PenWidth() == 1) {
+            if (raster_ && ThinPen()) {
                 for (size_t i = 0; i < polygon.size(); ++i) DrawSegment(polygon[i], polygon[(i + 1) % polygon.size()]);
             } else {
                 painter_->setPen(MakeQPen(true));
@@ -98,7 +98,7 @@ void QtSurface::Polyline(std::span<const IntPoint> logical)
     const std::span<const IntPoint> points = DevPoints(logical);
     if (!BeginRop()) return;
     ReachPoints(points, PenWidth());
-    if (raster_ && PenWidth() == 1) {
+    if (raster_ && ThinPen()) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (points[i] != points[i + 1]) DrawSegment(points[i], points[i + 1]);
         }

@@ -1,7 +1,9 @@
 #include "app/desktop/design/design_win.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include "app/desktop/design/ruler.h"
 #include "core/design/clipboard_bytes.h"
 #include "core/design/design_commands.h"
+#include "core/shell/canvas_menu.h"
 
 namespace tabulon::desktop {
 
@@ -49,6 +52,33 @@ TLBdesignWin::TLBdesignWin(TProgramState& state, QWidget* parent)
         return IntPoint{g.x(), g.y()};
     });
     connect(canvas_, &TCanvas::Changed, this, [this] { AfterChange(); });
+    connect(canvas_, &TCanvas::MouseMoved, this, [this](QPoint p) {
+        hRuler_->MoveMarker(p);
+        vRuler_->MoveMarker(p);
+    });
+    MakeCanvasMenu();
+    connect(canvas_, &TCanvas::MenuRequested, this, [this](QPoint at) { canvasMenu_->popup(at); });
+}
+
+void TLBdesignWin::MakeCanvasMenu()
+{
+    canvasMenu_ = new QMenu(this);
+    canvasMenu_->setObjectName(QStringLiteral("CanvasMenu"));
+    for (const TMenuItem& item : CanvasMenuItems()) {
+        if (item.IsSeparator()) {
+            canvasMenu_->addSeparator();
+            continue;
+        }
+        QAction* action = canvasMenu_->addAction(QString::fromLatin1(item.Text.data(), qsizetype(item.Text.size())));
+        const int command = item.Command;
+        action->setData(command);
+        connect(action, &QAction::triggered, this, [this, command] { emit CommandRequested(command); });
+    }
+    connect(canvasMenu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : canvasMenu_->actions()) {
+            if (!a->isSeparator()) a->setEnabled(controller_.IsCommandEnabled(a->data().toInt()));
+        }
+    });
 }
 
 TLBdesignWin::~TLBdesignWin() = default;
