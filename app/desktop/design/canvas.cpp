@@ -65,7 +65,8 @@ void TCanvas::resizeEvent(QResizeEvent*)
 
 void TCanvas::Refresh()
 {
-    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, width(), height());
+    const QSize logical = picture_.deviceIndependentSize().toSize();
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, logical.width(), logical.height());
     update();
 }
 
@@ -73,7 +74,8 @@ void TCanvas::paintEvent(QPaintEvent* event)
 {
     // Moved to a screen of another scale.
     EnsurePicture();
-    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, width(), height());
+    const QSize logical = picture_.deviceIndependentSize().toSize();
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, logical.width(), logical.height());
     const qreal ratio = picture_.devicePixelRatio();
     const QRectF target(event->rect());
     const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio);

@@ -1,5 +1,7 @@
 #include "app/desktop/design/design_win.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +59,12 @@ TLBdesignWin::TLBdesignWin(TProgramState& state, QWidget* parent)
         vRuler_->MoveMarker(p);
     });
     MakeCanvasMenu();
+    // Objects another copy of the program cut or copied become the buffer, so Paste offers
+    // them as it does the window's own.
+    TakeClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (TakeClipboard()) AfterChange();
+    });
     connect(canvas_, &TCanvas::MenuRequested, this, [this](QPoint at) { canvasMenu_->popup(at); });
 }
 
@@ -134,14 +142,17 @@ void TLBdesignWin::OfferClipboard()
     QApplication::clipboard()->setMimeData(data);
 }
 
-void TLBdesignWin::TakeClipboard()
+bool TLBdesignWin::TakeClipboard()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kClipboardMimeType);
-    if (!data || !data->hasFormat(type)) return;
+    if (!data || !data->hasFormat(type)) return false;
     const QByteArray bytes = data->data(type);
-    controller_.ReceiveClipboard(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    const std::span<const uint8_t> received(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    // What this window put there is its buffer already.
+    const std::vector<uint8_t> own = controller_.ClipboardBytes();
+    if (std::equal(received.begin(), received.end(), own.begin(), own.end())) return false;
+    return controller_.ReceiveClipboard(received);
 }
 
 bool TLBdesignWin::RunCommand(int id)

@@ -53,7 +53,8 @@ private:
     void AfterChange();
     void SyncScrollBars();
     void OfferClipboard();
-    void TakeClipboard();
+    // True when the system clipboard's objects became the buffer.
+    bool TakeClipboard();
     void MakeCanvasMenu();
 
     TProgramState& state_;

@@ -1,5 +1,6 @@
 #include "app/desktop/design/design_win.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ protected:
     DesignWin()
     {
         ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        // Objects another test put on the system clipboard would be the buffer.
+        QApplication::clipboard()->clear();
         state.ActiveStock = DefaultLabelSpec();
         ResetPageView(state.Document, 8.5, 11.0);
         win = std::make_unique<TLBdesignWin>(state);

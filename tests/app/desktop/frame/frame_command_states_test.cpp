@@ -1,12 +1,16 @@
 // The design window's enabling rule on the frame: its menu items, its buttons, its keys and
 // the canvas's own menu, and the size the first design window gets.
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QContextMenuEvent>
 #include <QMenu>
 
 #include "app/desktop/design/canvas.h"
 #include "app/desktop/design/design_win.h"
+#include "core/design/clipboard_bytes.h"
 #include "core/design/design_commands.h"
+#include "core/design/design_controller.h"
 #include "core/shell/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 
@@ -20,6 +24,8 @@ class CommandStates : public FrameTest {
 protected:
     void SetUp() override
     {
+        // Objects another test put on the system clipboard would be the buffer.
+        QApplication::clipboard()->clear();
         MakeFrame();
         OpenWindows();
         Activate(frame->DesignWindow());
@@ -97,6 +103,35 @@ TEST_F(CommandStates, AKeyOfAGreyedCommandDoesNothingAndOfAnEnabledOneRuns)
     EXPECT_EQ(state.Document.ClipboardList.Count(), 1u);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(design->Controller().ActiveTool(), tabulon::design::kToolPaste);
+}
+
+TEST_F(CommandStates, ObjectsAnotherProgramCopiedArePasteable)
+{
+    EXPECT_FALSE(ItemEnabled(cmPaste));
+    // Another running program copies a rectangle.
+    ScriptedUi otherUi;
+    TProgramState other(otherUi);
+    TDesignController otherDesign(other);
+    otherDesign.Resize(400, 300, 16, 16);
+    otherDesign.Command(cmRectangleTool);
+    otherDesign.MousePress({10, 10}, 0);
+    otherDesign.MouseMove({60, 40}, 0);
+    otherDesign.MouseRelease({60, 40}, 0);
+    otherDesign.Command(cmSelectAll);
+    otherDesign.Command(cmCopy);
+    const std::vector<uint8_t> bytes = otherDesign.ClipboardBytes();
+    ASSERT_FALSE(bytes.empty());
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kClipboardMimeType),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+    QApplication::processEvents();
+
+    EXPECT_EQ(state.Document.ClipboardList.Count(), 1u);
+    EXPECT_TRUE(ItemEnabled(cmPaste));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(design->Controller().ActiveTool(), tabulon::design::kToolPaste);
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(CommandStates, TheFieldToolButtonsFollowTheRuleAfterAChange)
