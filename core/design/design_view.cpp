@@ -199,10 +199,13 @@ std::string StatusText(const TProgramState& state, int32_t px, int32_t py)
         decimals = 2;
         unit = " cm";
     }
+    // A layout never saved is the work file in this run's work directory.
+    auto upper = [](std::string text) {
+        for (char& ch : text) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        return text;
+    };
     std::string name = d.WorkLayoutName;
-    std::string upper = name;
-    for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper == kTempLayoutName) name.clear();
+    if (upper(name) == upper(d.WorkDir + kTempLayoutName)) name.clear();
     return "Scale:" + FormatFixed(d.Zoom * 100.0, 0, 3) + "%    X: " + FormatFixed(wx / 1000.0, decimals, decimals + 3) +
            unit + " " + " Y: " + FormatFixed(wy / 1000.0, decimals, decimals + 3) + unit + "   " + name;
 }

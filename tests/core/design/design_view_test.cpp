@@ -214,17 +214,22 @@ TEST_F(DesignView, TheStatusLineNamesScaleXYAndTheSavedFile)
     struct Row {
         const char* name;
         uint16_t metric;
-        std::string file;
+        std::string workDir, file;
         const char* text;
     };
     const Row rows[] = {
-        {"an unsaved layout", 0, "tempjunk.lof", "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
-        {"metric", 1, "TEMPJUNK.LOF", "Scale:100%    X:  2.54 cm  Y:  5.08 cm   "},
-        {"a saved layout", 0, "/labels/ADDR.LOF", "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/ADDR.LOF"},
+        {"an unsaved layout", 0, "", "tempjunk.lof", "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
+        {"metric", 1, "", "TEMPJUNK.LOF", "Scale:100%    X:  2.54 cm  Y:  5.08 cm   "},
+        {"a saved layout", 0, "", "/labels/ADDR.LOF", "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/ADDR.LOF"},
+        {"unsaved, its work file in the run's directory", 0, "/tmp/run/", "/tmp/run/TEMPJUNK.LOF",
+         "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
+        {"saved elsewhere under the work file's name", 0, "/tmp/run/", "/labels/TEMPJUNK.LOF",
+         "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/TEMPJUNK.LOF"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         state.Settings.MetricUnits = r.metric;
+        doc.WorkDir = r.workDir;
         doc.WorkLayoutName = r.file;
         design->MouseMove({96, 192}, 0);
         EXPECT_EQ(state.StatusBuffer, r.text);
