@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -99,7 +100,10 @@ void TLBdesignWin::LayOut()
     Place(corner_, l.Corner);
     Place(hRuler_, l.HRuler);
     Place(vRuler_, l.VRuler);
-    Place(canvas_, l.Canvas);
+    // The canvas's box holds its one-pixel border, which the window draws: the canvas's own
+    // pixels start inside it, two from the rulers' edge, where the rulers' ticks count them.
+    const TChildBox& c = l.Canvas;
+    Place(canvas_, {c.x + 1, c.y + 1, std::max(0, c.width - 2), std::max(0, c.height - 2)});
     Place(hScroll_, l.HScroll);
     Place(vScroll_, l.VScroll);
 }
@@ -108,6 +112,15 @@ void TLBdesignWin::resizeEvent(QResizeEvent*)
 {
     LayOut();
     AfterChange();
+}
+
+void TLBdesignWin::paintEvent(QPaintEvent*)
+{
+    const TChildBox& c = controller_.ChildLayout().Canvas;
+    if (c.width <= 0 || c.height <= 0) return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(c.x, c.y, c.width - 1, c.height - 1));
 }
 
 void TLBdesignWin::mouseMoveEvent(QMouseEvent* e)

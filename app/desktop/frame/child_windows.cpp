@@ -178,7 +178,7 @@ TMdiChild* MakeChildWindow(TLabelFrame& frame, TWindowKind kind)
     switch (kind) {
     case TWindowKind::Design:
         child = new TDesignChild(frame);
-        child->resize(QSize(640, 480).boundedTo(frame.MdiArea().viewport()->size()));
+        child->resize(QSize(640, 480).boundedTo(frame.MdiArea().viewport()->size().expandedTo(QSize(370, 200))));
         break;
     case TWindowKind::Preview:
         child = new TPreviewChild(frame);

@@ -118,6 +118,10 @@ TEST_F(DesignWin, TheRulersMarkersFollowTheMouseOverTheCanvas)
         for (int i = 0; i < r; ++i) at.push_back((p + 2) * r + i);
         return at;
     };
+    // The canvas has its border inside its box: its pixel p lies under the rulers' p + 2,
+    // where the ticks and the marker count it.
+    EXPECT_EQ(Canvas()->x(), win->Ruler(true).x() + 2);
+    EXPECT_EQ(Canvas()->y(), win->Ruler(false).y() + 2);
     const std::vector<QRgb> h0 = Along(true), v0 = Along(false);
     QTest::mouseMove(Canvas(), {100, 150});
     EXPECT_NEAR(markerAt(true), 100, 1);
