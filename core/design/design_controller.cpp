@@ -22,8 +22,9 @@ TDesignController::TDesignController(TProgramState& state) : state_(state), cont
     state.Document.Modified = 0;
     // The select tool's button shows pressed from the start, and clicks on the canvas select.
     tools_.SelectTool(context_, kToolSelect);
-    context_.EditingEnabled = false;
-    UpdatePaste(context_);
+    // A new canvas starts with the editing commands grayed; its first paint lets them
+    // follow the selection and Paste the buffer.
+    EnableEditing(context_, false);
     printedLayout_ = LayoutFingerprint(state.Document);
 }
 
@@ -143,6 +144,14 @@ void TDesignController::WindowMouseMove(IntPoint p)
 {
     StatusFor(p);
     if (FieldToolsBarred()) SelectTool(kToolNone);
+}
+
+void TDesignController::WheelZoom(IntPoint p, int angleDelta)
+{
+    if (buttonDown_ || angleDelta == 0) return;
+    AbandonGesture();
+    if (ZoomAboutPoint(state_, WheelZoomFactor(angleDelta), p)) context_.RequestRepaint();
+    StatusFor(p);
 }
 
 void TDesignController::StatusFor(IntPoint p) { state_.SetStatusText(StatusText(state_, p.x, p.y)); }
@@ -265,7 +274,7 @@ bool TDesignController::IsCommandEnabled(int id) const
     case kCmdCut: case kCmdCopy: case kCmdClear: case kCmdBringToFront: case kCmdSendToBack:
     case kCmdFlipVertical: case kCmdFlipHorizontal: case kCmdScale:
         return context_.EditingEnabled;
-    case kCmdPaste: return !state_.Document.ClipboardList.Empty();
+    case kCmdPaste: return context_.PasteEnabled;
     case kCmdAlignLeft: case kCmdAlignCenter: case kCmdAlignRight:
     case kCmdAlignTop: case kCmdAlignMiddle: case kCmdAlignBottom:
         return SelectedCount(state_.Document) >= 2;
@@ -290,9 +299,23 @@ bool TDesignController::TakeRepaintRequest()
     return r;
 }
 
-void TDesignController::PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height) const
+void TDesignController::PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height)
 {
     DrawRuler(surface, state_, horizontal, width, height);
+    rulerShown_[horizontal] = RulerViewOf(state_, horizontal, width, height);
+    markers_[horizontal].Painted();
+}
+
+bool TDesignController::RulerIsCurrent(bool horizontal, int32_t width, int32_t height) const
+{
+    return rulerShown_[horizontal] == RulerViewOf(state_, horizontal, width, height);
+}
+
+void TDesignController::MoveRulerMarker(Surface& surface, bool horizontal, IntPoint p, int32_t thickness)
+{
+    // A point far off either axis moves neither marker.
+    if (p.x > 3000 || p.x < -3000 || p.y > 3000 || p.y < -3000) return;
+    markers_[horizontal].MoveTo(surface, horizontal, horizontal ? p.x : p.y, thickness);
 }
 
 void TDesignController::PaintCorner(Surface& surface, int32_t width, int32_t height) const

@@ -9,12 +9,14 @@
 // before it shows the image again.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/design/design_context.h"
 #include "core/design/design_view.h"
+#include "core/design/rulers.h"
 #include "core/design/tools/tool_set.h"
 #include "core/program/program_state.h"
 #include "core/surface/surface.h"
@@ -50,6 +52,10 @@ public:
     bool KeyPress(int key, uint32_t modifiers);
     // The mouse over the design window outside the canvas (its own client coordinates).
     void WindowMouseMove(IntPoint point);
+    // The wheel turned by angleDelta (eighths of a degree) with Ctrl held over the canvas
+    // point: the view zooms about it. Ignored while the button is down: the gesture runs on
+    // the mapping it started with.
+    void WheelZoom(IntPoint point, int angleDelta);
 
     // --- the scroll bars: a new position 0..100
     void Scroll(bool horizontal, int position);
@@ -57,6 +63,9 @@ public:
     // --- commands
     // True when the design window carries the command out; false leaves it to the frame.
     bool Command(int id);
+    // The one rule for the command's menu items and buttons: the editing commands follow the
+    // selection, Paste the last copy or cut, the field tools the database's records; every
+    // other command is enabled.
     bool IsCommandEnabled(int id) const;
     // The window may be destroyed: set by a Close command that was not cancelled.
     bool CloseRequested() const { return closeRequested_; }
@@ -68,9 +77,15 @@ public:
     void Paint(Surface& surface, int32_t width, int32_t height);
     // Whether the canvas must be painted anew; reading it clears it.
     bool TakeRepaintRequest();
-    // The rulers and the corner box.
-    void PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height) const;
+    // The rulers and the corner box. A ruler painted shows no mouse marker.
+    void PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height);
     void PaintCorner(Surface& surface, int32_t width, int32_t height) const;
+    // Whether the ruler's last paint shows the view as it is now (at that size).
+    bool RulerIsCurrent(bool horizontal, int32_t width, int32_t height) const;
+    // The mouse moved to the canvas point: the ruler's marker follows its coordinate, drawn
+    // into the ruler's picture (thickness: the ruler's height, or the vertical one's width).
+    void MoveRulerMarker(Surface& surface, bool horizontal, IntPoint canvasPoint, int32_t thickness);
+    int32_t RulerMarker(bool horizontal) const { return markers_[horizontal].Last(); }
 
     // --- the system clipboard
     // Set after Cut or Copy changed the buffer; reading it clears it. The bytes go on the
@@ -109,6 +124,9 @@ private:
     bool closeRequested_ = false;
     uint64_t printedLayout_ = 0;
     bool noting_ = false;
+    // Indexed by horizontal: [0] the vertical ruler, [1] the horizontal one.
+    TRulerMarker markers_[2];
+    std::optional<TRulerView> rulerShown_[2];
 };
 
 } // namespace tabulon

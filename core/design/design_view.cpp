@@ -147,6 +147,45 @@ void ScrollTo(TProgramState& state, bool horizontal, int position)
     }
 }
 
+double WheelZoomFactor(int angleDelta) { return std::exp2(angleDelta / 240.0); }
+
+bool ZoomAboutPoint(TProgramState& state, double factor, IntPoint p)
+{
+    TLabelDocument& d = state.Document;
+    BringViewIntoRange(state);
+    const double before = d.Zoom;
+    // The layout point under p, unrounded, so that it lands on p again to within rounding.
+    const double px = double(p.x) + d.DeviceOffsetX, py = double(p.y) + d.DeviceOffsetY;
+    const double wx = (px - d.Viewport.X1) * d.ViewWindow.UnitsPerPixelX + d.ViewWindow.X1;
+    const double wy = (py - d.Viewport.Y1) * d.ViewWindow.UnitsPerPixelY + d.ViewWindow.Y1;
+    if (!Finite(factor) || factor <= 0 || !Finite(wx) || !Finite(wy)) return false;
+    // The zoom about the view's corner first, which takes the paste frame along.
+    ZoomBy(d, factor, ZoomMinOf(state), ZoomMaxOf(state));
+    if (d.Zoom == before) return false;
+    const RealRect& cf = d.ClipboardFrame;
+    const RealRect frame = OrderedRect({CanvasToWorldX(d, cf.x1), CanvasToWorldY(d, cf.y1)},
+                                       {CanvasToWorldX(d, cf.x2), CanvasToWorldY(d, cf.y2)});
+    // Then the view moves under the pointer.
+    // Then the view moves under the pointer, no farther than scrolling and a layout file may
+    // take it (BringViewIntoRange would put it back at the page corner).
+    TViewWindow w = d.ViewWindow;
+    const double width = w.Width(), height = w.Height();
+    const double pageW = d.PageExtent.X2 - d.PageExtent.X1, pageH = d.PageExtent.Y2 - d.PageExtent.Y1;
+    w.X1 = std::clamp(wx - (px - d.Viewport.X1) * w.UnitsPerPixelX, -2 * pageW, 3 * pageW);
+    w.Y1 = std::clamp(wy - (py - d.Viewport.Y1) * w.UnitsPerPixelY, -2 * pageH, 3 * pageH);
+    w.X2 = w.X1 + width;
+    w.Y2 = w.Y1 + height;
+    SetViewTransform(d, w);
+    d.HScrollInches = w.X1 / 1000.0;
+    d.VScrollInches = w.Y1 / 1000.0;
+    // No frame (an empty buffer) stays none.
+    if (cf != RealRect{}) {
+        d.ClipboardFrame = OrderedRect({double(WorldToDeviceX(d, frame.x1)), double(WorldToDeviceY(d, frame.y1))},
+                                       {double(WorldToDeviceX(d, frame.x2)), double(WorldToDeviceY(d, frame.y2))});
+    }
+    return true;
+}
+
 std::string StatusText(const TProgramState& state, int32_t px, int32_t py)
 {
     const TLabelDocument& d = state.Document;
@@ -160,10 +199,13 @@ std::string StatusText(const TProgramState& state, int32_t px, int32_t py)
         decimals = 2;
         unit = " cm";
     }
+    // A layout never saved is the work file in this run's work directory.
+    auto upper = [](std::string text) {
+        for (char& ch : text) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        return text;
+    };
     std::string name = d.WorkLayoutName;
-    std::string upper = name;
-    for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper == kTempLayoutName) name.clear();
+    if (upper(name) == upper(d.WorkDir + kTempLayoutName)) name.clear();
     return "Scale:" + FormatFixed(d.Zoom * 100.0, 0, 3) + "%    X: " + FormatFixed(wx / 1000.0, decimals, decimals + 3) +
            unit + " " + " Y: " + FormatFixed(wy / 1000.0, decimals, decimals + 3) + unit + "   " + name;
 }

@@ -39,6 +39,14 @@ bool FitInWindow(TProgramState& state, int32_t clientWidth, int32_t clientHeight
 // A scroll bar's new position 0..100 pans over twice the page.
 void ScrollTo(TProgramState& state, bool horizontal, int position);
 
+// The zoom factor of a turn of the wheel in eighths of a degree: one notch (120) is the
+// square root of 2, two notches the 200 % step; turning away from the user shrinks.
+double WheelZoomFactor(int angleDelta);
+// Zooms by factor (clamped as ZoomBy) about canvas point p: the layout point under p stays
+// under it, and the paste frame follows as it does for the zoom commands. False, nothing
+// changed, when the zoom stays (at its limit).
+bool ZoomAboutPoint(TProgramState& state, double factor, IntPoint p);
+
 // The status line for a canvas point.
 std::string StatusText(const TProgramState& state, int32_t px, int32_t py);
 

@@ -195,7 +195,7 @@ void SelectAllCommand(TDesignContext& c)
                                    {CanvasToWorldX(d, c.CanvasWidth - 8), CanvasToWorldY(d, c.CanvasHeight - 8)});
     ShowHandles(c);
     for (auto& o : d.Objects) o->Rec.Flags |= kSelectedFlag;
-    c.EditingEnabled = true;
+    EnableEditing(c, true);
     UpdatePaste(c);
 }
 

@@ -51,6 +51,13 @@ std::vector<TRulerTick> RulerTicks(const TProgramState& state, bool horizontal, 
     return ticks;
 }
 
+TRulerView RulerViewOf(const TProgramState& state, bool horizontal, int32_t width, int32_t height)
+{
+    const TLabelDocument& d = state.Document;
+    return {d.Zoom, horizontal ? d.ViewWindow.X1 : d.ViewWindow.Y1, horizontal ? d.ScreenPpiX : d.ScreenPpiY,
+            int(state.Settings.MetricUnits), width, height};
+}
+
 void DrawRuler(Surface& s, const TProgramState& state, bool horizontal, int32_t width, int32_t height)
 {
     s.SetRop2(RasterOp::CopyPen);

@@ -22,6 +22,16 @@ struct TRulerTick {
 // edge, so the rulers stay right after a zoom rectangle.
 std::vector<TRulerTick> RulerTicks(const TProgramState& state, bool horizontal, int32_t length, int32_t thickness);
 
+// What a ruler's picture shows. The picture is painted anew only when this changes, so that
+// the mouse marker drawn into it in between stays until it is moved.
+struct TRulerView {
+    double Zoom = 0, Edge = 0, Ppi = 0;
+    int MetricUnits = 0;
+    int32_t Width = 0, Height = 0;
+    bool operator==(const TRulerView&) const = default;
+};
+TRulerView RulerViewOf(const TProgramState& state, bool horizontal, int32_t width, int32_t height);
+
 // The whole ruler: background, ticks and labels.
 void DrawRuler(Surface& surface, const TProgramState& state, bool horizontal, int32_t width, int32_t height);
 

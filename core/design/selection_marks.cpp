@@ -54,12 +54,15 @@ void HideHandles(TDesignContext& c)
 void RemoveSelectionMarks(TDesignContext& c)
 {
     TLabelDocument& d = c.Doc;
+    bool selected = c.HandlesShown || !RectIsEmpty(d.SelectionWorld);
+    for (const auto& o : d.Objects) selected = selected || (o->Rec.Flags & kSelectedFlag);
     HideHandles(c);
     DeselectAll(d);
     d.SelectionWorld = {};
     d.SelectionFrame = {};
     d.ReferenceFrame = {};
-    c.EditingEnabled = false;
+    // With nothing selected there is nothing to gray: Paste stays as the last copy left it.
+    if (selected) EnableEditing(c, false);
 }
 
 void RebuildSelection(TDesignContext& c)
@@ -88,6 +91,12 @@ void RebuildSelection(TDesignContext& c)
     UpdateEditing(c);
 }
 
+void EnableEditing(TDesignContext& c, bool enabled)
+{
+    c.EditingEnabled = enabled;
+    c.PasteEnabled = enabled;
+}
+
 void UpdatePaste(TDesignContext& c)
 {
     c.PasteEnabled = !c.Doc.ClipboardList.Empty();
@@ -96,7 +105,7 @@ void UpdatePaste(TDesignContext& c)
 
 void UpdateEditing(TDesignContext& c)
 {
-    c.EditingEnabled = !RectIsEmpty(c.Doc.SelectionWorld);
+    EnableEditing(c, !RectIsEmpty(c.Doc.SelectionWorld));
     UpdatePaste(c);
 }
 

@@ -9,12 +9,14 @@ namespace tabulon {
 void ShowHandles(TDesignContext& c);
 // Removes the handles where they were drawn; nothing when none are shown.
 void HideHandles(TDesignContext& c);
-// Removes the handles, deselects every object, clears the three selection rectangles and
-// grays the editing commands.
+// Removes the handles, deselects every object and clears the three selection rectangles;
+// when something was selected, the editing commands (Paste with them) are grayed.
 void RemoveSelectionMarks(TDesignContext& c);
 // SelectionWorld := the box around the selected objects (all zero when none is), then the
 // handles; the editing commands follow.
 void RebuildSelection(TDesignContext& c);
+// The editing commands, Paste among them, enabled or grayed together.
+void EnableEditing(TDesignContext& c, bool enabled);
 // Paste follows the clipboard buffer; an empty one also clears ClipboardFrame.
 void UpdatePaste(TDesignContext& c);
 // The editing commands follow SelectionWorld, then Paste its rule.

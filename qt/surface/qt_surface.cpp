@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include "qt/surface/hatch_brush.h"
 #include "qt/surface/pixel_line.h"
@@ -20,6 +21,8 @@
 namespace tabulon {
 
 namespace {
+
+int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 // Dash lengths in pixels of a one-pixel pen.
 QList<qreal> DashPattern(PenStyle style)
@@ -54,6 +57,16 @@ void QtSurface::Init()
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     const int dpi = painter_->device()->logicalDpiY();
     dpi_ = dpi > 0 ? dpi : 96;
+    QPaintDevice* device = painter_->device();
+    const double ratio = device->devicePixelRatioF();
+    if (raster_ && device->devType() == QInternal::Image && ratio > 1) {
+        // Qt would paint the image in its logical pixels; the surface counts the device's and
+        // maps its own pixels onto them, so that its pixel rules hold at every ratio.
+        painter_->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        pixelStep_ = std::max(1, int(std::lround(ratio)));
+        state_.mapping.viewportExt = {pixelStep_, pixelStep_};
+        dpi_ *= pixelStep_;
+    }
     fonts_.SetDevice(painter_->device(), dpi_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrushOrigin(0, 0);
@@ -78,10 +91,14 @@ void QtSurface::SetPolyFillMode(PolyFillMode mode) { state_.polyFillMode = mode;
 
 void QtSurface::SetWindowOrg(int32_t x, int32_t y) { state_.mapping.windowOrg = {x, y}; }
 void QtSurface::SetWindowExt(int32_t width, int32_t height) { SetExtent(state_.mapping.windowExt, width, height); }
-void QtSurface::SetViewportOrg(int32_t x, int32_t y) { state_.mapping.viewportOrg = {x, y}; }
+// The viewport is the caller's in surface pixels; the mapping holds it in device pixels.
+void QtSurface::SetViewportOrg(int32_t x, int32_t y)
+{
+    state_.mapping.viewportOrg = {x * pixelStep_, y * pixelStep_};
+}
 void QtSurface::SetViewportExt(int32_t width, int32_t height)
 {
-    SetExtent(state_.mapping.viewportExt, width, height);
+    SetExtent(state_.mapping.viewportExt, width * pixelStep_, height * pixelStep_);
 }
 
 IntRect QtSurface::DevRect(const IntRect& rect) const
@@ -192,19 +209,22 @@ const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
         lastHatch_->background != gap) {
         std::optional<QColor> background;
         if (gap) background = QColor::fromRgb(*gap);
-        lastHatch_ = MadeHatch{brush.hatch, line, gap, MakeHatchBrush(brush.hatch, QColor::fromRgb(line), background)};
+        QBrush made = MakeHatchBrush(brush.hatch, QColor::fromRgb(line), background);
+        // A hatch pixel is a surface pixel.
+        if (pixelStep_ > 1) made.setTransform(QTransform::fromScale(pixelStep_, pixelStep_));
+        lastHatch_ = MadeHatch{brush.hatch, line, gap, made};
     }
     return lastHatch_->brush;
 }
 
-int QtSurface::PenWidth() const { return std::max(1, state_.mapping.ScaleX(state_.pen.width)); }
+int QtSurface::PenWidth() const { return std::max(pixelStep_, state_.mapping.ScaleX(state_.pen.width)); }
 
 QPen QtSurface::MakeQPen(bool forLines) const
 {
     QPen pen(DrawnColour(state_.pen.color));
     const int width = PenWidth();
     pen.setWidthF(width);
-    if (width <= 1) {
+    if (ThinPen()) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         // Wider pens draw solid whatever their style, as they always did.
@@ -233,13 +253,19 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
 {
     const IntPoint ends[] = {from, to};
     ReachPoints(ends, PenWidth());
-    if (raster_ && PenWidth() == 1 && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
+    const int k = pixelStep_;
+    if (raster_ && ThinPen() && state_.pen.style == PenStyle::Solid && (from.x == to.x || from.y == to.y) &&
         painter_->deviceTransform().isIdentity()) {
-        // A straight run, the end left out; clipped to the device, however long it is.
-        const QRect run = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
-                                QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
-                              .adjusted(to.x < from.x, to.y < from.y, -(to.x > from.x), -(to.y > from.y)) &
-                          DrawableArea();
+        // A straight run, the end left out; clipped to the device, however long it is. Along
+        // each axis it covers the surface pixels from the start to before the end.
+        auto along = [k](int32_t a, int32_t b) {
+            if (b > a) return std::pair{a, b - 1};
+            if (b < a) return std::pair{b + k, a + k - 1};
+            return std::pair{a, a + k - 1};
+        };
+        const auto [x1, x2] = along(from.x, to.x);
+        const auto [y1, y2] = along(from.y, to.y);
+        const QRect run = QRect(QPoint(x1, y1), QPoint(x2, y2)) & DrawableArea();
         if (!run.isEmpty()) FillRuns(std::span(&run, 1), {BrushKind::Solid, state_.pen.color});
         return;
     }
@@ -248,9 +274,21 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
     constexpr int64_t kLongestStepped = 1 << 16;
     const bool stepped = std::abs(int64_t(to.x) - from.x) <= kLongestStepped &&
                          std::abs(int64_t(to.y) - from.y) <= kLongestStepped;
-    if (raster_ && PenWidth() == 1 && stepped) {
-        painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
-        painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
+    if (raster_ && ThinPen() && stepped) {
+        if (k == 1) {
+            painter_->setPen(QPen(DrawnColour(state_.pen.color), 1));
+            painter_->drawPoints(PixelLine(from, to, DashPattern(state_.pen.style)));
+            return;
+        }
+        // Stepped over the surface's pixels, each a square of the device's.
+        auto down = [k](IntPoint p) { return IntPoint{FloorDiv(p.x, k), FloorDiv(p.y, k)}; };
+        rects_.clear();
+        for (const QPoint& p : PixelLine(down(from), down(to), DashPattern(state_.pen.style))) {
+            rects_.emplace_back(double(p.x()) * k, double(p.y()) * k, k, k);
+        }
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(DrawnColour(state_.pen.color));
+        painter_->drawRects(rects_.data(), int(rects_.size()));
         return;
     }
     if (raster_ && painter_->deviceTransform().isIdentity()) {
@@ -262,9 +300,10 @@ void QtSurface::DrawSegment(IntPoint from, IntPoint to)
     }
     // Other strokes are centred on the middle of their pixels; the flat cap of a one-pixel
     // pen leaves the end point out.
+    const double centre = ThinPen() ? k / 2.0 : 0.5;
     painter_->setPen(MakeQPen(true));
     painter_->setBrush(Qt::NoBrush);
-    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    painter_->drawLine(QPointF(from.x + centre, from.y + centre), QPointF(to.x + centre, to.y + centre));
 }
 
 void QtSurface::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
@@ -363,7 +402,7 @@ void QtSurface::DrawShape(Outline kind, int32_t l, int32_t t, int32_t r, int32_t
         // The outline covers the whole shape.
         if (kind == Outline::Rectangle) PaintFillRect(whole, penColour, true);
         else PaintFill(ShapePath(kind, whole, rx, ry), penColour, true);
-    } else if (kind == Outline::Rectangle && (pw > 1 || state_.pen.style == PenStyle::Solid)) {
+    } else if (kind == Outline::Rectangle && (!ThinPen() || state_.pen.style == PenStyle::Solid)) {
         // A solid frame as filled bands, the quickest way there is (a bar code is hundreds
         // of rectangles). Copying may paint over; XOR and NOT must touch each pixel once.
         const QRectF inside(l + pw, t + pw, width - 2 * pw, height - 2 * pw);
@@ -405,8 +444,8 @@ void QtSurface::SetPixel(int32_t x, int32_t y, TColorRef color)
 {
     if (!IsActive()) return;
     const IntPoint p = Dev(x, y);
-    Reach(QRectF(p.x, p.y, 1, 1));
-    painter_->fillRect(QRect(p.x, p.y, 1, 1), QColorFromColorRef(color));
+    Reach(QRectF(p.x, p.y, pixelStep_, pixelStep_));
+    painter_->fillRect(QRect(p.x, p.y, pixelStep_, pixelStep_), QColorFromColorRef(color));
 }
 
 void QtSurface::FillRect(const IntRect& logical, const Brush& brush)

@@ -10,6 +10,12 @@
 // Under a window/viewport mapping every coordinate is mapped to a whole device pixel first,
 // and the drawing goes on there by the device-pixel rules; pen widths, corner sizes and font
 // sizes scale with the mapping.
+//
+// An image with a device pixel ratio of 2 (a screen scaled 200 %) is painted in its logical
+// pixels at its full resolution: the surface's pixel is a square of 2 x 2 of the image's, in
+// which a one-pixel pen, a dotted line, a set pixel and a hatch pattern look as they do at 1
+// magnified, while shapes, text and pictures are drawn at the image's resolution. Ratios
+// are taken as whole numbers.
 #include <memory>
 #include <optional>
 #include <span>
@@ -168,7 +174,10 @@ private:
     const QBrush& HatchTile(const Brush& brush, bool withRop);
     QPen MakeQPen(bool forLines) const;
     void DrawSegment(IntPoint from, IntPoint to);
+    // The pen in device pixels; a thin one is one pixel of the surface (pixelStep_ of the
+    // device's), drawn by the one-pixel rules.
     int PenWidth() const;
+    bool ThinPen() const { return PenWidth() == pixelStep_; }
     // Raster images only: shapes and wide lines as runs of pixels a row.
     QRect DrawableArea() const;  // the device's pixels within the clip rectangle
     // On pixels, a drawing whose ink lies wholly within extent changes none of them when the
@@ -207,6 +216,8 @@ private:
     QPainter* painter_ = nullptr;
     bool raster_ = false;
     int dpi_ = 96;
+    // Device pixels a side of the surface's pixel: the image's device pixel ratio, else 1.
+    int pixelStep_ = 1;
     State state_;
     std::vector<State> saved_;
     std::vector<IntPoint> mappedPoints_;

@@ -101,7 +101,7 @@ void QtSurface::DrawPolygons(std::span<const IntPoint> logical, std::span<const 
     }
     if (state_.pen.style != PenStyle::Null) {
         for (const auto& polygon : polygons) {
-            if (raster_ && PenWidth() == 1) {
+            if (raster_ && ThinPen()) {
                 for (size_t i = 0; i < polygon.size(); ++i) DrawSegment(polygon[i], polygon[(i + 1) % polygon.size()]);
             } else {
                 painter_->setPen(MakeQPen(true));
@@ -120,7 +120,7 @@ void QtSurface::Polyline(std::span<const IntPoint> logical)
     if (OffDevice(PointExtent(points, PenWidth() + 2.0))) return;
     if (!BeginRop()) return;
     ReachPoints(points, PenWidth());
-    if (raster_ && PenWidth() == 1) {
+    if (raster_ && ThinPen()) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (points[i] != points[i + 1]) DrawSegment(points[i], points[i + 1]);
         }

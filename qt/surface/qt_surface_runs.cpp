@@ -30,7 +30,7 @@ QImage* QtSurface::RunImage() const
     if (device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
     // A shared image would be copied for writing, away from the painter.
-    if (!TakesRunsDirectly(*image) || !image->isDetached() || image->devicePixelRatio() != 1) return nullptr;
+    if (!TakesRunsDirectly(*image) || !image->isDetached()) return nullptr;
     if (!painter_->deviceTransform().isIdentity() || painter_->opacity() != 1) return nullptr;
     // The painter's clip is the surface's, or one it does not know.
     if (painter_->hasClipping() && !state_.clip) return nullptr;
@@ -40,7 +40,10 @@ QImage* QtSurface::RunImage() const
 void QtSurface::FillRuns(std::span<const QRect> runs, const Brush& brush)
 {
     if (runs.empty() || brush.kind == BrushKind::Hollow) return;
-    if (QImage* image = RunImage()) {
+    // Hatch patterns written into the pixels have one device pixel a hatch pixel.
+    QImage* image = RunImage();
+    if (image && brush.kind != BrushKind::Solid && pixelStep_ != 1) image = nullptr;
+    if (image) {
         const QRgb colour = FillColour(brush.color, true).rgb();
         if (brush.kind == BrushKind::Solid) {
             FillImageRuns(*image, runs, colour);
@@ -72,7 +75,7 @@ bool QtSurface::DrawRoundedRuns(bool ellipse, const QRectF& rect, double rx, dou
     const bool nullPen = state_.pen.style == PenStyle::Null;
     // One-pixel outlines lie on the pixels of their coordinates, which Qt's thin lines do best;
     // and Qt's shapes cost less than runs painted through it.
-    if ((!nullPen && pw == 1) || !RunImage()) return false;
+    if ((!nullPen && ThinPen()) || !RunImage()) return false;
     if (ellipse) {
         rx = rect.width() / 2;
         ry = rect.height() / 2;

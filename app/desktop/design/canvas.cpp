@@ -2,10 +2,13 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "app/desktop/design/cursors.h"
+#include "app/desktop/design/picture_ratio.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_controller.h"
 #include "qt/surface/qt_surface.h"
@@ -50,29 +53,47 @@ TCanvas::~TCanvas()
     controller_.AttachCanvas(nullptr, 0, 0);
 }
 
-void TCanvas::resizeEvent(QResizeEvent*)
+void TCanvas::EnsurePicture()
 {
+    const qreal ratio = PictureRatio(*this);
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    if (surface_ && picture_.devicePixelRatio() == ratio && picture_.deviceIndependentSize().toSize() == logical) {
+        return;
+    }
     // A new picture for the new size; the controller paints it before it is shown.
     controller_.AttachCanvas(nullptr, 0, 0);
     surface_.reset();
-    picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture_ = QImage(logical * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(Qt::white);
     surface_ = std::make_unique<QtSurface>(picture_);
-    controller_.AttachCanvas(surface_.get(), picture_.width(), picture_.height());
+    controller_.AttachCanvas(surface_.get(), logical.width(), logical.height());
+}
+
+void TCanvas::resizeEvent(QResizeEvent*)
+{
+    EnsurePicture();
     Refresh();
 }
 
 void TCanvas::Refresh()
 {
-    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, picture_.width(), picture_.height());
+    const QSize logical = picture_.deviceIndependentSize().toSize();
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, logical.width(), logical.height());
     update();
 }
 
 void TCanvas::paintEvent(QPaintEvent* event)
 {
-    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, picture_.width(), picture_.height());
+    // Moved to a screen of another scale.
+    EnsurePicture();
+    const QSize logical = picture_.deviceIndependentSize().toSize();
+    if (surface_ && controller_.TakeRepaintRequest()) controller_.Paint(*surface_, logical.width(), logical.height());
+    const qreal ratio = picture_.devicePixelRatio();
+    const QRectF target(event->rect());
+    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio);
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.drawImage(target, picture_, source);
 }
 
 void TCanvas::AfterEvent(QPoint at)
@@ -93,6 +114,7 @@ void TCanvas::mouseMoveEvent(QMouseEvent* e)
 {
     controller_.MouseMove(Point(e), Modifiers(e));
     AfterEvent(e->position().toPoint());
+    emit MouseMoved(QPoint(Point(e).x, Point(e).y));
 }
 
 void TCanvas::mouseReleaseEvent(QMouseEvent* e)
@@ -119,5 +141,19 @@ void TCanvas::mouseDoubleClickEvent(QMouseEvent* e)
     controller_.MouseDoubleClick(Point(e), Modifiers(e));
     AfterEvent(e->position().toPoint());
 }
+
+void TCanvas::wheelEvent(QWheelEvent* e)
+{
+    // Ctrl and the wheel zoom about the pointer; the wheel alone is the window's.
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();
+        return;
+    }
+    const QPoint at = e->position().toPoint();
+    controller_.WheelZoom({at.x(), at.y()}, e->angleDelta().y());
+    AfterEvent(at);
+}
+
+void TCanvas::contextMenuEvent(QContextMenuEvent* e) { emit MenuRequested(e->globalPos()); }
 
 } // namespace tabulon::desktop

@@ -1,9 +1,14 @@
 #include "app/desktop/design/design_win.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -11,6 +16,7 @@
 #include "app/desktop/design/ruler.h"
 #include "core/design/clipboard_bytes.h"
 #include "core/design/design_commands.h"
+#include "core/shell/canvas_menu.h"
 
 namespace tabulon::desktop {
 
@@ -49,6 +55,39 @@ TLBdesignWin::TLBdesignWin(TProgramState& state, QWidget* parent)
         return IntPoint{g.x(), g.y()};
     });
     connect(canvas_, &TCanvas::Changed, this, [this] { AfterChange(); });
+    connect(canvas_, &TCanvas::MouseMoved, this, [this](QPoint p) {
+        hRuler_->MoveMarker(p);
+        vRuler_->MoveMarker(p);
+    });
+    MakeCanvasMenu();
+    // Objects another copy of the program cut or copied become the buffer, so Paste offers
+    // them as it does the window's own.
+    TakeClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (TakeClipboard()) AfterChange();
+    });
+    connect(canvas_, &TCanvas::MenuRequested, this, [this](QPoint at) { canvasMenu_->popup(at); });
+}
+
+void TLBdesignWin::MakeCanvasMenu()
+{
+    canvasMenu_ = new QMenu(this);
+    canvasMenu_->setObjectName(QStringLiteral("CanvasMenu"));
+    for (const TMenuItem& item : CanvasMenuItems()) {
+        if (item.IsSeparator()) {
+            canvasMenu_->addSeparator();
+            continue;
+        }
+        QAction* action = canvasMenu_->addAction(QString::fromLatin1(item.Text.data(), qsizetype(item.Text.size())));
+        const int command = item.Command;
+        action->setData(command);
+        connect(action, &QAction::triggered, this, [this, command] { emit CommandRequested(command); });
+    }
+    connect(canvasMenu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : canvasMenu_->actions()) {
+            if (!a->isSeparator()) a->setEnabled(controller_.IsCommandEnabled(a->data().toInt()));
+        }
+    });
 }
 
 TLBdesignWin::~TLBdesignWin() = default;
@@ -61,7 +100,10 @@ void TLBdesignWin::LayOut()
     Place(corner_, l.Corner);
     Place(hRuler_, l.HRuler);
     Place(vRuler_, l.VRuler);
-    Place(canvas_, l.Canvas);
+    // The canvas's box holds its one-pixel border, which the window draws: the canvas's own
+    // pixels start inside it, two from the rulers' edge, where the rulers' ticks count them.
+    const TChildBox& c = l.Canvas;
+    Place(canvas_, {c.x + 1, c.y + 1, std::max(0, c.width - 2), std::max(0, c.height - 2)});
     Place(hScroll_, l.HScroll);
     Place(vScroll_, l.VScroll);
 }
@@ -70,6 +112,15 @@ void TLBdesignWin::resizeEvent(QResizeEvent*)
 {
     LayOut();
     AfterChange();
+}
+
+void TLBdesignWin::paintEvent(QPaintEvent*)
+{
+    const TChildBox& c = controller_.ChildLayout().Canvas;
+    if (c.width <= 0 || c.height <= 0) return;
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(c.x, c.y, c.width - 1, c.height - 1));
 }
 
 void TLBdesignWin::mouseMoveEvent(QMouseEvent* e)
@@ -112,14 +163,17 @@ void TLBdesignWin::OfferClipboard()
     QApplication::clipboard()->setMimeData(data);
 }
 
-void TLBdesignWin::TakeClipboard()
+bool TLBdesignWin::TakeClipboard()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kClipboardMimeType);
-    if (!data || !data->hasFormat(type)) return;
+    if (!data || !data->hasFormat(type)) return false;
     const QByteArray bytes = data->data(type);
-    controller_.ReceiveClipboard(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    const std::span<const uint8_t> received(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    // What this window put there is its buffer already.
+    const std::vector<uint8_t> own = controller_.ClipboardBytes();
+    if (std::equal(received.begin(), received.end(), own.begin(), own.end())) return false;
+    return controller_.ReceiveClipboard(received);
 }
 
 bool TLBdesignWin::RunCommand(int id)

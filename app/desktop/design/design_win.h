@@ -2,10 +2,13 @@
 // "Label & Database Design": the corner box, the two rulers, the canvas and the scroll bars,
 // laid out and driven by the core's design controller. The window forwards commands, scroll
 // positions and mouse moves; the system clipboard carries the objects as the layout's bytes.
+// The canvas's right-button menu holds the editing commands, greyed by the controller's rule;
+// its items go out as commands for the frame to route, as the menu bar's do.
 #include <QWidget>
 
 #include "core/design/design_controller.h"
 
+class QMenu;
 class QScrollBar;
 
 namespace tabulon::desktop {
@@ -22,6 +25,8 @@ public:
     TDesignController& Controller() { return controller_; }
     TCanvas& Canvas() { return *canvas_; }
     QScrollBar& ScrollBar(bool horizontal) { return horizontal ? *hScroll_ : *vScroll_; }
+    TRuler& Ruler(bool horizontal) { return horizontal ? *hRuler_ : *vRuler_; }
+    QMenu& CanvasMenu() { return *canvasMenu_; }
 
     // A command of the design window; false leaves it to the frame.
     bool RunCommand(int id);
@@ -38,9 +43,12 @@ signals:
     void StateChanged();
     // The Close command was not cancelled: the window may go.
     void CloseRequested();
+    // An item of the canvas's menu was chosen.
+    void CommandRequested(int command);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -48,7 +56,9 @@ private:
     void AfterChange();
     void SyncScrollBars();
     void OfferClipboard();
-    void TakeClipboard();
+    // True when the system clipboard's objects became the buffer.
+    bool TakeClipboard();
+    void MakeCanvasMenu();
 
     TProgramState& state_;
     TDesignController controller_;
@@ -58,6 +68,7 @@ private:
     TCanvas* canvas_;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
+    QMenu* canvasMenu_ = nullptr;
     bool syncing_ = false;
 };
 

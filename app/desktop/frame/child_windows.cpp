@@ -45,7 +45,10 @@ public:
         view_ = new TLBdesignWin(state_);
         setWidget(view_);
         QObject::connect(view_, &TLBdesignWin::CloseRequested, this, [this] { CloseWithoutAsking(); });
+        QObject::connect(view_, &TLBdesignWin::StateChanged, this, [this] { Frame().ShowCommandStates(); });
+        QObject::connect(view_, &TLBdesignWin::CommandRequested, this, [this](int c) { Frame().Command(uint16_t(c)); });
     }
+    std::optional<bool> IsCommandEnabled(uint16_t command) const override { return view_->IsCommandEnabled(command); }
     void HandleCommand(uint16_t command) override
     {
         switch (command) {
@@ -186,7 +189,7 @@ TMdiChild* MakeChildWindow(TLabelFrame& frame, TWindowKind kind)
     switch (kind) {
     case TWindowKind::Design:
         child = new TDesignChild(frame);
-        child->resize(640, 480);
+        child->resize(QSize(640, 480).boundedTo(frame.MdiArea().viewport()->size().expandedTo(QSize(370, 200))));
         break;
     case TWindowKind::Preview:
         child = new TPreviewChild(frame);

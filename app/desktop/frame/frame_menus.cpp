@@ -17,15 +17,16 @@ QString ActionText(std::string_view text)
 } // namespace
 
 TFrameMenus::TFrameMenus(QWidget& owner, CommandFn onCommand, SelectFn onSelect,
-                         WindowListFn fillWindowList)
+                         WindowListFn fillWindowList, ShowFn beforeShow)
 {
     for (TMenuId id : {TMenuId::Main, TMenuId::Map, TMenuId::PageView, TMenuId::DbForm}) {
-        Build(owner, id, onCommand, onSelect, fillWindowList);
+        Build(owner, id, onCommand, onSelect, fillWindowList, beforeShow);
     }
 }
 
 void TFrameMenus::Build(QWidget& owner, TMenuId id, const CommandFn& onCommand,
-                        const SelectFn& onSelect, const WindowListFn& fillWindowList)
+                        const SelectFn& onSelect, const WindowListFn& fillWindowList,
+                        const ShowFn& beforeShow)
 {
     const TMenuResource& resource = MenuResource(id);
     Built& built = menus_[Index(id)];
@@ -51,6 +52,7 @@ void TFrameMenus::Build(QWidget& owner, TMenuId id, const CommandFn& onCommand,
             }
         });
         QObject::connect(menu, &QMenu::aboutToHide, menu, [onSelect] { onSelect(TMenuSelection::Closed, 0); });
+        if (beforeShow) QObject::connect(menu, &QMenu::aboutToShow, menu, beforeShow);
         if (resource.WindowListPopup && int(p) == *resource.WindowListPopup) {
             // The window list follows the popup's own items and is made anew each time.
             const int ownItems = int(menu->actions().size());

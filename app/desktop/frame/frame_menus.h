@@ -26,8 +26,11 @@ public:
     using SelectFn = std::function<void(TMenuSelection selection, uint16_t command)>;
     // Fills a window-list popup when it opens, after its own items.
     using WindowListFn = std::function<void(QMenu& popup)>;
+    // Runs before any popup opens: its items get their enabled state then.
+    using ShowFn = std::function<void()>;
 
-    TFrameMenus(QWidget& owner, CommandFn onCommand, SelectFn onSelect, WindowListFn fillWindowList);
+    TFrameMenus(QWidget& owner, CommandFn onCommand, SelectFn onSelect, WindowListFn fillWindowList,
+                ShowFn beforeShow = {});
 
     void ShowOn(QMenuBar& bar, TMenuId menu);
     TMenuId Shown() const { return shown_; }
@@ -35,6 +38,8 @@ public:
     const std::vector<QMenu*>& Popups(TMenuId menu) const { return menus_[Index(menu)].popups; }
     // The menu's item with the command; nullptr when the menu has none.
     QAction* Action(TMenuId menu, uint16_t command) const;
+    // Every command item of the menu, by command.
+    const std::map<uint16_t, QAction*>& Actions(TMenuId menu) const { return menus_[Index(menu)].actions; }
 
 private:
     struct Built {
@@ -43,7 +48,7 @@ private:
     };
     static size_t Index(TMenuId m) { return static_cast<size_t>(m); }
     void Build(QWidget& owner, TMenuId id, const CommandFn& onCommand, const SelectFn& onSelect,
-               const WindowListFn& fillWindowList);
+               const WindowListFn& fillWindowList, const ShowFn& beforeShow);
 
     std::array<Built, 4> menus_;
     TMenuId shown_ = TMenuId::Main;

@@ -43,7 +43,7 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
     menus_ = std::make_unique<TFrameMenus>(
         *this, [this](uint16_t c) { Command(c); },
         [this](TMenuSelection s, uint16_t c) { MenuSelected(s, c); },
-        [this](QMenu& popup) { FillWindowList(popup); });
+        [this](QMenu& popup) { FillWindowList(popup); }, [this] { ShowCommandStates(); });
     // The bar reports its popups' titles, and again every item its popups report.
     connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
         if (a->menu()) {
@@ -136,6 +136,7 @@ void TLabelFrame::Command(uint16_t command)
 
 void TLabelFrame::Accelerator(uint16_t command)
 {
+    ShowCommandStates();
     const QAction* item = MenuAction(ShownMenu(), command);
     if (item && !item->isEnabled()) return;
     Command(command);
@@ -225,6 +226,7 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         buttonBar_->SetCommandLatched(design::CommandOfTool(state_.Document.CurrentToolIndex), true);
         if (DesignWindow()) DesignWindow()->update();
         UpdateFieldTools();
+        ShowCommandStates();
         break;
     case umPreviewActivated:
         buttonBar_->ShowButtonSet(kButtonsPreview);
@@ -274,6 +276,22 @@ void TLabelFrame::SetMenuItemEnabled(TMenuId menu, uint16_t command, bool enable
 }
 
 void TLabelFrame::ShowMenu(TMenuId menu) { menus_->ShowOn(*menuBar(), menu); }
+
+void TLabelFrame::ShowCommandStates()
+{
+    const TMdiChild* active = ActiveChild();
+    if (!active || active->Menu() != ShownMenu()) return;
+    for (const auto& [command, item] : menus_->Actions(ShownMenu())) {
+        if (const auto enabled = active->IsCommandEnabled(command)) item->setEnabled(*enabled);
+    }
+    if (buttonBar_->CurrentSet() != active->ButtonSet()) return;
+    for (int i = 0; i < buttonBar_->ButtonCount(); ++i) {
+        const int command = buttonBar_->CommandOf(i);
+        if (const auto enabled = active->IsCommandEnabled(uint16_t(command))) {
+            buttonBar_->SetCommandEnabled(command, *enabled);
+        }
+    }
+}
 
 void TLabelFrame::MenuSelected(TMenuSelection selection, uint16_t command)
 {

@@ -50,6 +50,10 @@ public:
     void Command(uint16_t command);
     // An accelerator key's command: nothing when the shown menu holds the command greyed.
     void Accelerator(uint16_t command);
+    // The shown menu's items and the button bar's buttons take the enabled state the active
+    // child window gives its commands: on its activation, before a menu opens, before a key
+    // runs, and whenever the window says its state changed (a new selection).
+    void ShowCommandStates();
     // The frame's accelerator actions, one per key of the table, active in every window.
     const std::vector<QAction*>& Accelerators() const { return accelerators_; }
 

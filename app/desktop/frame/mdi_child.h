@@ -33,6 +33,9 @@ public:
 
     // A command routing gives to this window. The base closes the window on Close.
     virtual void HandleCommand(uint16_t command);
+    // Whether the window's menu items and buttons of the command are enabled; nothing when
+    // the window has no rule for it (the frame's own rules stand). The base has none.
+    virtual std::optional<bool> IsCommandEnabled(uint16_t command) const { return std::nullopt; }
 
     // The window's question before it closes; true when it may close. The base asks nothing.
     virtual bool MayClose(TCloseReason reason);

@@ -55,6 +55,71 @@ TEST_F(DesignView, ZoomStepsStopAtTheLimits)
     }
 }
 
+TEST_F(DesignView, TheWheelZoomsAboutThePointerWhichStaysOnItsLayoutPoint)
+{
+    // One notch (120 eighths of a degree) is the square root of 2, two the 200 % step.
+    EXPECT_DOUBLE_EQ(WheelZoomFactor(120), std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(WheelZoomFactor(240), 2.0);
+    EXPECT_DOUBLE_EQ(WheelZoomFactor(-240), 0.5);
+
+    struct Row {
+        IntPoint at;
+        int delta;
+        double zoom;  // after the turn; the zoom before it is the last row's
+        bool zooms;
+    };
+    const Row rows[] = {
+        {{96, 96}, 240, 2.0, true},
+        {{400, 300}, 240, 4.0, true},
+        {{400, 300}, 240, 4.0, false},  // at the limit: nothing moves
+        {{10, 700}, -480, 1.0, true},
+        {{799, 999}, -120, 1.0 / std::sqrt(2.0), true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.zoom);
+        const double wx = CanvasToWorldX(doc, r.at.x), wy = CanvasToWorldY(doc, r.at.y);
+        const TViewWindow before = doc.ViewWindow;
+        design->WheelZoom(r.at, r.delta);
+        EXPECT_NEAR(doc.Zoom, r.zoom, 1e-9);
+        EXPECT_EQ(CanvasToWorldX(doc, r.at.x), wx);
+        EXPECT_EQ(CanvasToWorldY(doc, r.at.y), wy);
+        EXPECT_EQ(WorldToCanvasX(doc, wx), r.at.x);
+        EXPECT_EQ(WorldToCanvasY(doc, wy), r.at.y);
+        EXPECT_NEAR(doc.ViewWindow.Width(), 8500 / r.zoom, 1e-6);
+        if (!r.zooms) EXPECT_EQ(doc.ViewWindow, before);
+        // The status line shows the new scale.
+        EXPECT_EQ(state.StatusBuffer.rfind("Scale:", 0), 0u);
+    }
+    EXPECT_TRUE(design->TakeRepaintRequest());
+}
+
+TEST_F(DesignView, TheWheelTakesThePasteFrameAlongAndWaitsForTheButton)
+{
+    Tool(kCmdRectangle);
+    Drag({{96, 96}, {192, 144}});
+    Tool(kCmdSelect);
+    Click({150, 120});
+    Tool(kCmdCopy);
+    const RealRect frame = doc.ClipboardFrame;
+    const RealRect world{CanvasToWorldX(doc, frame.x1), CanvasToWorldY(doc, frame.y1), CanvasToWorldX(doc, frame.x2),
+                         CanvasToWorldY(doc, frame.y2)};
+    design->WheelZoom({300, 200}, 240);
+    // The same layout rectangle, at twice its pixel size.
+    const RealRect& now = doc.ClipboardFrame;
+    EXPECT_EQ(CanvasToWorldX(doc, now.x1), world.x1);
+    EXPECT_EQ(CanvasToWorldY(doc, now.y1), world.y1);
+    EXPECT_EQ(CanvasToWorldX(doc, now.x2), world.x2);
+    EXPECT_EQ(CanvasToWorldY(doc, now.y2), world.y2);
+    EXPECT_DOUBLE_EQ(now.x2 - now.x1, 2 * (frame.x2 - frame.x1));
+
+    // A drag runs on the mapping it started with.
+    Tool(kCmdRectangle);
+    design->MousePress({100, 100}, 0);
+    design->WheelZoom({100, 100}, 240);
+    EXPECT_DOUBLE_EQ(doc.Zoom, 2.0);
+    design->MouseRelease({150, 150}, 0);
+}
+
 TEST_F(DesignView, FitInWindowFitsTheLabelsWidthAndDoesNothingWithoutRoom)
 {
     // 845 x 1040 client pixels over an 816 x 1056 pixel page: 1040 / 1056 of the page height,
@@ -149,17 +214,22 @@ TEST_F(DesignView, TheStatusLineNamesScaleXYAndTheSavedFile)
     struct Row {
         const char* name;
         uint16_t metric;
-        std::string file;
+        std::string workDir, file;
         const char* text;
     };
     const Row rows[] = {
-        {"an unsaved layout", 0, "tempjunk.lof", "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
-        {"metric", 1, "TEMPJUNK.LOF", "Scale:100%    X:  2.54 cm  Y:  5.08 cm   "},
-        {"a saved layout", 0, "/labels/ADDR.LOF", "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/ADDR.LOF"},
+        {"an unsaved layout", 0, "", "tempjunk.lof", "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
+        {"metric", 1, "", "TEMPJUNK.LOF", "Scale:100%    X:  2.54 cm  Y:  5.08 cm   "},
+        {"a saved layout", 0, "", "/labels/ADDR.LOF", "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/ADDR.LOF"},
+        {"unsaved, its work file in the run's directory", 0, "/tmp/run/", "/tmp/run/TEMPJUNK.LOF",
+         "Scale:100%    X:  1.000 in  Y:  2.000 in   "},
+        {"saved elsewhere under the work file's name", 0, "/tmp/run/", "/labels/TEMPJUNK.LOF",
+         "Scale:100%    X:  1.000 in  Y:  2.000 in   /labels/TEMPJUNK.LOF"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         state.Settings.MetricUnits = r.metric;
+        doc.WorkDir = r.workDir;
         doc.WorkLayoutName = r.file;
         design->MouseMove({96, 192}, 0);
         EXPECT_EQ(state.StatusBuffer, r.text);
@@ -206,6 +276,42 @@ TEST_F(DesignView, ARulerMarkerIsDrawnInXorAndMinusOneDrawsNothing)
     marker.MoveTo(ruler, false, 3001, 25);
     EXPECT_THAT(ruler.log, IsEmpty());
     EXPECT_THAT(ruler.Calls("SetRop2"), IsEmpty());
+}
+
+TEST_F(DesignView, TheRulersMarkersFollowTheMouseUntilTheRulerIsPaintedAnew)
+{
+    RecordingSurface ruler;
+    design->PaintRuler(ruler, true, 600, 20);
+    design->PaintRuler(ruler, false, 25, 900);
+    EXPECT_TRUE(design->RulerIsCurrent(true, 600, 20));
+    ruler.log.clear();
+    design->MoveRulerMarker(ruler, true, {100, 50}, 20);
+    design->MoveRulerMarker(ruler, false, {100, 50}, 25);
+    EXPECT_THAT(ruler.Calls("MoveTo"), ElementsAre("MoveTo 102,1", "MoveTo 1,52"));
+    EXPECT_EQ(design->RulerMarker(true), 100);
+    EXPECT_EQ(design->RulerMarker(false), 50);
+    // Far off one axis, neither marker moves.
+    ruler.log.clear();
+    design->MoveRulerMarker(ruler, true, {120, 3001}, 20);
+    EXPECT_THAT(ruler.log, IsEmpty());
+    // A zoom, a scroll, a unit or a size leaves the picture behind; its paint has no marker.
+    for (int change = 0; change < 4; ++change) {
+        SCOPED_TRACE(change);
+        switch (change) {
+        case 0: Tool(kCmdZoomIn); break;
+        case 1: design->Scroll(true, 10); break;
+        case 2: state.Settings.MetricUnits = 1; break;
+        default: break;
+        }
+        const int32_t width = change == 3 ? 500 : 600;
+        EXPECT_FALSE(design->RulerIsCurrent(true, width, 20));
+        design->PaintRuler(ruler, true, width, 20);
+        EXPECT_TRUE(design->RulerIsCurrent(true, width, 20));
+        EXPECT_EQ(design->RulerMarker(true), -1);
+    }
+    // The vertical ruler, not painted since, still has its marker.
+    EXPECT_FALSE(design->RulerIsCurrent(false, 25, 900));
+    EXPECT_EQ(design->RulerMarker(false), 50);
 }
 
 TEST_F(DesignView, TheGridDrawsDotsOrLinesAndNotWhenTooDense)

@@ -38,6 +38,69 @@ TEST_F(SelectionEditing, AClickSelectsTheLowestAndShiftClickCyclesUpAndRoundTheS
     EXPECT_FALSE(design->IsCommandEnabled(kCmdCut));
 }
 
+TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWithoutACopy)
+{
+    // What a state of the window gives each command: E the editing commands, P Paste.
+    const int editing[] = {kCmdCut, kCmdCopy, kCmdClear, kCmdBringToFront, kCmdSendToBack, kCmdFlipVertical,
+                           kCmdFlipHorizontal, kCmdScale};
+    auto expect = [&](bool e, bool p) {
+        for (int c : editing) EXPECT_EQ(design->IsCommandEnabled(c), e) << c;
+        EXPECT_EQ(design->IsCommandEnabled(kCmdPaste), p);
+        // These never depend on the selection.
+        for (int c : {kCmdSelectAll, kCmdUndo, kCmdRedo, kCmdPalette, kCmdFonts, kCmdZoomIn, kCmdRectangle}) {
+            EXPECT_TRUE(design->IsCommandEnabled(c)) << c;
+        }
+    };
+    {
+        SCOPED_TRACE("a new canvas");
+        expect(false, false);
+    }
+    Rect({96, 96}, {192, 144}, 'A');
+    Tool(kCmdSelect);
+    {
+        SCOPED_TRACE("a click on the object");
+        Click({150, 120});
+        expect(true, false);
+    }
+    {
+        SCOPED_TRACE("copied: the marks are gone, the buffer holds the object");
+        Tool(kCmdCopy);
+        expect(false, true);
+    }
+    {
+        SCOPED_TRACE("another tool with nothing selected");
+        Tool(kCmdRectangle);
+        expect(false, true);
+    }
+    Tool(kCmdSelect);
+    {
+        SCOPED_TRACE("select all");
+        Tool(kCmdSelectAll);
+        expect(true, true);
+    }
+    {
+        SCOPED_TRACE("another tool takes the selection marks and Paste with them");
+        Tool(kCmdRectangle);
+        expect(false, false);
+    }
+    Tool(kCmdSelect);
+    {
+        SCOPED_TRACE("a click on empty canvas: Paste follows the buffer again");
+        Click({600, 600});
+        expect(false, true);
+    }
+    {
+        SCOPED_TRACE("a drag around the object");
+        Drag({{80, 80}, {300, 300}});
+        expect(true, true);
+    }
+    {
+        SCOPED_TRACE("cleared");
+        Tool(kCmdClear);
+        expect(false, true);
+    }
+}
+
 TEST_F(SelectionEditing, ADragOverEmptyCanvasSelectsWhatLiesInside)
 {
     FourInARow();

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/shell/accelerators.h"
+#include "core/shell/canvas_menu.h"
 #include "core/shell/command_table.h"
 #include "core/shell/commands.h"
 #include "core/shell/menus.h"
+#include "core/shell/routing.h"
 
 namespace tabulon {
 namespace {
@@ -208,6 +210,33 @@ TEST(CommandTable, HintsAreTheStringsOfTheCommandNumbers)
     EXPECT_EQ(HintString(4242), std::nullopt);
     std::set<uint16_t> ids;
     for (const auto& c : CommandTable()) EXPECT_TRUE(ids.insert(c.Id).second) << c.Id;
+}
+
+} // namespace
+} // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(CanvasMenu, HoldsTheEditingCommandsWithTheirMenuTextsAndTheDesignWindowCarriesThemOut)
+{
+    std::vector<uint16_t> commands;
+    int separators = 0;
+    for (const TMenuItem& item : CanvasMenuItems()) {
+        if (item.IsSeparator()) {
+            ++separators;
+            continue;
+        }
+        commands.push_back(item.Command);
+        const TMenuItem* inMap = FindMenuItem(MenuResource(TMenuId::Map), item.Command);
+        ASSERT_NE(inMap, nullptr) << item.Command;
+        EXPECT_EQ(item.Text, inMap->Text);
+        EXPECT_EQ(RouteCommand(item.Command, TWindowKind::Design), TWindowKind::Design) << item.Command;
+    }
+    EXPECT_EQ(commands, (std::vector<uint16_t>{cmUndo, cmRedo, cmCut, cmCopy, cmPaste, cmClear, cmSelectAll,
+                                               cmBringToFront, cmSendToBack, cmFlipVertical, cmFlipHorizontal,
+                                               cmScale, cmColorPalette, cmFonts}));
+    EXPECT_EQ(separators, 3);
 }
 
 } // namespace

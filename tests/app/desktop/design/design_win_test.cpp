@@ -1,10 +1,16 @@
 #include "app/desktop/design/design_win.h"
 
+#include <QClipboard>
+#include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/desktop/design/canvas.h"
+#include "app/desktop/design/picture_ratio.h"
+#include "app/desktop/design/ruler.h"
 #include "core/design/design_commands.h"
 #include "core/model/object_kinds.h"
 #include "core/model/view_mapping.h"
@@ -19,6 +25,8 @@ protected:
     DesignWin()
     {
         ui.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+        // Objects another test put on the system clipboard would be the buffer.
+        QApplication::clipboard()->clear();
         state.ActiveStock = DefaultLabelSpec();
         ResetPageView(state.Document, 8.5, 11.0);
         win = std::make_unique<TLBdesignWin>(state);
@@ -34,7 +42,40 @@ protected:
         QTest::mouseMove(Canvas(), to);
         QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, to);
     }
-    QRgb At(QPoint p) { return win->Canvas().Picture().pixel(p) & 0xFFFFFF; }
+    // The canvas's colour at a point in its own (logical) pixels.
+    QRgb At(QPoint p)
+    {
+        const QImage& picture = win->Canvas().Picture();
+        const qreal r = picture.devicePixelRatio();
+        return picture.pixel(int(p.x() * r), int(p.y() * r)) & 0xFFFFFF;
+    }
+    // A ruler's picture along its length (the middle of its thickness).
+    std::vector<QRgb> Along(bool horizontal)
+    {
+        const QImage& picture = win->Ruler(horizontal).Picture();
+        std::vector<QRgb> line;
+        const int length = horizontal ? picture.width() : picture.height();
+        const int across = (horizontal ? picture.height() : picture.width()) / 2;
+        for (int i = 0; i < length; ++i) {
+            line.push_back((horizontal ? picture.pixel(i, across) : picture.pixel(across, i)) & 0xFFFFFF);
+        }
+        return line;
+    }
+    // The positions (device pixels) where two pictures of a ruler differ.
+    static std::vector<int> Changed(const std::vector<QRgb>& a, const std::vector<QRgb>& b)
+    {
+        std::vector<int> at;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i] != b[i]) at.push_back(int(i));
+        }
+        return at;
+    }
+    void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent e(QPointF(at), QPointF(Canvas()->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Canvas(), &e);
+    }
 
     ScriptedUi ui;
     TProgramState state{ui};
@@ -44,7 +85,7 @@ protected:
 TEST_F(DesignWin, ChildrenAreLaidOutAndTheCanvasIsPainted)
 {
     EXPECT_GT(win->Canvas().width(), 0);
-    EXPECT_EQ(win->Canvas().Picture().size(), win->Canvas().size());
+    EXPECT_EQ(win->Canvas().Picture().deviceIndependentSize().toSize(), win->Canvas().size());
     EXPECT_EQ(win->ScrollBar(true).maximum(), 100);
 }
 
@@ -98,6 +139,109 @@ TEST_F(DesignWin, CtrlClickAddsToTheSelectionAndTheArrowKeysMoveIt)
     ASSERT_TRUE(win->RunCommand(design::kCmdUndo));
     EXPECT_EQ(d.Objects.At(0).Rec.Bounds.Value(), a);
     EXPECT_EQ(d.Objects.At(1).Rec.Bounds.Value(), b);
+}
+
+TEST_F(DesignWin, TheRulersMarkersFollowTheMouseOverTheCanvas)
+{
+    const int r = int(win->Ruler(true).Picture().devicePixelRatio());
+    // Where the canvas got the pointer (on a scaled screen QTest's point may land a pixel off).
+    auto markerAt = [&](bool horizontal) { return win->Controller().RulerMarker(horizontal); };
+    // A line of the marker's XOR colour across the ruler at the point, 2 pixels in (the
+    // rulers overlap the canvas's edge), as wide as a surface pixel.
+    auto line = [r](int p) {
+        std::vector<int> at;
+        for (int i = 0; i < r; ++i) at.push_back((p + 2) * r + i);
+        return at;
+    };
+    // The canvas has its border inside its box: its pixel p lies under the rulers' p + 2,
+    // where the ticks and the marker count it.
+    EXPECT_EQ(Canvas()->x(), win->Ruler(true).x() + 2);
+    EXPECT_EQ(Canvas()->y(), win->Ruler(false).y() + 2);
+    const std::vector<QRgb> h0 = Along(true), v0 = Along(false);
+    QTest::mouseMove(Canvas(), {100, 150});
+    EXPECT_NEAR(markerAt(true), 100, 1);
+    EXPECT_NEAR(markerAt(false), 150, 1);
+    EXPECT_EQ(Changed(h0, Along(true)), line(markerAt(true)));
+    EXPECT_EQ(Changed(v0, Along(false)), line(markerAt(false)));
+    // The next move takes the old marker away.
+    QTest::mouseMove(Canvas(), {300, 60});
+    EXPECT_NEAR(markerAt(true), 300, 1);
+    EXPECT_EQ(Changed(h0, Along(true)), line(markerAt(true)));
+    EXPECT_EQ(Changed(v0, Along(false)), line(markerAt(false)));
+    // A zoom paints the rulers anew, without a marker.
+    ASSERT_TRUE(win->RunCommand(design::kCmdZoomIn));
+    const std::vector<QRgb> zoomed = Along(true);
+    EXPECT_EQ(markerAt(true), -1);
+    QTest::mouseMove(Canvas(), {200, 60});
+    EXPECT_EQ(Changed(zoomed, Along(true)), line(markerAt(true)));
+}
+
+TEST_F(DesignWin, CtrlAndTheWheelZoomAboutThePointer)
+{
+    const QPoint at(200, 150);
+    const double wx = CanvasToWorldX(state.Document, at.x()), wy = CanvasToWorldY(state.Document, at.y());
+    Wheel(at, 240, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(state.Document.Zoom, 1.0);
+    Wheel(at, 240, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(state.Document.Zoom, 2.0);
+    EXPECT_EQ(CanvasToWorldX(state.Document, at.x()), wx);
+    EXPECT_EQ(CanvasToWorldY(state.Document, at.y()), wy);
+    // Turned back about the same point, the view is at the page corner again.
+    Wheel(at, -240, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(state.Document.Zoom, 1.0);
+    EXPECT_EQ(state.Document.ViewWindow.X1, 0);
+    EXPECT_EQ(state.Document.ViewWindow.Y1, 0);
+}
+
+TEST_F(DesignWin, TheCanvasMenuHoldsTheEditingCommandsGreyedByTheRule)
+{
+    QSignalSpy chosen(win.get(), &TLBdesignWin::CommandRequested);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(50, 50), Canvas()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(Canvas(), &e);
+    QMenu& menu = win->CanvasMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    std::map<int, bool> enabled;
+    QAction* selectAll = nullptr;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        enabled[a->data().toInt()] = a->isEnabled();
+        if (a->data().toInt() == design::kCmdSelectAll) selectAll = a;
+    }
+    for (int c : {design::kCmdCut, design::kCmdCopy, design::kCmdPaste, design::kCmdClear, design::kCmdBringToFront,
+                  design::kCmdSendToBack, design::kCmdFlipVertical, design::kCmdFlipHorizontal, design::kCmdScale}) {
+        ASSERT_TRUE(enabled.count(c)) << c;
+        EXPECT_FALSE(enabled[c]) << c;
+    }
+    EXPECT_TRUE(enabled[design::kCmdSelectAll]);
+    ASSERT_NE(selectAll, nullptr);
+    selectAll->trigger();
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), design::kCmdSelectAll);
+    menu.hide();
+}
+
+TEST_F(DesignWin, ThePicturesHaveTheScreensPixelRatio)
+{
+    // Under QT_SCALE_FACTOR=2 the canvas and the rulers are drawn at twice their size.
+    const qreal r = PictureRatio(*Canvas());
+    EXPECT_EQ(win->Canvas().Picture().devicePixelRatio(), r);
+    EXPECT_EQ(win->Canvas().Picture().size(), win->Canvas().size() * r);
+    EXPECT_EQ(win->Ruler(true).Picture().size(), win->Ruler(true).size() * r);
+    ASSERT_TRUE(win->RunCommand(design::kCmdRectangle));
+    Drag({100, 100}, {200, 160});
+    // The outline is a surface pixel thick: r device rows, then the inside.
+    const QImage& picture = win->Canvas().Picture();
+    for (int i = 0; i < int(r); ++i) EXPECT_EQ(picture.pixel(int(150 * r), int(100 * r) + i) & 0xFFFFFF, 0x000000u);
+    EXPECT_NE(picture.pixel(int(150 * r), int(101 * r)) & 0xFFFFFF, 0x000000u);
+    // A rubber band drawn and taken away leaves the picture as it was.
+    const QImage before = picture.copy();
+    ASSERT_TRUE(win->RunCommand(design::kCmdSelect));
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, {300, 300});
+    QTest::mouseMove(Canvas(), {350, 340});
+    QTest::mouseMove(Canvas(), {380, 370});
+    EXPECT_NE(win->Canvas().Picture(), before);
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, {300, 300});
+    EXPECT_EQ(win->Canvas().Picture(), before);
 }
 
 TEST_F(DesignWin, CommandsThatAreNotTheDesignWindowsGoToTheFrame)
