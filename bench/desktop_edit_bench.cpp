@@ -25,6 +25,7 @@
 #include "core/model/object_kinds.h"
 #include "core/model/object_params.h"
 #include "core/model/object_style.h"
+#include "core/model/view_mapping.h"
 #include "core/program/program_state.h"
 #include "core/shell/commands.h"
 #include "core/ui/scripted_ui.h"
@@ -146,6 +147,41 @@ void Move(benchmark::State& bench)
     }
 }
 
+// One object among many dragged: the one drawn last, at the bottom right of the label.
+void MoveOne(benchmark::State& bench)
+{
+    Desktop desk(int(bench.range(0)));
+    QWidget* canvas = &desk.Design().Canvas();
+    desk.frame->Command(cmSelectTool);
+    const TLabelObject& last = desk.state.Document.Objects.At(desk.state.Document.Objects.Count() - 1);
+    const RealRect b = last.Rec.Bounds.Value();
+    QPoint at(WorldToCanvasX(desk.state.Document, (b.x1 + b.x2) / 2), WorldToCanvasY(desk.state.Document, (b.y1 + b.y2) / 2));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    Settle();
+    int dx = 8;
+    for (auto _ : bench) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QTest::mouseMove(canvas, at + QPoint(dx / 2, 0));
+        QTest::mouseMove(canvas, at + QPoint(dx, 0));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(dx, 0));
+        Settle();
+        at += QPoint(dx, 0);
+        dx = -dx;
+    }
+}
+
+// File > Open of the layout until every window has painted it.
+void Open(benchmark::State& bench)
+{
+    Desktop desk(int(bench.range(0)));
+    const std::string path = desk.dir + "/EDIT.LOF";
+    for (auto _ : bench) {
+        desk.state.Document.Modified = 0;
+        if (!OpenLayoutPath(desk.state, path)) Fail(desk.ui, "opening");
+        Settle();
+    }
+}
+
 void Undo(benchmark::State& bench)
 {
     Desktop desk(int(bench.range(0)));
@@ -175,6 +211,8 @@ void Zoom(benchmark::State& bench)
 }
 
 BENCHMARK(Move)->ArgsProduct({{1000, 10000}, {0, 1}})->ArgNames({"objects", "hatched"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(MoveOne)->ArgName("objects")->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Open)->ArgName("objects")->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Undo)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Zoom)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
