@@ -163,20 +163,6 @@ class TClipArtTool : public TPlacementTool {
 public:
     TClipArtTool() : TPlacementTool(design::kToolClipArt) {}
 
-    // Draws the picture at the cursor at its own size; 0, or the image error that kept it
-    // from being drawn. The user chose this one file just now, so its error is told here and
-    // at once, not through the frame's message of drawing passes, which tells a file once a
-    // command and nothing at all when there is no image library.
-    int32_t PlacePicture(Surface& s, const TLabelDocument& d, TImageLibraryLink& link, const std::string& path,
-                         int32_t& w, int32_t& h)
-    {
-        int32_t code = kImageNoLibrary;
-        auto drawingPasses = std::exchange(link.ImageError, [&code](int32_t c, const std::string&) { code = c; });
-        const bool drawn = DrawPicture(s, d, link, cursor_.x, cursor_.y, w, h, 0, 0, path);
-        link.ImageError = std::move(drawingPasses);
-        return drawn ? 0 : code;
-    }
-
     void Place(TDesignContext& c, Surface& s) override
     {
         TProgramState& state = c.State;
@@ -203,6 +189,21 @@ public:
         CreateObject(d, okClipArt, box, uint32_t(path->size() + 1), 1,
                      [&](TLabelObject& o) { std::copy(path->begin(), path->end(), o.Data.begin()); });
         c.RequestRepaint();
+    }
+
+private:
+    // Draws the picture at the cursor at its own size; 0, or the image error that kept it
+    // from being drawn. The user chose this one file just now, so its error is told here and
+    // at once, not through the frame's message of drawing passes, which tells a file once a
+    // command and nothing at all when there is no image library.
+    int32_t PlacePicture(Surface& s, const TLabelDocument& d, TImageLibraryLink& link, const std::string& path,
+                         int32_t& w, int32_t& h)
+    {
+        int32_t code = kImageNoLibrary;
+        auto drawingPasses = std::exchange(link.ImageError, [&code](int32_t c, const std::string&) { code = c; });
+        const bool drawn = DrawPicture(s, d, link, cursor_.x, cursor_.y, w, h, 0, 0, path);
+        link.ImageError = std::move(drawingPasses);
+        return drawn ? 0 : code;
     }
 };
 
