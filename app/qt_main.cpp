@@ -15,6 +15,7 @@
 #include "app/cli/cli.h"
 #include "app/desktop/run_desktop.h"
 #include "app/qt_module.h"
+#include "qt/program/program_identity.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ std::string InstalledStockFile()
 extern "C" int TABULON_QT_MAIN(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The names both programs go by, before either makes its application object.
+    tabulon::SetProgramIdentity();
     if (auto desktop = DesktopOptions(args)) {
         if (!HasDisplay()) {
             std::fprintf(stderr, "tabulon: no display (set DISPLAY, or use a command: tabulon --help)\n");

@@ -10,14 +10,12 @@ namespace tabulon::cli {
 
 CliPictures::CliPictures(TProgramState& state) : link_(state.Pictures), job_(state.Pictures)
 {
-    link_.Installed = &library_;
     link_.ImageError = [this](int32_t code, const std::string& path) { Report(code, path); };
 }
 
 CliPictures::~CliPictures()
 {
     link_.ImageError = nullptr;
-    link_.Installed = nullptr;
     // job_ ends after this: the kept pictures are released while the library still exists.
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The clip-art pictures of one command (a render or a print job): the Qt image library is
-// installed in the program state for as long as this lives, decoded pictures are kept for
-// the whole job, and each image error is written to stderr once per picture file; the
-// labels print without the picture and the command goes on.
+// The clip-art pictures of one command (a render or a print job), drawn through the image
+// library the job's program state has (TQtProgramParts): decoded pictures are kept for the
+// whole job, and each image error is written to stderr once per picture file; the labels
+// print without the picture and the command goes on.
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "core/picture/image_library_link.h"
-#include "qt/picture/qt_image_library.h"
 
 namespace tabulon {
 struct TProgramState;
@@ -26,7 +26,6 @@ private:
     void Report(int32_t code, const std::string& path);
 
     TImageLibraryLink& link_;
-    QtImageLibrary library_;
     std::set<std::string> reported_;
     PictureJob job_;
 };

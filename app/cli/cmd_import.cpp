@@ -18,7 +18,7 @@
 #include "core/model/text_object_forms.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
-#include "qt/datafile/xlsx_reader.h"
+#include "qt/program/qt_program_parts.h"
 
 namespace tabulon::cli {
 
@@ -117,7 +117,7 @@ int RunImport(const Args& args)
 
     ImportUi ui;
     TProgramState state(ui);
-    state.DataFileFormats = AllDataFileFormats();
+    const TQtProgramParts parts(state);
     // The new objects are placed as in a design window at 100 %.
     ResetPageView(state.Document, state.PageWidth, state.PageHeight);
     const TImportResult result = tabulon::RunImport(state, request);

@@ -10,12 +10,15 @@
 #include "core/base/file_system.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
+#include "qt/program/qt_program_parts.h"
 
 namespace tabulon::cli {
 
 struct PageJob {
     StderrUi ui;
     TProgramState state{ui};
+    // The pictures and data files the program reads, as the desktop program has them.
+    TQtProgramParts parts{state};
     std::unique_ptr<TRecordFileSource> records;
     // Held while the job reads its records, so that an import cannot change them midway.
     std::unique_ptr<FileLock> databaseLock;

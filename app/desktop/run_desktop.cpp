@@ -10,13 +10,16 @@
 #include "app/desktop/frame/label_app.h"
 #include "app/desktop/qt_ui/qt_ui_services.h"
 #include "core/program/program_state.h"
+#include "qt/program/program_identity.h"
 
 namespace tabulon::desktop {
 
 int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tabulon"));
+    // The names are the program's (SetProgramIdentity, set by the caller); settings kept
+    // before it had them come along once.
+    MoveSettingsOfOlderVersions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
     // The work files of a document without a name live here for the run, never in the
     // user's current directory.

@@ -12,7 +12,8 @@ struct TDesktopOptions {
     std::string InstalledStockFile;
 };
 
-// Runs the desktop program until its frame closes; the exit status. Needs a display.
+// Runs the desktop program until its frame closes; the exit status. Needs a display, and the
+// program's names set (SetProgramIdentity).
 int RunDesktop(int& argc, char** argv, const TDesktopOptions& options);
 
 } // namespace tabulon::desktop

@@ -27,6 +27,29 @@ private:
     bool stopped_ = false;
 };
 
+// A pass of longer work, reported as work of its own: its steps fill the steps [from, to) of
+// the whole's total, so work of several passes shows one count that only grows. Without a
+// whole it shows nothing and never stops; once the whole is stopped, so is the pass.
+class WorkPass : public WorkProgress {
+public:
+    WorkPass(WorkProgress* whole, int64_t from, int64_t to, int64_t wholeTotal)
+        : whole_(whole), from_(from), to_(to), wholeTotal_(wholeTotal)
+    {
+    }
+
+protected:
+    bool Report(int64_t done, int64_t total) override
+    {
+        if (!whole_) return true;
+        const double part = total > 0 ? double(done < 0 ? 0 : done > total ? total : done) / double(total) : 0.0;
+        return whole_->Advance(from_ + int64_t(part * double(to_ - from_)), wholeTotal_);
+    }
+
+private:
+    WorkProgress* whole_;
+    int64_t from_, to_, wholeTotal_;
+};
+
 // Shows nothing and never stops.
 class SilentProgress : public WorkProgress {
 protected:

@@ -37,16 +37,24 @@ std::string UpperExtension(const std::string& path)
     return extension;
 }
 
+// The passes of the scan (open, measure) and of the import (open, measure, write), each this
+// many steps of the one progress the user sees.
+constexpr int64_t kPassSteps = kDataFilePassSteps;
+
 // One use of the readers' protocol: the reader made, initialised, the file opened and its
-// used size read; DSysExit when it ends, whatever happened.
+// used size read; DSysExit when it ends, whatever happened. Opening reads and parses the
+// whole file, which tells progress as a pass of its own.
 class DataFileSession {
 public:
     DataFileSession(const std::vector<DataFileFormat>& formats, const std::string& path,
-                    FileSystem& files)
+                    FileSystem& files, WorkProgress* opening)
         : reader_(MakeDataFileReader(path, formats))
     {
         if (!reader_ || !reader_->DsysInit()) return;
-        if (!reader_->DFileOpenRead(path, files)) return;
+        reader_->SetOpenProgress(opening);
+        const int opened = reader_->DFileOpenRead(path, files);
+        reader_->SetOpenProgress(nullptr);
+        if (!opened) return;
         if (!reader_->DFileGetActiveSize(rows_, columns_)) return;
         columns_ = std::min<uint32_t>(columns_, kMaxImportColumns);
         ok_ = rows_ > 0 && columns_ > 0;
@@ -81,15 +89,19 @@ bool ReadCell(DataFileReader& reader, uint32_t row, int column, DataCellAttribut
 
 // The layout over every cell: each column as long as the larger of its widest cell's width
 // + 1 and its longest text + 1, with the widest cell's type, decimals and flags (the first
-// of equal widths). False when a reader call fails or the rows do not fit a record file.
-bool MeasureColumns(DataFileSession& file, TDbLayout& layout)
+// of equal widths). False when a reader call fails, the rows do not fit a record file or the
+// user stopped it; each row is a step of progress.
+bool MeasureColumns(DataFileSession& file, TDbLayout& layout, WorkProgress& progress)
 {
+    // Rows are short: the progress is told of every 256th.
+    constexpr uint32_t kRowsAStep = 256;
     layout = TDbLayout();
     std::array<uint32_t, kMaxImportColumns> widest{};
     std::array<uint32_t, kMaxImportColumns> longest{};
     DataCellAttributes a;
     std::string text;
     for (uint32_t row = 0; row < file.Rows(); ++row) {
+        if (row % kRowsAStep == 0 && !progress.Advance(row, file.Rows())) return false;
         for (int col = 0; col < file.Columns(); ++col) {
             if (!ReadCell(file.Reader(), row, col, a, text)) return false;
             const uint32_t width = std::min<uint32_t>(a.width, kMaxMeasuredLength) + 1;
@@ -118,12 +130,12 @@ bool MeasureColumns(DataFileSession& file, TDbLayout& layout)
 }
 
 bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWriter& out,
-                  WorkProgress* progress)
+                  WorkProgress& progress)
 {
     DataCellAttributes a;
     std::string text;
     for (uint32_t row = 0; row < file.Rows(); ++row) {
-        if (progress && !progress->Advance(row, file.Rows())) return false;
+        if (!progress.Advance(row, file.Rows())) return false;
         uint8_t number[kRecordNumberSize];
         PokeU32(number, row);
         if (!out.Write(number, sizeof number)) return false;
@@ -147,11 +159,14 @@ bool UsesDataLibrary(const std::string& path)
     return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
 }
 
-bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout)
+bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout,
+                         WorkProgress* progress)
 {
     layout = TDbLayout();
-    DataFileSession file(state.DataFileFormats, path, *state.Files);
-    if (!file.Ok() || !MeasureColumns(file, layout)) {
+    WorkPass opening(progress, 0, kPassSteps, 2 * kPassSteps);
+    WorkPass measuring(progress, kPassSteps, 2 * kPassSteps, 2 * kPassSteps);
+    DataFileSession file(state.DataFileFormats, path, *state.Files, &opening);
+    if (!file.Ok() || !MeasureColumns(file, layout, measuring)) {
         layout = TDbLayout();
         return false;
     }
@@ -162,9 +177,12 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
                            std::string* writeError, WorkProgress* progress)
 {
-    DataFileSession file(state.DataFileFormats, path, *state.Files);
+    WorkPass opening(progress, 0, kPassSteps, 3 * kPassSteps);
+    WorkPass measuring(progress, kPassSteps, 2 * kPassSteps, 3 * kPassSteps);
+    WorkPass writing(progress, 2 * kPassSteps, 3 * kPassSteps, 3 * kPassSteps);
+    DataFileSession file(state.DataFileFormats, path, *state.Files, &opening);
     TDbLayout measured;
-    if (!file.Ok() || !MeasureColumns(file, measured)) return false;
+    if (!file.Ok() || !MeasureColumns(file, measured, measuring)) return false;
     // The scan saw the same file; one that has grown since may no longer fit a record.
     if (measured.RecordLength > kLastFieldOffset) return false;
 
@@ -172,7 +190,7 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     auto writer = state.Files->CreateBeside(recordName, work);
     if (!writer) return false;
     ChunkedFileWriter out(*writer);
-    bool ok = WriteRecords(file, measured, out, progress);
+    bool ok = WriteRecords(file, measured, out, writing);
     ok = out.Close() && ok;
     if (!ok && writeError && !(progress && progress->Stopped())) *writeError = writer->ErrorText();
     // Closing lets go of the loaded sheet, and its count with it.

@@ -17,18 +17,26 @@ struct TProgramState;
 // reader that cannot be loaded does.
 bool UsesDataLibrary(const std::string& path);
 
+// The scan and the import tell progress in passes of this many steps: reading and parsing the
+// file, measuring its columns (the scan's two passes), then writing the records (the
+// import's third). A file of millions of rows takes seconds in each.
+constexpr int64_t kDataFilePassSteps = 1000;
+
 // The first worksheet's layout: a row per sheet row, the first header row included; a column
 // per used column (at most 20), each as long as the larger of its widest cell's width + 1
 // and its longest text + 1, with the widest cell's type, decimals and format flags. False
-// when no reader takes the file, a reader call fails, or the sheet has no rows or columns.
-bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout);
+// when no reader takes the file, a reader call fails, the sheet has no rows or columns, or
+// the user stopped it.
+bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout,
+                         WorkProgress* progress = nullptr);
 
 // Writes a record per row with each cell's text (an empty cell gives an empty field),
 // measuring the layout anew over the file as it is now; layout becomes that. The record
 // file is replaced only when every record was written and the file closed; the console says
 // how many characters became "?". When the records could not be written, writeError gets
-// the system's words for it (empty when it has none). Each row is a step of progress; when
-// the user stops it, the old record file stays as it was and the result is false.
+// the system's words for it (empty when it has none). The file is read and measured again
+// before the rows are written, each a pass of progress; when the user stops it, the old
+// record file stays as it was and the result is false.
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
                            std::string* writeError = nullptr, WorkProgress* progress = nullptr);

@@ -158,7 +158,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         // Gone before the summary asks its question.
         const auto progress = ui.StartWorkProgress("Reading " + path + "...");
         scanned = request.DataLibrary
-                      ? ScanWithDataLibrary(state, path, layout)
+                      ? ScanWithDataLibrary(state, path, layout, progress.get())
                       : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
                                      progress.get());
         if (progress->Stopped()) {

@@ -23,6 +23,8 @@ enum ImageError : int32_t {
     // Not the library's: a Windows metafile that could not be played. Like every code
     // without a text of its own it shows "Failed to import image file".
     kImageMetafileNotPlayed = 255,
+    // Not the library's either: there is no image library to decode the picture with.
+    kImageNoLibrary = 256,
 };
 
 } // namespace tabulon

@@ -62,8 +62,8 @@ struct TProgramState {
     // looked for.
     std::string UserStockFile;
     std::string InstalledStockFile;
-    // The image library of the clip art, installed by the application or the command line,
-    // and the frame's image-error message.
+    // The image library of the clip art, installed by the application and the command line
+    // alike (TQtProgramParts), and the frame's image-error message.
     TImageLibraryLink Pictures;
     // Where the print passes report a bar code left out because its symbology refused the
     // data (the record's index and the library's message); unset, nothing is reported.
@@ -115,8 +115,8 @@ struct TProgramState {
 
     // --- the "Text File Options" dialog's transfer record, kept between imports
     TTextImportOptions TextImportForm = StartupTextImportOptions();
-    // The spreadsheet and database formats the import reads; the program adds those of the
-    // Qt layer (.XLSX).
+    // The spreadsheet and database formats the import reads; both programs add those of the
+    // Qt layer (.XLSX) through TQtProgramParts.
     std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses

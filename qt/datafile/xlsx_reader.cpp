@@ -281,6 +281,7 @@ private:
                     sheet_.SetColumnWidth(min - 1, max - 1, uint16_t(width));
                 }
             } else if (xml.name() == u"row") {
+                if (!sheet_.Reached(uint64_t(xml.characterOffset()), part.size())) return false;
                 bool ok = false;
                 const uint r = a.value("r").toUInt(&ok);
                 row = ok && r >= 1 ? r - 1 : nextRow;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,6 +47,10 @@ TDbFormView::TDbFormView(TProgramState& state, QWidget* parent)
     : QScrollArea(parent), state_(state), form_(state)
 {
     setObjectName(QStringLiteral("DBformWin"));
+    // The form is typed into, not scrolled with keys: the window gives its focus to the
+    // first entry box (the sub-window's focus goes to the first child that takes focus), so
+    // typing starts at once, as in a dialog.
+    setFocusPolicy(Qt::NoFocus);
     content_ = new FormContent(picture_, [this] { Compose(); }, this);
     content_->installEventFilter(this);
     setWidget(content_);
@@ -54,6 +59,8 @@ TDbFormView::TDbFormView(TProgramState& state, QWidget* parent)
 
 void TDbFormView::Rebuild()
 {
+    // The focus stays in the form when its boxes are made anew, on the first of them.
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     for (TDbEntryBox* b : boxes_) b->deleteLater();
     boxes_.clear();
     form_.Build();
@@ -72,6 +79,7 @@ void TDbFormView::Rebuild()
     }
     // Tab walks the boxes in field order.
     for (size_t j = 1; j < boxes_.size(); ++j) QWidget::setTabOrder(boxes_[j - 1], boxes_[j]);
+    if (hadFocus && !boxes_.empty()) boxes_.front()->setFocus(Qt::OtherFocusReason);
     ShowFormTexts();
     Repaint();
 }

@@ -13,7 +13,7 @@
 namespace tabulon::desktop {
 
 TLabelApp::TLabelApp(TProgramState& state, TLabelFrame::ChildMaker makeChild)
-    : state_(state), makeChild_(std::move(makeChild))
+    : state_(state), parts_(state), makeChild_(std::move(makeChild))
 {
 }
 

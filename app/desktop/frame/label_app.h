@@ -1,9 +1,12 @@
 #pragma once
-// The application: makes the frame and carries out the platform's steps of the start-up.
+// The application: makes the frame and carries out the platform's steps of the start-up,
+// over a program state that has the Qt layer's parts the command line has too (the clip
+// art's image library, the .XLSX import) for as long as the application lives.
 #include <QPointer>
 
 #include "app/desktop/frame/label_frame.h"
 #include "core/shell/startup.h"
+#include "qt/program/qt_program_parts.h"
 
 namespace tabulon::desktop {
 
@@ -28,6 +31,7 @@ public:
 
 private:
     TProgramState& state_;
+    TQtProgramParts parts_;
     TLabelFrame::ChildMaker makeChild_;
     QPointer<TLabelFrame> frame_;
 };

@@ -1,5 +1,6 @@
 #include "app/desktop/qt_ui/qt_ui_services.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,12 +59,30 @@ QMessageBox::StandardButton BoxButton(MbResult r)
     return QMessageBox::Ok;
 }
 
+// Each button's text with its access key, so Alt+Y answers Yes as a click would. The
+// platform's own texts leave some without one (OK, Cancel, Retry).
+QString ButtonText(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return QStringLiteral("&OK");
+    case QMessageBox::Cancel: return QStringLiteral("&Cancel");
+    case QMessageBox::Yes: return QStringLiteral("&Yes");
+    case QMessageBox::No: return QStringLiteral("&No");
+    case QMessageBox::Retry: return QStringLiteral("&Retry");
+    case QMessageBox::Ignore: return QStringLiteral("&Ignore");
+    case QMessageBox::Abort: return QStringLiteral("&Abort");
+    default: return {};
+    }
+}
+
 MbResult Answer(int button, MbButtons buttons)
 {
     switch (button) {
     case QMessageBox::Ok: return MbResult::Ok;
     case QMessageBox::Cancel: return MbResult::Cancel;
+    case QMessageBox::Abort: return MbResult::Abort;
     case QMessageBox::Retry: return MbResult::Retry;
+    case QMessageBox::Ignore: return MbResult::Ignore;
     case QMessageBox::Yes: return MbResult::Yes;
     case QMessageBox::No: return MbResult::No;
     default: break;
@@ -104,6 +123,10 @@ MbResult TQtUiServices::Ask(std::string_view text, std::string_view caption, MbB
 {
     QMessageBox box(BoxIcon(icon), Q(caption), Q(DisplayText(text)), BoxButtons(buttons), parent_);
     box.setTextFormat(Qt::PlainText);
+    for (QAbstractButton* button : box.buttons()) {
+        const QString text = ButtonText(box.standardButton(button));
+        if (!text.isEmpty()) button->setText(text);
+    }
     box.setDefaultButton(BoxButton(defaultButton));
     return Answer(box.exec(), buttons);
 }

@@ -51,6 +51,7 @@ public:
     // stream or at a record whose length runs past it.
     bool Next(BiffRecord& record);
     size_t Position() const { return pos_; }
+    size_t Size() const { return stream_.size(); }
     void Seek(size_t pos) { pos_ = pos; }
 
 private:

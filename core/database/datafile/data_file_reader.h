@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/base/work_progress.h"
 
 namespace tabulon {
 
@@ -84,6 +85,19 @@ public:
 
     // A file larger than this is refused rather than read into memory.
     static constexpr size_t kMaxFileBytes = size_t(512) << 20;
+
+    // Where DFileOpenRead tells how far it has come, in kOpenSteps steps: reading the file
+    // fills the first tenth, parsing it the rest. Unset: nowhere. Stopped, the open fails.
+    void SetOpenProgress(WorkProgress* progress) { openProgress_ = progress; }
+    static constexpr int64_t kOpenSteps = 1000;
+
+protected:
+    // The parse's part of the open's progress, while DFileOpenRead parses; else null.
+    WorkProgress* ParseProgress() const { return parseProgress_; }
+
+private:
+    WorkProgress* openProgress_ = nullptr;
+    WorkProgress* parseProgress_ = nullptr;
 };
 
 } // namespace tabulon

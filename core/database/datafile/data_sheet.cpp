@@ -74,9 +74,24 @@ uint16_t DataSheet::ColumnWidth(uint32_t column) const
     return widths_[column] == 0xFFFF ? 0 : widths_[column];
 }
 
+bool DataSheet::Reached(uint64_t done, uint64_t total)
+{
+    // A record of a database file is a call: the progress is told of every 1024th.
+    constexpr uint32_t kEvery = 1024;
+    if (!progress) return true;
+    if (reachedCalls_++ % kEvery != 0) return !progress->Stopped();
+    return progress->Advance(int64_t(done), int64_t(total));
+}
+
 void DataSheet::Finish()
 {
     auto key = [](const DataCell& c) { return uint64_t(c.row) << 32 | c.column; };
+    // Most files give their cells row by row, each once: they are in order already, and a
+    // sort of millions of cells would cost seconds for nothing.
+    const auto outOfOrder = std::adjacent_find(cells_.begin(), cells_.end(), [&](const DataCell& a, const DataCell& b) {
+        return key(a) >= key(b);
+    });
+    if (outOfOrder == cells_.end()) return;
     std::stable_sort(cells_.begin(), cells_.end(),
                      [&](const DataCell& a, const DataCell& b) { return key(a) < key(b); });
     // The sort is stable, so the last of a run of equal keys is the one the file gave last.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/work_progress.h"
 #include "core/database/datafile/data_file_reader.h"
 #include "core/database/datafile/serial_date.h"
 
@@ -31,6 +32,8 @@ public:
     static constexpr size_t kMaxCells = size_t(1) << 24;
 
     DateBase dateBase = DateBase::k1900;
+    // Where the parse tells how far it has come through the file; unset, nowhere.
+    WorkProgress* progress = nullptr;
     uint16_t defaultWidth = 8;
     size_t replacedCharacters = 0;  // characters that became "?" in the texts
 
@@ -46,6 +49,11 @@ public:
     // For formats whose rows and columns exist without values (a database's records and
     // fields): the used size covers at least this much.
     void CoverAtLeast(uint32_t rows, uint32_t columns);
+
+    // A parser's place in its file, done of total in the format's own units (records, bytes),
+    // told as it goes: a large file takes seconds. False once the user asked to stop; the
+    // parser then gives up. Only every so many calls reach the progress.
+    bool Reached(uint64_t done, uint64_t total);
 
     // Sorts the cells for lookup; a cell given twice keeps the value given last.
     void Finish();
@@ -64,6 +72,7 @@ private:
     std::vector<uint16_t> widths_;  // 0 = the default width
     uint32_t rows_ = 0;
     uint32_t columns_ = 0;
+    uint32_t reachedCalls_ = 0;
 };
 
 } // namespace tabulon

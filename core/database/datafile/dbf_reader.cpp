@@ -164,6 +164,7 @@ bool ReadDbfSheet(std::span<const uint8_t> bytes, DataSheet& sheet)
     for (size_t r = 0; r < records && row < DataSheet::kMaxRows; ++r) {
         const uint8_t* record = bytes.data() + headerLength + r * size_t(recordLength);
         if (record[0] == kFileEnd) break;
+        if (!sheet.Reached(r, records)) return false;
         if (record[0] == '*') continue;
         for (size_t k = 0; k < fields.size(); ++k) {
             const std::string_view raw(reinterpret_cast<const char*>(record) + fields[k].offset,

@@ -14,7 +14,9 @@ int SheetReader::DFileOpenBytes(std::span<const uint8_t> bytes)
 {
     if (!ready_ || sheet_ || !parse_) return 0;
     DataSheet sheet;
+    sheet.progress = ParseProgress();
     if (!parse_(bytes, sheet)) return 0;
+    sheet.progress = nullptr;
     sheet.Finish();
     sheet_ = std::move(sheet);
     cursorSet_ = false;

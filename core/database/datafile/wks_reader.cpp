@@ -93,6 +93,7 @@ bool ReadWksSheet(std::span<const uint8_t> bytes, DataSheet& sheet)
     uint8_t defaultFormat = kGeneralFormat;
     size_t pos = 6;
     while (bytes.size() - pos >= 4) {
+        if (!sheet.Reached(pos, bytes.size())) return false;
         const uint16_t type = PeekU16(bytes.data() + pos);
         const uint16_t length = PeekU16(bytes.data() + pos + 2);
         pos += 4;

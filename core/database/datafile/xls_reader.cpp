@@ -265,6 +265,7 @@ bool XlsParser::ReadWorksheet(BiffRecordStream& records)
     BiffRecord record;
     int embedded = 0;  // charts and other substreams inside the sheet
     while (records.Next(record)) {
+        if (!sheet_.Reached(records.Position(), records.Size())) return false;
         if (record.id == biff::kBof) {
             ++embedded;
             continue;

@@ -1,5 +1,8 @@
 #include "core/design/tools/placement_tools.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/barcode/symbology.h"
 #include "core/base/fixed_text.h"
 #include "core/commands/barcode_creation.h"
@@ -10,6 +13,8 @@
 #include "core/design/tools/feedback.h"
 #include "core/model/serial_text.h"
 #include "core/model/view_mapping.h"
+#include "core/picture/image_error.h"
+#include "core/picture/image_error_message.h"
 #include "core/picture/image_library_link.h"
 #include "core/render/db_field_object.h"
 #include "core/render/draw_barcode.h"
@@ -171,13 +176,34 @@ public:
         const auto path = state.Ui.ChooseFile(request);
         if (!path || path->empty()) return;
         int32_t w = 0, h = 0;
-        DrawPicture(s, d, state.Pictures, cursor_.x, cursor_.y, w, h, 0, 0, *path);
+        const int32_t failure = PlacePicture(s, d, state.Pictures, *path, w, h);
         UnloadImageLibrary(state.Pictures);
-        if (w <= 0 || h <= 0) return;
+        if (failure != 0) {
+            ShowImageError(state.Ui, failure);
+            return;
+        }
+        // A picture that says it has no width or height still gets a pixel of each.
+        w = std::max(w, 1);
+        h = std::max(h, 1);
         const RealRect box{double(cursor_.x), double(cursor_.y), double(cursor_.x + w), double(cursor_.y + h)};
         CreateObject(d, okClipArt, box, uint32_t(path->size() + 1), 1,
                      [&](TLabelObject& o) { std::copy(path->begin(), path->end(), o.Data.begin()); });
         c.RequestRepaint();
+    }
+
+private:
+    // Draws the picture at the cursor at its own size; 0, or the image error that kept it
+    // from being drawn. The user chose this one file just now, so its error is told here and
+    // at once, not through the frame's message of drawing passes, which tells a file once a
+    // command and nothing at all when there is no image library.
+    int32_t PlacePicture(Surface& s, const TLabelDocument& d, TImageLibraryLink& link, const std::string& path,
+                         int32_t& w, int32_t& h)
+    {
+        int32_t code = kImageNoLibrary;
+        auto drawingPasses = std::exchange(link.ImageError, [&code](int32_t c, const std::string&) { code = c; });
+        const bool drawn = DrawPicture(s, d, link, cursor_.x, cursor_.y, w, h, 0, 0, path);
+        link.ImageError = std::move(drawingPasses);
+        return drawn ? 0 : code;
     }
 };
 

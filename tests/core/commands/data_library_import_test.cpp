@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,16 +140,102 @@ TEST_F(DataLibraryImport, StoppingTheImportLeavesTheOldRecordFile)
     ASSERT_TRUE(ScanWithDataLibrary(state, path, layout));
     const Bytes old = {'o', 'l', 'd'};
     WriteBytes(ldb, old);
-    ui.stopProgress = {{0, 2}};
-    const auto progress = ui.StartWorkProgress("import");
-    std::string writeError;
-    EXPECT_FALSE(ImportWithDataLibrary(state, path, ldb, layout, &writeError, progress.get()));
-    EXPECT_TRUE(progress->Stopped());
-    EXPECT_EQ(writeError, "") << "stopping is no write error";
-    EXPECT_EQ(ui.progress[0].done, 2);
-    EXPECT_EQ(ui.progress[0].total, 3);
-    EXPECT_EQ(ReadBytes(ldb), old);
-    EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file is left";
+    // The import's three passes: opening the file, measuring it, writing the records.
+    const struct {
+        const char* when;
+        int64_t at;
+        int64_t stoppedAt;
+    } rows[] = {
+        {"while the file is opened", 1, kDataFilePassSteps},
+        {"at the third of three records", 2 * kDataFilePassSteps + kDataFilePassSteps * 2 / 3,
+         2 * kDataFilePassSteps + kDataFilePassSteps * 2 / 3},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].when);
+        ui.stopProgress = {{i, rows[i].at}};
+        const auto progress = ui.StartWorkProgress("import");
+        std::string writeError;
+        EXPECT_FALSE(ImportWithDataLibrary(state, path, ldb, layout, &writeError, progress.get()));
+        EXPECT_TRUE(progress->Stopped());
+        EXPECT_EQ(writeError, "") << "stopping is no write error";
+        EXPECT_EQ(ui.progress[i].done, rows[i].stoppedAt);
+        EXPECT_EQ(ui.progress[i].total, 3 * kDataFilePassSteps);
+        EXPECT_EQ(ReadBytes(ldb), old);
+        EXPECT_EQ(dir.Snapshot().size(), 2u) << "no work file is left";
+    }
+}
+
+// A dBASE III table of one character field C(8) and that many records.
+Bytes OneFieldTable(uint32_t records)
+{
+    Bytes b(32, 0);
+    b[0] = 0x03;
+    for (int i = 0; i < 4; ++i) b[4 + i] = uint8_t(records >> (8 * i));
+    const uint16_t headerLength = 32 + 32 + 1;
+    b[8] = uint8_t(headerLength);
+    b[10] = 1 + 8;
+    Bytes field(32, 0);
+    field[0] = 'N';
+    field[11] = 'C';
+    field[16] = 8;
+    b.insert(b.end(), field.begin(), field.end());
+    b.push_back(0x0D);
+    for (uint32_t r = 0; r < records; ++r) {
+        std::string record = " " + std::to_string(r);
+        record.resize(9, ' ');
+        b.insert(b.end(), record.begin(), record.end());
+    }
+    b.push_back(0x1A);
+    return b;
+}
+
+// Every step it is told; the user stops it at the first step of stopAt or more.
+struct StepLog : WorkProgress {
+    std::vector<int64_t> done;
+    int64_t total = 0;
+    int64_t stopAt = -1;
+    bool Report(int64_t d, int64_t t) override
+    {
+        done.push_back(d);
+        total = t;
+        return stopAt < 0 || d < stopAt;
+    }
+    // The steps told strictly between the two.
+    size_t Between(int64_t from, int64_t to) const
+    {
+        return size_t(std::count_if(done.begin(), done.end(), [&](int64_t d) { return d > from && d < to; }));
+    }
+};
+
+TEST_F(DataLibraryImport, TheScanAndTheImportTellProgressInEveryPass)
+{
+    // Large enough that each pass tells several steps.
+    const std::string path = dir / "big.dbf";
+    WriteBytes(path, OneFieldTable(20000));
+    constexpr int64_t k = kDataFilePassSteps;
+
+    StepLog scan;
+    ASSERT_TRUE(ScanWithDataLibrary(state, path, layout, &scan));
+    EXPECT_EQ(layout.RecordCount, 20000);
+    EXPECT_EQ(scan.total, 2 * k);
+    EXPECT_TRUE(std::is_sorted(scan.done.begin(), scan.done.end())) << "the count only grows";
+    EXPECT_GE(scan.Between(0, k), 10u) << "reading and parsing the file";
+    EXPECT_GE(scan.Between(k, 2 * k), 10u) << "measuring its columns";
+
+    StepLog import;
+    ASSERT_TRUE(ImportWithDataLibrary(state, path, ldb, layout, nullptr, &import));
+    EXPECT_EQ(import.total, 3 * k);
+    EXPECT_TRUE(std::is_sorted(import.done.begin(), import.done.end()));
+    EXPECT_GE(import.Between(0, k), 10u) << "reading and parsing the file again";
+    EXPECT_GE(import.Between(k, 2 * k), 10u) << "measuring it again";
+    EXPECT_GE(import.Between(2 * k, 3 * k), 10u) << "writing the records";
+
+    // Stopped while the file is parsed, the scan goes no further.
+    StepLog stopped;
+    stopped.stopAt = k / 2;
+    EXPECT_FALSE(ScanWithDataLibrary(state, path, layout, &stopped));
+    EXPECT_TRUE(stopped.Stopped());
+    EXPECT_LT(stopped.done.back(), k);
 }
 
 TEST_F(DataLibraryImport, TheSpreadsheetFixturesImportAsTheReadersReadThem)

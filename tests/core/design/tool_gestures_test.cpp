@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/design/tools/rubber_band_tools.h"
 #include "core/design/tools/stroke_tools.h"
 #include "core/model/view_mapping.h"
 #include "design_fixture.h"
+#include "support/fake_image_library.h"
 
 namespace tabulon::testing {
 namespace {
@@ -299,6 +301,60 @@ TEST_F(ToolGestures, ATextIsPlacedWithItsLineBreaksStoredAsCrLf)
     EXPECT_EQ(ui.textRequests[0].at, (IntPoint{96, 192}));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Object(0).Data.data())), "Hi\r\nyou");
     EXPECT_EQ(Object(0).Rec.DataSize, kTextBlockSize);
+}
+
+TEST_F(ToolGestures, APictureTheClipArtToolCannotDrawIsToldAtOnceAndPlacesNothing)
+{
+    fixtures::FakeImageLibrary library;
+    library.pictures["/p/ok.pcx"] = {0, {40, 20}};
+    library.pictures["/p/flat.pcx"] = {0, {0, 0}};
+    library.pictures["/p/bad.pcx"] = {kImageCorruptedFile, {}};
+    std::vector<std::string> framesMessages;
+    state.Pictures.ImageError = [&](int32_t code, const std::string& path) {
+        framesMessages.push_back(path + " " + std::to_string(code));
+    };
+    struct Row {
+        const char* name;
+        const char* path;
+        bool installed;
+        const char* message;  // nullptr: none, the object is placed
+        IntPoint size;
+    };
+    const Row rows[] = {
+        {"a picture", "/p/ok.pcx", true, nullptr, {40, 20}},
+        {"a picture without a size: a pixel of each", "/p/flat.pcx", true, nullptr, {1, 1}},
+        {"the library's error", "/p/bad.pcx", true, "Corrupted File", {}},
+        {"the same file again", "/p/bad.pcx", true, "Corrupted File", {}},
+        {"a file that is gone", "/p/gone.pcx", true, "File Not Found", {}},
+        {"no image library", "/p/ok.pcx", false, "Failed to import image file", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        doc.Objects.Clear();
+        ui.messages.clear();
+        state.Pictures.Installed = r.installed ? &library : nullptr;
+        Tool(kCmdClipArt);
+        ui.files.push_back(r.path);
+        if (r.message) ui.answers.push_back(MbResult::Ok);
+        Click({96, 96});
+        if (r.message) {
+            EXPECT_THAT(ui.Texts(), ElementsAre(r.message));
+            for (const auto& m : ui.messages) {
+                EXPECT_EQ(m.caption, "Image File Error Status");
+                EXPECT_EQ(m.icon, MbIcon::Stop);
+            }
+            EXPECT_EQ(doc.Objects.Count(), 0u);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(doc.Objects.Count(), 1u);
+            if (doc.Objects.Count() != 1) continue;
+            EXPECT_EQ(Object(0).Kind(), okClipArt);
+            // Pixels at 100 %: 96 to the inch, whole world units.
+            EXPECT_EQ(Bounds(0), (RealRect{1000, 1000, 1000 + std::round(r.size.x * 1000 / 96.0),
+                                           1000 + std::round(r.size.y * 1000 / 96.0)}));
+        }
+    }
+    EXPECT_TRUE(framesMessages.empty()) << "the tool tells its own errors, once";
 }
 
 } // namespace

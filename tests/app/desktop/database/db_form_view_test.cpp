@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,39 @@ TEST_F(DbFormView, AddWithTheFilterOnShowsTheNewRecordForTyping)
     EXPECT_EQ(f.state.StatusBuffer, "Database record  #4  updated.");
     EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{
                               {"Ada", "Bern"}, {"Bob", "Chur"}, {"Cleo", "Genf"}, {"Dora", ""}}));
+}
+
+TEST_F(DbFormView, TheFirstBoxHasTheFocusWhenTheWindowBecomesActiveAndAfterARebuild)
+{
+    // As the frame holds it: a sub-window of an MDI area, beside another window.
+    QMdiArea mdi;
+    QMdiSubWindow* other = mdi.addSubWindow(new QWidget);
+    auto* form = new TDbFormView(f.state);
+    QMdiSubWindow* database = mdi.addSubWindow(form);
+    form->Rebuild();
+    mdi.resize(800, 600);
+    mdi.show();
+    QApplication::setActiveWindow(&mdi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mdi));
+    mdi.setActiveSubWindow(other);
+    QApplication::processEvents();
+    mdi.setActiveSubWindow(database);
+    QApplication::processEvents();
+    ASSERT_EQ(form->EntryBoxes().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), form->EntryBoxes()[0]) << "no Tab needed first";
+
+    // Typing goes to the box the user left when the window comes back.
+    form->EntryBoxes()[1]->setFocus();
+    mdi.setActiveSubWindow(other);
+    QApplication::processEvents();
+    mdi.setActiveSubWindow(database);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->EntryBoxes()[1]);
+
+    // Boxes made anew (after an import, a save of the layout) put the focus on the first.
+    form->Rebuild();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->EntryBoxes()[0]);
 }
 
 } // namespace

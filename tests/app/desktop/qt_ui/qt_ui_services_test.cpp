@@ -83,6 +83,46 @@ TEST(QtUiServices, MessageBoxesShowTheTextCaptionButtonsAndIconAndStartOnTheSafe
     }
 }
 
+TEST(QtUiServices, EveryMessageBoxButtonHasItsAccessKey)
+{
+    struct Case {
+        MbButtons buttons;
+        std::vector<std::string> texts;  // Ok, Yes, No, Retry, Cancel: those the box has
+        Qt::Key key;        // pressed with Alt
+        MbResult answer;
+    } cases[] = {
+        {MbButtons::Ok, {"&OK"}, Qt::Key_O, MbResult::Ok},
+        {MbButtons::OkCancel, {"&OK", "&Cancel"}, Qt::Key_O, MbResult::Ok},
+        {MbButtons::OkCancel, {"&OK", "&Cancel"}, Qt::Key_C, MbResult::Cancel},
+        {MbButtons::YesNo, {"&Yes", "&No"}, Qt::Key_Y, MbResult::Yes},
+        {MbButtons::YesNo, {"&Yes", "&No"}, Qt::Key_N, MbResult::No},
+        {MbButtons::YesNoCancel, {"&Yes", "&No", "&Cancel"}, Qt::Key_N, MbResult::No},
+        {MbButtons::YesNoCancel, {"&Yes", "&No", "&Cancel"}, Qt::Key_C, MbResult::Cancel},
+        {MbButtons::RetryCancel, {"&Retry", "&Cancel"}, Qt::Key_R, MbResult::Retry},
+    };
+    TQtUiServices ui(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.front() + ", Alt+" + QKeySequence(c.key).toString().toStdString());
+        ModalAnswerer answer([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            std::vector<std::string> texts;
+            for (const QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
+                                                        QMessageBox::Retry, QMessageBox::Cancel}) {
+                if (QAbstractButton* button = box->button(b)) texts.push_back(button->text().toStdString());
+            }
+            EXPECT_EQ(texts, c.texts);
+            // Access keys work in the active window, on keys the window system delivers.
+            QApplication::setActiveWindow(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box->windowHandle(), c.key, Qt::AltModifier);
+            // An access key clicks the button as the eye can follow: a moment later.
+            for (int waited = 0; box->isVisible() && waited < 2000; waited += 10) QTest::qWait(10);
+        });
+        EXPECT_EQ(ui.MessageBox("Question?", "Tabulon", c.buttons, MbIcon::Question), c.answer);
+    }
+}
+
 TEST(QtUiServices, EscapeGivesTheAnswerOfTheSafeWayOut)
 {
     TQtUiServices ui(nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tabulon {
 namespace {
 
@@ -67,6 +69,34 @@ TEST(DataSheet, LastValueOfACellWinsAndLimitsHold)
     EXPECT_EQ(sheet.ColumnWidth(2), 12);
     EXPECT_EQ(sheet.ColumnWidth(3), 0) << "a hidden column";
     EXPECT_EQ(sheet.ColumnWidth(DataSheet::kMaxColumns - 1), 4);
+}
+
+TEST(DataSheet, CellsInAnyOrderAreFoundAndTheLastOfTwiceGivenWins)
+{
+    struct Cell { uint32_t row, column; double value; };
+    const struct {
+        const char* name;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"row by row", {{0, 0, 1}, {0, 1, 2}, {1, 0, 3}, {1, 1, 4}}},
+        {"column by column", {{0, 0, 1}, {1, 0, 3}, {0, 1, 2}, {1, 1, 4}}},
+        {"in order, one cell again at the end", {{0, 0, 1}, {0, 1, 9}, {1, 0, 3}, {1, 1, 4}, {0, 1, 2}}},
+        {"the same cell twice in a row", {{0, 0, 1}, {0, 1, 9}, {0, 1, 2}, {1, 0, 3}, {1, 1, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSheet sheet;
+        for (const Cell& cell : c.cells) ASSERT_TRUE(sheet.AddNumber(cell.row, cell.column, cell.value, 0, 0));
+        sheet.Finish();
+        EXPECT_EQ(sheet.CellCount(), 4u);
+        for (uint32_t row = 0; row < 2; ++row) {
+            for (uint32_t column = 0; column < 2; ++column) {
+                const DataCell* found = sheet.Find(row, column);
+                ASSERT_NE(found, nullptr);
+                EXPECT_EQ(found->number, 1 + 2 * row + column);
+            }
+        }
+    }
 }
 
 TEST(DataSheet, SharedStringsAreKeptOnce)
