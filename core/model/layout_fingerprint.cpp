@@ -1,27 +1,29 @@
 #include "core/model/layout_fingerprint.h"
 
+#include <cstring>
 #include <functional>
 #include <string_view>
-#include <vector>
 
-#include "core/base/byte_writer.h"
 #include "core/model/label_document.h"
 
 namespace tabulon {
 
 namespace {
 
-// Bytes hashed as a whole (the library's hash of a string is fast on long blocks), mixed into
-// the running value so that order counts.
-uint64_t Mix(uint64_t h, std::string_view bytes)
+// Mixes a 64-bit value into the running one so that order counts (a multiply-rotate step).
+uint64_t Mix(uint64_t h, uint64_t v)
 {
-    const uint64_t v = std::hash<std::string_view>{}(bytes);
-    return (h ^ v) * 0x100000001b3ull + (h >> 29);
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
 }
 
-std::string_view View(const std::vector<uint8_t>& bytes)
+uint64_t Mix(uint64_t h, std::string_view bytes) { return Mix(h, std::hash<std::string_view>{}(bytes)); }
+
+uint64_t RealBits(const Real48& r)
 {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    uint64_t v = 0;
+    std::memcpy(&v, r.Bytes().data(), 6);
+    return v;
 }
 
 } // namespace
@@ -29,33 +31,38 @@ std::string_view View(const std::vector<uint8_t>& bytes)
 uint64_t LayoutFingerprint(const TLabelDocument& document)
 {
     uint64_t h = 0xcbf29ce484222325ull;
-    std::vector<uint8_t> scratch;
-    scratch.reserve(TObjectStyle::kSize);
     for (const TObjectStyle& style : document.StyleList) {
-        scratch.clear();
-        ByteWriter out(scratch);
-        WriteObjectStyle(out, style);
-        h = Mix(h, View(scratch));
+        const LogFont& f = style.Font;
+        h = Mix(h, std::string_view(reinterpret_cast<const char*>(f.FaceName.data()), f.FaceName.size()));
+        h = Mix(h, uint64_t(uint16_t(f.Height)) | uint64_t(uint16_t(f.Width)) << 16 |
+                       uint64_t(uint16_t(f.Escapement)) << 32 | uint64_t(uint16_t(f.Orientation)) << 48);
+        h = Mix(h, uint64_t(uint16_t(f.Weight)) | uint64_t(f.Italic) << 16 | uint64_t(f.Underline) << 24 |
+                       uint64_t(f.StrikeOut) << 32 | uint64_t(f.CharSet) << 40 | uint64_t(f.OutPrecision) << 48 |
+                       uint64_t(f.ClipPrecision) << 56);
+        h = Mix(h, uint64_t(f.Quality) | uint64_t(f.PitchAndFamily) << 8);
+        h = Mix(h, uint64_t(uint32_t(style.PenWidth)) | uint64_t(uint32_t(style.PenStyle)) << 32);
+        h = Mix(h, uint64_t(style.TextColor) | uint64_t(style.PenColor) << 32);
+        h = Mix(h, uint64_t(style.FillColor) | uint64_t(style.BackColor) << 32);
+        h = Mix(h, uint64_t(uint32_t(style.HatchStyle)) | uint64_t(uint32_t(style.BackMode)) << 32);
     }
     for (const auto& object : document.Objects) {
-        TObjectRecord rec = object->Rec;
-        rec.Flags &= uint8_t(~kSelectedFlag);
-        rec.UndoOp = 0;
-        rec.UndoIndex = 0;
-        if (object->Kind() == okText || object->Kind() == okSerialText) {
-            // Their top and right edges are measured where they are drawn, a little
-            // differently at each scale: the bottom-left anchor is what the layout holds.
-            rec.Bounds.x2 = rec.Bounds.x1;
-            rec.Bounds.y1 = rec.Bounds.y2;
+        const TObjectRecord& r = object->Rec;
+        h = Mix(h, uint64_t(r.DataSize) | uint64_t(r.Count) << 16 | uint64_t(r.Kind) << 32 |
+                       uint64_t(r.Symbology) << 40 | uint64_t(uint8_t(r.Flags & ~kSelectedFlag)) << 48);
+        h = Mix(h, uint64_t(uint32_t(r.StyleIndex)) | uint64_t(object->ZeroTail) << 32);
+        // A text's and a serial number's top and right edges are measured where they are
+        // drawn, a little differently at each scale: the bottom-left anchor is what the
+        // layout holds.
+        const bool measured = r.Kind == okText || r.Kind == okSerialText;
+        h = Mix(h, RealBits(r.Bounds.x1));
+        h = Mix(h, RealBits(r.Bounds.y2));
+        if (!measured) {
+            h = Mix(h, RealBits(r.Bounds.x2));
+            h = Mix(h, RealBits(r.Bounds.y1));
         }
-        scratch.clear();
-        ByteWriter out(scratch);
-        WriteObjectRecord(out, rec);
-        out.U16(object->ZeroTail);
-        h = Mix(h, View(scratch));
-        h = Mix(h, View(object->Data));
+        h = Mix(h, std::string_view(reinterpret_cast<const char*>(object->Data.data()), object->Data.size()));
     }
-    return Mix(h, std::string_view(reinterpret_cast<const char*>(&document.ShowLabelOutline), 1));
+    return Mix(h, document.ShowLabelOutline);
 }
 
 } // namespace tabulon

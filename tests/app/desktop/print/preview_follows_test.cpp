@@ -248,3 +248,19 @@ TEST_F(PreviewFollows, AnArrowKeyInTheDesignWindow)
 
 } // namespace
 } // namespace tabulon::desktop::testing
+
+namespace tabulon::desktop::testing {
+namespace {
+
+TEST_F(PreviewFollows, OpeningALayoutComposesThePreviewOnce)
+{
+    const int composed = Preview().Compositions();
+    state.Document.Modified = 0;
+    ASSERT_TRUE(OpenLayoutPath(state, dir / "ADDRESS.LOF"));
+    Settle();
+    EXPECT_EQ(Preview().Compositions(), composed + 1);
+    EXPECT_EQ(Preview().Picture(), Fresh());
+}
+
+} // namespace
+} // namespace tabulon::desktop::testing
