@@ -118,7 +118,7 @@ void BM_RubberBandMove(benchmark::State& bench)
     QtSurface surface(c.image);
     c.design.AttachCanvas(&surface, c.image.width(), c.image.height());
     c.design.Paint(surface, c.image.width(), c.image.height());
-    c.design.Command(design::kCmdRectangle);
+    c.design.Command(cmRectangleTool);
     c.design.MousePress({100, 100}, 0);
     int step = 0;
     for (auto _ : bench) {

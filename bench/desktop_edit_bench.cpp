@@ -27,7 +27,7 @@
 #include "core/model/object_style.h"
 #include "core/model/view_mapping.h"
 #include "core/program/program_state.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/ui/scripted_ui.h"
 
 namespace {

@@ -267,19 +267,19 @@ bool TRecordForm::Move(int command)
     int32_t target = d.CurrentRecord;
     int step = 1;
     switch (command) {
-    case kDbTopRecord: target = 0; break;
-    case kDbPrevRecord: target = d.CurrentRecord - 1; step = -1; break;
-    case kDbNextRecord: target = d.CurrentRecord + 1; break;
-    case kDbEndRecord: target = last; step = -1; break;
+    case cmTopOfRecord: target = 0; break;
+    case cmPrevRecord: target = d.CurrentRecord - 1; step = -1; break;
+    case cmNextRecord: target = d.CurrentRecord + 1; break;
+    case cmEndOfRecord: target = last; step = -1; break;
     default: return false;
     }
-    const bool moves = command == kDbTopRecord    ? d.CurrentRecord != 0
-                       : command == kDbPrevRecord ? d.CurrentRecord > 0
-                       : command == kDbNextRecord ? d.CurrentRecord < last
+    const bool moves = command == cmTopOfRecord    ? d.CurrentRecord != 0
+                       : command == cmPrevRecord ? d.CurrentRecord > 0
+                       : command == cmNextRecord ? d.CurrentRecord < last
                                                   : d.CurrentRecord != last;
     if (!moves || last < 0 || !LeaveRecord()) return true;
     // Saving a new record moved the end; the target follows the records as they now are.
-    if (command == kDbEndRecord) target = d.DbLayout.RecordCount - 1;
+    if (command == cmEndOfRecord) target = d.DbLayout.RecordCount - 1;
     d.CurrentRecord = std::clamp(target, 0, std::max(d.DbLayout.RecordCount - 1, 0));
     ShowRecord(step);
     return true;
@@ -288,18 +288,18 @@ bool TRecordForm::Move(int command)
 bool TRecordForm::Command(int command)
 {
     switch (command) {
-    case kDbTopRecord:
-    case kDbPrevRecord:
-    case kDbNextRecord:
-    case kDbEndRecord: return Move(command);
-    case kDbClear:
+    case cmTopOfRecord:
+    case cmPrevRecord:
+    case cmNextRecord:
+    case cmEndOfRecord: return Move(command);
+    case cmClearRecord:
         for (TEntryBox& b : boxes_) {
             if (!b.Text.empty()) edited_ = true;
             b.Text.clear();
         }
         return true;
-    case kDbAdd: return Add();
-    case kDbUpdate:
+    case cmAddRecord: return Add();
+    case cmUpdateRecord:
         if (HasCurrentRecord()) {
             Update();
         } else if (edited_) {
@@ -308,8 +308,8 @@ bool TRecordForm::Command(int command)
             if (Append()) ShowRecord(0);
         }
         return true;
-    case kDbDelete: return Delete();
-    case kDbDuplicateLabel: ToggleDuplicate(); return true;
+    case cmDeleteRecord: return Delete();
+    case cmDuplicateLabel: ToggleDuplicate(); return true;
     default: return false;
     }
 }

@@ -14,23 +14,11 @@
 
 #include "core/base/rect.h"
 #include "core/model/record_buffer.h"
+#include "core/ui/commands.h"
 
 namespace tabulon {
 
 struct TProgramState;
-
-// The database window's commands.
-enum TRecordFormCommand : int {
-    kDbTopRecord = 1846,
-    kDbPrevRecord = 1848,
-    kDbNextRecord = 1850,
-    kDbEndRecord = 1852,
-    kDbClear = 1853,
-    kDbAdd = 1854,
-    kDbUpdate = 1856,
-    kDbDelete = 1858,
-    kDbDuplicateLabel = 1882,
-};
 
 struct TEntryBox {
     int ControlId = 0;   // 1201 + the field

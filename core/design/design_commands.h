@@ -1,91 +1,38 @@
 #pragma once
-// The command numbers the design window carries out, as menus, accelerators and buttons send
-// them, and the tool each drawing command makes active.
+// The design window's tools: their indices, the command that makes each active and the
+// modifiers and keys the canvas passes on. The command numbers are the program's one enum
+// (core/ui/commands.h).
 #include <cstdint>
+
+#include "core/model/object_kinds.h"
+#include "core/ui/commands.h"
 
 namespace tabulon::design {
 
-// --- view
-constexpr int kCmdActualSize = 110;
-constexpr int kCmdZoomRect = 111;
-constexpr int kCmdZoomIn = 112;
-constexpr int kCmdZoomOut = 113;
-constexpr int kCmdFitInWindow = 115;
-constexpr int kCmdFonts = 120;
-constexpr int kCmdRedraw = 124;
-constexpr int kCmdGrid = 130;
-constexpr int kCmdScreenColor = 132;
-// --- editing
-constexpr int kCmdCut = 161;
-constexpr int kCmdCopy = 162;
-constexpr int kCmdPaste = 163;
-constexpr int kCmdClear = 164;
-constexpr int kCmdBringToFront = 170;
-constexpr int kCmdSendToBack = 171;
-constexpr int kCmdFlipVertical = 175;
-constexpr int kCmdFlipHorizontal = 176;
-constexpr int kCmdScale = 178;
-constexpr int kCmdSelectAll = 181;
-constexpr int kCmdAlignLeft = 183;
-constexpr int kCmdAlignCenter = 184;
-constexpr int kCmdAlignRight = 185;
-constexpr int kCmdAlignTop = 186;
-constexpr int kCmdAlignMiddle = 187;
-constexpr int kCmdAlignBottom = 188;
-constexpr int kCmdUndo = 1821;
-constexpr int kCmdPalette = 1822;
-constexpr int kCmdRedo = 1823;
-// --- files and windows
-constexpr int kCmdSave = 1466;
-constexpr int kCmdSaveAs = 1569;
-constexpr int kCmdClose = 1570;
-constexpr int kCmdPrintPreview = 1596;
-constexpr int kCmdLabelTypes = 1614;
-// --- tools
-constexpr int kCmdMeasure = 1809;
-constexpr int kCmdSelect = 1812;
-constexpr int kCmdText = 1813;
-constexpr int kCmdFreehand = 1814;
-constexpr int kCmdParabola = 1815;
-constexpr int kCmdLine = 1816;
-constexpr int kCmdRectangle = 1817;
-constexpr int kCmdEllipse = 1818;
-constexpr int kCmdPolygon = 1819;
-constexpr int kCmdCircle = 1824;
-constexpr int kCmdRoundRect = 1825;
-constexpr int kCmdSquare = 1826;
-constexpr int kCmdArc = 1827;
-constexpr int kCmdHVLine = 1828;
-constexpr int kCmdClipArt = 1830;
-constexpr int kCmdDbField = 1836;
-constexpr int kCmdBarCode = 1876;
-constexpr int kCmdSerialText = 1878;
-constexpr int kCmdFastAddress = 1880;
-
-// The tool indices (also the kinds of the objects they create).
+// The tool indices: a tool that makes objects has the number of their kind.
 enum TToolIndex : uint8_t {
     kToolNone = 0,
     kToolZoomRect = 1,
-    kToolFreehand = 5,
+    kToolFreehand = okFreehand,
     kToolSelect = 6,
-    kToolHVLine = 7,
-    kToolLine = 8,
+    kToolHVLine = okHVLine,
+    kToolLine = okLine,
     kToolMeasure = 9,
-    kToolSquare = 10,
-    kToolRoundRect = 11,
-    kToolRectangle = 12,
-    kToolClipArt = 13,
-    kToolCircle = 15,
-    kToolEllipse = 16,
-    kToolText = 18,
+    kToolSquare = okSquare,
+    kToolRoundRect = okRoundRect,
+    kToolRectangle = okRectangle,
+    kToolClipArt = okClipArt,
+    kToolCircle = okCircle,
+    kToolEllipse = okEllipse,
+    kToolText = okText,
     kToolFastAddress = 19,
-    kToolBarCode = 20,
-    kToolSerialText = 21,
-    kToolArc = 22,
-    kToolParabola = 25,
-    kToolPolygon = 26,
+    kToolBarCode = okBarCode,
+    kToolSerialText = okSerialText,
+    kToolArc = okArc,
+    kToolParabola = okParabola,
+    kToolPolygon = okPolygon,
     kToolPaste = 27,
-    kToolDbField = 30,
+    kToolDbField = okDBField,
 };
 constexpr int kToolCount = 31;
 
@@ -93,27 +40,27 @@ constexpr int kToolCount = 31;
 constexpr int ToolOfCommand(int command)
 {
     switch (command) {
-    case kCmdZoomRect: return kToolZoomRect;
-    case kCmdFreehand: return kToolFreehand;
-    case kCmdSelect: return kToolSelect;
-    case kCmdHVLine: return kToolHVLine;
-    case kCmdLine: return kToolLine;
-    case kCmdMeasure: return kToolMeasure;
-    case kCmdSquare: return kToolSquare;
-    case kCmdRoundRect: return kToolRoundRect;
-    case kCmdRectangle: return kToolRectangle;
-    case kCmdClipArt: return kToolClipArt;
-    case kCmdCircle: return kToolCircle;
-    case kCmdEllipse: return kToolEllipse;
-    case kCmdText: return kToolText;
-    case kCmdFastAddress: return kToolFastAddress;
-    case kCmdBarCode: return kToolBarCode;
-    case kCmdSerialText: return kToolSerialText;
-    case kCmdArc: return kToolArc;
-    case kCmdParabola: return kToolParabola;
-    case kCmdPolygon: return kToolPolygon;
-    case kCmdPaste: return kToolPaste;
-    case kCmdDbField: return kToolDbField;
+    case cmZoomRect: return kToolZoomRect;
+    case cmFreehandTool: return kToolFreehand;
+    case cmSelectTool: return kToolSelect;
+    case cmHVLineTool: return kToolHVLine;
+    case cmLineTool: return kToolLine;
+    case cmMeasure: return kToolMeasure;
+    case cmSquareTool: return kToolSquare;
+    case cmRoundRectTool: return kToolRoundRect;
+    case cmRectangleTool: return kToolRectangle;
+    case cmPlaceClipart: return kToolClipArt;
+    case cmCircleTool: return kToolCircle;
+    case cmEllipseTool: return kToolEllipse;
+    case cmTextTool: return kToolText;
+    case cmFastAddress: return kToolFastAddress;
+    case cmBarCodeTool: return kToolBarCode;
+    case cmSerialTextTool: return kToolSerialText;
+    case cmArcTool: return kToolArc;
+    case cmParabolaTool: return kToolParabola;
+    case cmPolygonTool: return kToolPolygon;
+    case cmPaste: return kToolPaste;
+    case cmDbFieldTool: return kToolDbField;
     default: return -1;
     }
 }
@@ -122,10 +69,10 @@ constexpr int ToolOfCommand(int command)
 constexpr int CommandOfTool(int tool)
 {
     constexpr int kToolCommands[] = {
-        kCmdZoomRect, kCmdFreehand, kCmdSelect, kCmdHVLine, kCmdLine, kCmdMeasure, kCmdSquare,
-        kCmdRoundRect, kCmdRectangle, kCmdClipArt, kCmdCircle, kCmdEllipse, kCmdText,
-        kCmdFastAddress, kCmdBarCode, kCmdSerialText, kCmdArc, kCmdParabola, kCmdPolygon,
-        kCmdPaste, kCmdDbField};
+        cmZoomRect, cmFreehandTool, cmSelectTool, cmHVLineTool, cmLineTool, cmMeasure, cmSquareTool,
+        cmRoundRectTool, cmRectangleTool, cmPlaceClipart, cmCircleTool, cmEllipseTool, cmTextTool,
+        cmFastAddress, cmBarCodeTool, cmSerialTextTool, cmArcTool, cmParabolaTool, cmPolygonTool,
+        cmPaste, cmDbFieldTool};
     for (int command : kToolCommands) {
         if (ToolOfCommand(command) == tool) return command;
     }

@@ -198,24 +198,24 @@ bool TDesignController::RunCommand(int id)
         return true;
     }
     switch (id) {
-    case kCmdActualSize:
+    case cmActualSize:
         AbandonGesture();
         ActualSize(state_);
         context_.RequestRepaint();
         return true;
-    case kCmdZoomIn:
-    case kCmdZoomOut:
+    case cmZoomIn:
+    case cmZoomOut:
         AbandonGesture();
-        ZoomByCommand(state_, id == kCmdZoomIn ? 2.0 : 0.5);
+        ZoomByCommand(state_, id == cmZoomIn ? 2.0 : 0.5);
         context_.RequestRepaint();
         StatusFor({0, 0});
         return true;
-    case kCmdFitInWindow:
+    case cmFitInWindow:
         AbandonGesture();
         if (FitInWindow(state_, clientWidth_, clientHeight_)) context_.RequestRepaint();
         return true;
-    case kCmdRedraw: context_.RequestRepaint(); return true;
-    case kCmdScreenColor: {
+    case cmRedraw: context_.RequestRepaint(); return true;
+    case cmScreenColor: {
         TColorRef colour = state_.Settings.ScreenColor;
         if (state_.Ui.ChooseColor(colour)) {
             state_.Settings.ScreenColor = colour;
@@ -224,7 +224,7 @@ bool TDesignController::RunCommand(int id)
         }
         return true;
     }
-    case kCmdGrid: {
+    case cmGrid: {
         TGridBoxData data = state_.GridForm;
         PrepareGridBox(data, d, state_.Settings);
         if (state_.Ui.EditGrid(data) && !CheckGridBox(data)) {
@@ -235,33 +235,33 @@ bool TDesignController::RunCommand(int id)
         }
         return true;
     }
-    case kCmdCut: CutCommand(context_); return true;
-    case kCmdCopy: CopyCommand(context_); return true;
-    case kCmdClear: ClearCommand(context_); return true;
-    case kCmdSelectAll: SelectAllCommand(context_); return true;
-    case kCmdBringToFront: BringToFrontCommand(context_); return true;
-    case kCmdSendToBack: SendToBackCommand(context_); return true;
-    case kCmdFlipVertical: FlipCommand(context_, false); return true;
-    case kCmdFlipHorizontal: FlipCommand(context_, true); return true;
-    case kCmdScale: ScaleCommand(context_); return true;
-    case kCmdAlignLeft: AlignSelection(context_, TAlignEdge::Left); return true;
-    case kCmdAlignCenter: AlignSelection(context_, TAlignEdge::Center); return true;
-    case kCmdAlignRight: AlignSelection(context_, TAlignEdge::Right); return true;
-    case kCmdAlignTop: AlignSelection(context_, TAlignEdge::Top); return true;
-    case kCmdAlignMiddle: AlignSelection(context_, TAlignEdge::Middle); return true;
-    case kCmdAlignBottom: AlignSelection(context_, TAlignEdge::Bottom); return true;
-    case kCmdPalette: PaletteCommand(context_); return true;
-    case kCmdFonts: FontsCommand(context_); return true;
-    case kCmdUndo: UndoCommand(context_); StatusFor({0, 0}); return true;
-    case kCmdRedo: RedoCommand(context_); StatusFor({0, 0}); return true;
-    case kCmdSave:
+    case cmCut: CutCommand(context_); return true;
+    case cmCopy: CopyCommand(context_); return true;
+    case cmClear: ClearCommand(context_); return true;
+    case cmSelectAll: SelectAllCommand(context_); return true;
+    case cmBringToFront: BringToFrontCommand(context_); return true;
+    case cmSendToBack: SendToBackCommand(context_); return true;
+    case cmFlipVertical: FlipCommand(context_, false); return true;
+    case cmFlipHorizontal: FlipCommand(context_, true); return true;
+    case cmScale: ScaleCommand(context_); return true;
+    case cmAlignLeft: AlignSelection(context_, TAlignEdge::Left); return true;
+    case cmAlignCenter: AlignSelection(context_, TAlignEdge::Center); return true;
+    case cmAlignRight: AlignSelection(context_, TAlignEdge::Right); return true;
+    case cmAlignTop: AlignSelection(context_, TAlignEdge::Top); return true;
+    case cmAlignMiddle: AlignSelection(context_, TAlignEdge::Middle); return true;
+    case cmAlignBottom: AlignSelection(context_, TAlignEdge::Bottom); return true;
+    case cmColorPalette: PaletteCommand(context_); return true;
+    case cmFonts: FontsCommand(context_); return true;
+    case cmUndo: UndoCommand(context_); StatusFor({0, 0}); return true;
+    case cmRedo: RedoCommand(context_); StatusFor({0, 0}); return true;
+    case cmSave:
         // A layout saved is no longer a change to ask about.
         if (SaveLayoutCommand(state_)) d.Modified = 0;
         return true;
-    case kCmdSaveAs:
+    case cmSaveAs:
         if (SaveLayoutAsCommand(state_)) d.Modified = 0;
         return true;
-    case kCmdClose:
+    case cmClose:
         closeRequested_ = CloseDesignWindowCommand(state_);
         return true;
     default: return false;
@@ -271,14 +271,14 @@ bool TDesignController::RunCommand(int id)
 bool TDesignController::IsCommandEnabled(int id) const
 {
     switch (id) {
-    case kCmdCut: case kCmdCopy: case kCmdClear: case kCmdBringToFront: case kCmdSendToBack:
-    case kCmdFlipVertical: case kCmdFlipHorizontal: case kCmdScale:
+    case cmCut: case cmCopy: case cmClear: case cmBringToFront: case cmSendToBack:
+    case cmFlipVertical: case cmFlipHorizontal: case cmScale:
         return context_.EditingEnabled;
-    case kCmdPaste: return context_.PasteEnabled;
-    case kCmdAlignLeft: case kCmdAlignCenter: case kCmdAlignRight:
-    case kCmdAlignTop: case kCmdAlignMiddle: case kCmdAlignBottom:
+    case cmPaste: return context_.PasteEnabled;
+    case cmAlignLeft: case cmAlignCenter: case cmAlignRight:
+    case cmAlignTop: case cmAlignMiddle: case cmAlignBottom:
         return SelectedCount(state_.Document) >= 2;
-    case kCmdDbField: case kCmdFastAddress: return !state_.Document.DbHasRecords;
+    case cmDbFieldTool: case cmFastAddress: return !state_.Document.DbHasRecords;
     default: return true;
     }
 }

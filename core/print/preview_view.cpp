@@ -73,8 +73,8 @@ double ClampPreviewZoom(double zoom, double zoomMin, double zoomMax)
 
 bool IsPreviewPageCommand(int command)
 {
-    return command == kPreviewFirstPage || command == kPreviewPreviousPage ||
-           command == kPreviewNextPage || command == kPreviewLastPage;
+    return command == cmFirstPage || command == cmPreviousPage ||
+           command == cmNextPage || command == cmLastPage;
 }
 
 std::string PreviewMoveStatus(double zoom, int32_t page)
@@ -98,30 +98,30 @@ TPreviewCommandResult RunPreviewCommand(TProgramState& state, RecordSource& reco
     TPreviewCommandResult r;
     r.Handled = true;
     switch (command) {
-    case kPreviewZoomIn:
-    case kPreviewZoomOut:
-        d.PreviewZoom = ClampPreviewZoom(d.PreviewZoom * (command == kPreviewZoomIn ? 2.0 : 0.5),
+    case cmZoomIn:
+    case cmZoomOut:
+        d.PreviewZoom = ClampPreviewZoom(d.PreviewZoom * (command == cmZoomIn ? 2.0 : 0.5),
                                          state.Settings.ZoomMin, state.Settings.ZoomMax);
         r.Repaint = r.Zoomed = true;
         return r;
-    case kPreviewFirstPage:
+    case cmFirstPage:
         r.Repaint = d.PreviewPage != 1;
         d.PreviewPage = 1;
         break;
-    case kPreviewPreviousPage:
+    case cmPreviousPage:
         if (d.PreviewPage > 1) {
             --d.PreviewPage;
             r.Repaint = true;
         }
         break;
-    case kPreviewNextPage:
+    case cmNextPage:
         d.PageCount = CountPages(state, records, state.StartLabel);
         if (d.PreviewPage < d.PageCount) {
             ++d.PreviewPage;
             r.Repaint = true;
         }
         break;
-    case kPreviewLastPage:
+    case cmLastPage:
         d.PageCount = CountPages(state, records, state.StartLabel);
         r.Repaint = d.PreviewPage != d.PageCount;
         d.PreviewPage = d.PageCount;

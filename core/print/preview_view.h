@@ -12,21 +12,12 @@
 
 #include "core/base/rect.h"
 #include "core/surface/surface.h"
+#include "core/ui/commands.h"
 
 namespace tabulon {
 
 class RecordSource;
 struct TProgramState;
-
-// The preview's commands.
-enum TPreviewCommand : int {
-    kPreviewZoomIn = 112,
-    kPreviewZoomOut = 113,
-    kPreviewFirstPage = 1868,
-    kPreviewPreviousPage = 1870,
-    kPreviewNextPage = 1872,
-    kPreviewLastPage = 1874,
-};
 
 struct TPreviewPicture {
     RealRect Page;       // the page picture after the zoom, before panning

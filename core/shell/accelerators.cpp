@@ -1,6 +1,6 @@
 #include "core/shell/accelerators.h"
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 
 namespace tabulon {
 

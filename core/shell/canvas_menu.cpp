@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 
 namespace tabulon {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 
 namespace tabulon {
 

@@ -42,15 +42,15 @@ TDbEntryBox::TDbEntryBox(int controlId, size_t maxBytes, QWidget* parent)
 void TDbEntryBox::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up: emit RecordKey(kDbPrevRecord); return;
-    case Qt::Key_Down: emit RecordKey(kDbNextRecord); return;
+    case Qt::Key_Up: emit RecordKey(cmPrevRecord); return;
+    case Qt::Key_Down: emit RecordKey(cmNextRecord); return;
     case Qt::Key_Home:
         if (event->modifiers() & Qt::ControlModifier) break;
-        emit RecordKey(kDbTopRecord);
+        emit RecordKey(cmTopOfRecord);
         return;
     case Qt::Key_End:
         if (event->modifiers() & Qt::ControlModifier) break;
-        emit RecordKey(kDbEndRecord);
+        emit RecordKey(cmEndOfRecord);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter: emit EnterPressed(); return;

@@ -179,7 +179,7 @@ bool TLBdesignWin::TakeClipboard()
 bool TLBdesignWin::RunCommand(int id)
 {
     // Objects another copy of the program put on the system clipboard can be pasted here.
-    if (id == design::kCmdPaste) TakeClipboard();
+    if (id == cmPaste) TakeClipboard();
     if (!controller_.Command(id)) return false;
     AfterChange();
     if (controller_.CloseRequested()) emit CloseRequested();

@@ -17,7 +17,7 @@
 #include "core/print/preview_view.h"
 #include "core/program/program_state.h"
 #include "core/shell/closing.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/shell/private_messages.h"
 
 namespace tabulon::desktop {

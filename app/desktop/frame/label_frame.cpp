@@ -24,7 +24,7 @@
 #include "core/picture/image_error_message.h"
 #include "core/program/program_state.h"
 #include "core/shell/accelerators.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/shell/database_notice.h"
 #include "core/shell/routing.h"
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "app/desktop/frame/label_frame.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/shell/private_messages.h"
 
 namespace tabulon::desktop {

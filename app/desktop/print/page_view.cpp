@@ -102,8 +102,8 @@ void TPageView::scrollContentsBy(int, int)
 void TPageView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_PageUp: emit PageKey(kPreviewPreviousPage); return;
-    case Qt::Key_PageDown: emit PageKey(kPreviewNextPage); return;
+    case Qt::Key_PageUp: emit PageKey(cmPreviousPage); return;
+    case Qt::Key_PageDown: emit PageKey(cmNextPage); return;
     default: QAbstractScrollArea::keyPressEvent(event);
     }
 }

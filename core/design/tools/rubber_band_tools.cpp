@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/design/design_commands.h"
 #include "core/design/design_view.h"
 #include "core/design/tools/feedback.h"
 #include "core/model/view_mapping.h"
@@ -23,16 +24,17 @@ struct BandKind {
     Outcome outcome;
 };
 
+// Each tool that drags a band, by its index (the kind of object it makes, if any).
 constexpr BandKind kKinds[] = {
-    {1, Shape::Rectangle, Constraint::None, Outcome::Zoom},
-    {7, Shape::Line, Constraint::HorizontalOrVertical, Outcome::Object},
-    {8, Shape::Line, Constraint::None, Outcome::Object},
-    {9, Shape::Line, Constraint::None, Outcome::Measure},
-    {10, Shape::Rectangle, Constraint::Square, Outcome::Object},
-    {11, Shape::RoundRect, Constraint::None, Outcome::Object},
-    {12, Shape::Rectangle, Constraint::None, Outcome::Object},
-    {15, Shape::Ellipse, Constraint::Square, Outcome::Object},
-    {16, Shape::Ellipse, Constraint::None, Outcome::Object},
+    {design::kToolZoomRect, Shape::Rectangle, Constraint::None, Outcome::Zoom},
+    {design::kToolHVLine, Shape::Line, Constraint::HorizontalOrVertical, Outcome::Object},
+    {design::kToolLine, Shape::Line, Constraint::None, Outcome::Object},
+    {design::kToolMeasure, Shape::Line, Constraint::None, Outcome::Measure},
+    {design::kToolSquare, Shape::Rectangle, Constraint::Square, Outcome::Object},
+    {design::kToolRoundRect, Shape::RoundRect, Constraint::None, Outcome::Object},
+    {design::kToolRectangle, Shape::Rectangle, Constraint::None, Outcome::Object},
+    {design::kToolCircle, Shape::Ellipse, Constraint::Square, Outcome::Object},
+    {design::kToolEllipse, Shape::Ellipse, Constraint::None, Outcome::Object},
 };
 
 int Sign(int32_t v) { return v >= 0 ? 1 : -1; }

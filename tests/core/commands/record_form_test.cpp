@@ -76,8 +76,8 @@ TEST_F(RecordForm, RecordsAreWalkedWithinTheFile)
     const struct {
         int command;
         int32_t record;
-    } steps[] = {{kDbPrevRecord, 0}, {kDbNextRecord, 1}, {kDbEndRecord, 4}, {kDbNextRecord, 4},
-                 {kDbTopRecord, 0}, {kDbTopRecord, 0}};
+    } steps[] = {{cmPrevRecord, 0}, {cmNextRecord, 1}, {cmEndOfRecord, 4}, {cmNextRecord, 4},
+                 {cmTopOfRecord, 0}, {cmTopOfRecord, 0}};
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(form.Command(steps[i].command));
@@ -89,8 +89,8 @@ TEST_F(RecordForm, RecordsAreWalkedWithinTheFile)
 TEST_F(RecordForm, EnterWalksTheBoxesAndSavesFromTheLast)
 {
     form.Build();
-    form.Command(kDbNextRecord);
-    form.Command(kDbNextRecord);  // record 3 of 5
+    form.Command(cmNextRecord);
+    form.Command(cmNextRecord);  // record 3 of 5
     EXPECT_EQ(form.Enter(0), 1u);
     form.SetBoxText(1, "Bern");
     EXPECT_EQ(form.Enter(1), 0u);
@@ -98,7 +98,7 @@ TEST_F(RecordForm, EnterWalksTheBoxesAndSavesFromTheLast)
     EXPECT_EQ(Current(), 3);
     EXPECT_EQ(FileRows().at(2), (std::vector<std::string>{"Name3", "Bern", "N3"}));
 
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.Enter(1);  // record 5 of 5: updated, then an empty form numbered 6
     EXPECT_EQ(Current(), 5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"", ""}));
@@ -115,7 +115,7 @@ TEST_F(RecordForm, AFieldWithoutABoxKeepsItsBytes)
 {
     form.Build();
     form.SetBoxText(0, "Ada");
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
     EXPECT_EQ(FileRows().at(0), (std::vector<std::string>{"Ada", "City1", "N1"}));
 }
 
@@ -133,18 +133,18 @@ TEST_F(RecordForm, LeavingAnEditedRecordAsksFirst)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        form.Command(kDbTopRecord);
+        form.Command(cmTopOfRecord);
         form.SetBoxText(0, "Typed");
         f.ui.answers = {cases[i].answer};
         f.ui.messages.clear();
-        form.Command(kDbNextRecord);
+        form.Command(cmNextRecord);
         EXPECT_EQ(f.ui.Texts(), (std::vector<std::string>{"Update record #1?"}));
         EXPECT_EQ(Current(), cases[i].record);
         EXPECT_EQ(FileRows().at(0).at(0), cases[i].savedName);
         if (cases[i].answer == MbResult::Cancel) EXPECT_EQ(Texts().at(0), "Typed");
         if (cases[i].answer == MbResult::Cancel) {
             f.ui.answers = {MbResult::No};
-            form.Command(kDbNextRecord);
+            form.Command(cmNextRecord);
         }
     }
 }
@@ -152,12 +152,12 @@ TEST_F(RecordForm, LeavingAnEditedRecordAsksFirst)
 TEST_F(RecordForm, DeleteAsksThenShowsTheRecordInItsPlace)
 {
     form.Build();
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     f.ui.answers = {MbResult::Cancel};
-    form.Command(kDbDelete);
+    form.Command(cmDeleteRecord);
     EXPECT_EQ(FileRows().size(), 5u);
     f.ui.answers = {MbResult::Ok};
-    form.Command(kDbDelete);
+    form.Command(cmDeleteRecord);
     EXPECT_EQ(f.ui.messages.back().text, "Delete current database record ?  ");
     EXPECT_EQ(f.state.StatusBuffer, "Database record  #5  deleted.");
     EXPECT_EQ(Current(), 3);
@@ -171,16 +171,16 @@ TEST_F(RecordForm, TypedRecordsOnAnEmptyDatabaseAreKept)
     form.Build();
     for (int i = 0; i < 5; ++i) {
         f.ui.answers = {MbResult::Ok};
-        form.Command(kDbDelete);
+        form.Command(cmDeleteRecord);
     }
     EXPECT_EQ(f.state.Document.DbLayout.RecordCount, 0);
     EXPECT_EQ(f.state.Document.DbHasRecords, 0);
     EXPECT_EQ(form.RecordNumberText(), " Record number:   1");
     // Update on the empty database appends what was typed; so does Add on a filled form.
     form.SetBoxText(0, "First");
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
     EXPECT_EQ(f.state.Document.DbHasRecords, 1);
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{{"First", "", ""}}));
     // Built with records, emptied, filled again.
     EXPECT_EQ(f.observer.Count("database state"), 3);
@@ -189,10 +189,10 @@ TEST_F(RecordForm, TypedRecordsOnAnEmptyDatabaseAreKept)
 TEST_F(RecordForm, AddOnANewRecordFormAppendsWhatWasTyped)
 {
     form.Build();
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.Enter(1);  // past the end: a new-record form
     form.SetBoxText(0, "Typed");
-    form.Command(kDbAdd);
+    form.Command(cmAddRecord);
     EXPECT_EQ(FileRows().back(), (std::vector<std::string>{"Typed", "", ""}));
     EXPECT_EQ(FileRows().size(), 6u);
     EXPECT_EQ(Texts().at(0), "Typed");
@@ -213,14 +213,14 @@ TEST_F(RecordForm, AddWithTheFilterOnShowsTheNewRecordAndUpdateWritesIt)
     int32_t count = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Command(kDbTopRecord);
-        form.Command(kDbEndRecord);
+        form.Command(cmTopOfRecord);
+        form.Command(cmEndOfRecord);
         EXPECT_EQ(Current(), 4);  // the last match
         if (c.typedFirst) {
             form.Enter(1);  // record 5 updated, an empty form numbered 6 follows
             form.SetBoxText(1, "Aarau");  // sorts before "City1": not a match
         }
-        form.Command(kDbAdd);
+        form.Command(cmAddRecord);
         ++count;
         EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(count) + "  added.");
         EXPECT_EQ(Current(), count - 1);
@@ -228,7 +228,7 @@ TEST_F(RecordForm, AddWithTheFilterOnShowsTheNewRecordAndUpdateWritesIt)
         EXPECT_EQ(Texts(), (std::vector<std::string>{"", c.typedFirst ? "Aarau" : ""}));
 
         form.SetBoxText(0, "Added");
-        form.Command(kDbUpdate);
+        form.Command(cmUpdateRecord);
         EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(count) + "  updated.");
         const auto rows = FileRows();
         ASSERT_EQ(rows.size(), size_t(count));
@@ -240,10 +240,10 @@ TEST_F(RecordForm, AddWithTheFilterOnShowsTheNewRecordAndUpdateWritesIt)
 TEST_F(RecordForm, UpdateAndDeleteWithoutACurrentRecordDoNothing)
 {
     form.Build();
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.Enter(1);  // one past the end, nothing typed
-    form.Command(kDbUpdate);
-    form.Command(kDbDelete);
+    form.Command(cmUpdateRecord);
+    form.Command(cmDeleteRecord);
     EXPECT_EQ(FileRows().size(), 5u);
     EXPECT_TRUE(f.ui.messages.empty());
 }

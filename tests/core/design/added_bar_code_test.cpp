@@ -20,7 +20,7 @@ size_t Filled(const RecordingSurface& s) { return s.Calls("Rectangle ").size() +
 
 TEST_F(AddedBarCode, MadeDrawnEditedSavedAndReadBackWithItsSymbologyAndOptions)
 {
-    Tool(kCmdBarCode);
+    Tool(cmBarCodeTool);
     ScriptedUi::BarCodeChoice qr;
     qr.params = state.BarCodeForm;
     qr.params.Data.SetText("HELLO WORLD");
@@ -40,7 +40,7 @@ TEST_F(AddedBarCode, MadeDrawnEditedSavedAndReadBackWithItsSymbologyAndOptions)
 
     // The next new bar code opens on the symbology last used, not on Code 39 with "Q5" for
     // its ratio.
-    Tool(kCmdBarCode);
+    Tool(cmBarCodeTool);
     ui.barCodes.push_back(std::nullopt);
     Click({300, 300});
     ASSERT_EQ(ui.barCodeRequests.size(), 2u);

@@ -43,8 +43,8 @@ TEST_F(DesignView, ZoomStepsStopAtTheLimits)
         int command;
         double zoom;
     };
-    const Row rows[] = {{kCmdZoomIn, 2.0}, {kCmdZoomIn, 4.0}, {kCmdZoomIn, 4.0}, {kCmdActualSize, 1.0},
-                        {kCmdZoomOut, 0.5}, {kCmdZoomOut, 0.25}, {kCmdZoomOut, 0.25}};
+    const Row rows[] = {{cmZoomIn, 2.0}, {cmZoomIn, 4.0}, {cmZoomIn, 4.0}, {cmActualSize, 1.0},
+                        {cmZoomOut, 0.5}, {cmZoomOut, 0.25}, {cmZoomOut, 0.25}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.zoom);
         Tool(r.command);
@@ -95,11 +95,11 @@ TEST_F(DesignView, TheWheelZoomsAboutThePointerWhichStaysOnItsLayoutPoint)
 
 TEST_F(DesignView, TheWheelTakesThePasteFrameAlongAndWaitsForTheButton)
 {
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     Drag({{96, 96}, {192, 144}});
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Click({150, 120});
-    Tool(kCmdCopy);
+    Tool(cmCopy);
     const RealRect frame = doc.ClipboardFrame;
     const RealRect world{CanvasToWorldX(doc, frame.x1), CanvasToWorldY(doc, frame.y1), CanvasToWorldX(doc, frame.x2),
                          CanvasToWorldY(doc, frame.y2)};
@@ -113,7 +113,7 @@ TEST_F(DesignView, TheWheelTakesThePasteFrameAlongAndWaitsForTheButton)
     EXPECT_DOUBLE_EQ(now.x2 - now.x1, 2 * (frame.x2 - frame.x1));
 
     // A drag runs on the mapping it started with.
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     design->MousePress({100, 100}, 0);
     design->WheelZoom({100, 100}, 240);
     EXPECT_DOUBLE_EQ(doc.Zoom, 2.0);
@@ -124,7 +124,7 @@ TEST_F(DesignView, FitInWindowFitsTheLabelsWidthAndDoesNothingWithoutRoom)
 {
     // 845 x 1040 client pixels over an 816 x 1056 pixel page: 1040 / 1056 of the page height,
     // times 8.5 / 2.625, the page over the label width.
-    Tool(kCmdFitInWindow);
+    Tool(cmFitInWindow);
     EXPECT_NEAR(doc.Zoom, std::min(845.0 / 816, 1040.0 / 1056) * 8.5 / 2.625, 1e-12);
 
     struct Row {
@@ -136,10 +136,10 @@ TEST_F(DesignView, FitInWindowFitsTheLabelsWidthAndDoesNothingWithoutRoom)
                         {"no label width", 500, 500, 0.0}, {"negative label width", 500, 500, -1.0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        Tool(kCmdActualSize);
+        Tool(cmActualSize);
         design->Resize(r.width, r.height, 20, 20);
         state.ActiveStock.Width = r.labelWidth;
-        Tool(kCmdFitInWindow);
+        Tool(cmFitInWindow);
         EXPECT_EQ(doc.Zoom, 1.0);
         EXPECT_TRUE(std::isfinite(doc.ViewWindow.X2));
     }
@@ -163,7 +163,7 @@ TEST_F(DesignView, TheScrollBarsPanOverTwiceThePage)
     }
     // Actual size returns to the page corner; the next scroll goes to the thumb again.
     design->Scroll(true, 50);
-    Tool(kCmdActualSize);
+    Tool(cmActualSize);
     EXPECT_EQ(doc.ViewWindow.X1, 0);
     design->Scroll(true, 50);
     EXPECT_EQ(doc.ViewWindow.X1, 8500);
@@ -204,7 +204,7 @@ TEST_F(DesignView, ValuesReadFromAFileAreBroughtIntoRange)
         EXPECT_TRUE(std::isfinite(doc.Viewport.PixelsPerUnitX));
         // The rulers end.
         EXPECT_LT(RulerTicks(state, true, 2000, 20).size(), 2000u);
-        Tool(kCmdZoomOut);
+        Tool(cmZoomOut);
         EXPECT_GE(doc.Zoom, r.wantMin);
     }
 }
@@ -298,7 +298,7 @@ TEST_F(DesignView, TheRulersMarkersFollowTheMouseUntilTheRulerIsPaintedAnew)
     for (int change = 0; change < 4; ++change) {
         SCOPED_TRACE(change);
         switch (change) {
-        case 0: Tool(kCmdZoomIn); break;
+        case 0: Tool(cmZoomIn); break;
         case 1: design->Scroll(true, 10); break;
         case 2: state.Settings.MetricUnits = 1; break;
         default: break;
@@ -347,7 +347,7 @@ TEST_F(DesignView, TheGridDrawsDotsOrLinesAndNotWhenTooDense)
 
 TEST_F(DesignView, APaintDrawsScreenOutlineObjectsGridThenTheSelectionsHandles)
 {
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     Drag({{96, 96}, {192, 144}});
     doc.ShowGrid = 1;
     doc.Objects.At(0).Rec.Flags = kSelectedFlag;
@@ -364,14 +364,14 @@ TEST_F(DesignView, APaintDrawsScreenOutlineObjectsGridThenTheSelectionsHandles)
     // The object loaded with its selected bit is the visible selection.
     EXPECT_EQ(canvas.Calls("InvertRect").size(), 8u);
     EXPECT_EQ(doc.SelectionFrame, (RealRect{96, 96, 192, 144}));
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_TRUE(design->IsCommandEnabled(cmCut));
 }
 
 TEST_F(DesignView, TheCursorFollowsTheHitCode)
 {
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     Drag({{96, 96}, {192, 144}});
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Click({150, 120});
     struct Row {
         IntPoint at;
@@ -386,7 +386,7 @@ TEST_F(DesignView, TheCursorFollowsTheHitCode)
         SCOPED_TRACE(r.at.x);
         EXPECT_EQ(design->CursorAt(r.at), r.cursor);
     }
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     EXPECT_EQ(design->CursorAt({400, 400}), TCursorName::Rect);
 }
 
@@ -414,7 +414,7 @@ TEST_F(DesignView, TheGridDialogShowsTheLayoutsUnitAndReadsTheNumbersInIt)
         answer.English = r.english;
         answer.Metric = !r.english;
         ui.grids.push_back(answer);
-        Tool(kCmdGrid);
+        Tool(cmGrid);
         // The radio buttons show the layout's unit however the dialog was last left.
         EXPECT_EQ(ui.gridRequests.back().Metric, r.metric == 1);
         EXPECT_EQ(ui.gridRequests.back().XText, r.shown);
@@ -423,22 +423,22 @@ TEST_F(DesignView, TheGridDialogShowsTheLayoutsUnitAndReadsTheNumbersInIt)
     }
     // Cancel changes nothing.
     ui.grids.push_back(std::nullopt);
-    Tool(kCmdGrid);
+    Tool(cmGrid);
     EXPECT_EQ(doc.GridX, 197);
 }
 
 TEST_F(DesignView, SaveAsClearsModifiedAndACancelledOneKeepsIt)
 {
     fixtures::TempDir dir;
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     Drag({{96, 96}, {192, 144}});
     EXPECT_EQ(doc.Modified, 1);
     ui.files.push_back(std::nullopt);
-    Tool(kCmdSaveAs);
+    Tool(cmSaveAs);
     EXPECT_EQ(doc.Modified, 1);
     ui.files.push_back(dir.File("TWO.LOF"));
     ui.answers.push_back(MbResult::No);  // "Reset database file: ..."
-    Tool(kCmdSaveAs);
+    Tool(cmSaveAs);
     EXPECT_EQ(doc.Modified, 0);
     EXPECT_EQ(doc.FileName, dir.File("TWO.LOF"));
 }

@@ -36,24 +36,24 @@ TEST_F(EveryTool, EachToolsObjectIsSavedAndReadBackWithItsKindAndBounds)
     };
     const auto none = [] {};
     const std::vector<Row> rows = {
-        {"rectangle", kCmdRectangle, none, {{96, 96}, {192, 144}}, {}, okRectangle, 1, {1000, 1000, 2000, 1500}},
-        {"square", kCmdSquare, none, {{96, 96}, {384, 192}}, {}, okSquare, 1, {1000, 1000, 2000, 2000}},
-        {"round rect", kCmdRoundRect, none, {{96, 96}, {192, 144}}, {}, okRoundRect, 1, {1000, 1000, 2000, 1500}},
-        {"ellipse", kCmdEllipse, none, {{96, 96}, {192, 144}}, {}, okEllipse, 1, {1000, 1000, 2000, 1500}},
-        {"circle", kCmdCircle, none, {{96, 96}, {144, 288}}, {}, okCircle, 1, {1000, 1000, 1500, 1500}},
-        {"line", kCmdLine, none, {{96, 96}, {192, 144}}, {}, okLine, 1, {1000, 1000, 2000, 1500}},
-        {"h/v line", kCmdHVLine, none, {{96, 96}, {192, 120}}, {}, okHVLine, 1, {1000, 1000, 2000, 1000}},
-        {"freehand", kCmdFreehand, none, {{96, 96}, {144, 72}, {192, 144}}, {}, okFreehand, 1, {1000, 750, 2000, 1500}},
-        {"polygon", kCmdPolygon, none, {{96, 96}, {192, 96}}, {{144, 192}, {144, 192}}, okPolygon, 1,
+        {"rectangle", cmRectangleTool, none, {{96, 96}, {192, 144}}, {}, okRectangle, 1, {1000, 1000, 2000, 1500}},
+        {"square", cmSquareTool, none, {{96, 96}, {384, 192}}, {}, okSquare, 1, {1000, 1000, 2000, 2000}},
+        {"round rect", cmRoundRectTool, none, {{96, 96}, {192, 144}}, {}, okRoundRect, 1, {1000, 1000, 2000, 1500}},
+        {"ellipse", cmEllipseTool, none, {{96, 96}, {192, 144}}, {}, okEllipse, 1, {1000, 1000, 2000, 1500}},
+        {"circle", cmCircleTool, none, {{96, 96}, {144, 288}}, {}, okCircle, 1, {1000, 1000, 1500, 1500}},
+        {"line", cmLineTool, none, {{96, 96}, {192, 144}}, {}, okLine, 1, {1000, 1000, 2000, 1500}},
+        {"h/v line", cmHVLineTool, none, {{96, 96}, {192, 120}}, {}, okHVLine, 1, {1000, 1000, 2000, 1000}},
+        {"freehand", cmFreehandTool, none, {{96, 96}, {144, 72}, {192, 144}}, {}, okFreehand, 1, {1000, 750, 2000, 1500}},
+        {"polygon", cmPolygonTool, none, {{96, 96}, {192, 96}}, {{144, 192}, {144, 192}}, okPolygon, 1,
          {1000, 1000, 2000, 2000}},
-        {"arc", kCmdArc, none, {{96, 96}, {288, 96}}, {{192, 192}}, okArc, 1, {1000, 1000, 3000, 1500}},
-        {"parabola", kCmdParabola, none, {{96, 96}, {288, 96}}, {{192, 144}}, okParabola, 1, {1000, 1000, 3000, 1500}},
+        {"arc", cmArcTool, none, {{96, 96}, {288, 96}}, {{192, 192}}, okArc, 1, {1000, 1000, 3000, 1500}},
+        {"parabola", cmParabolaTool, none, {{96, 96}, {288, 96}}, {{192, 144}}, okParabola, 1, {1000, 1000, 3000, 1500}},
         // 8 x 16 pixel characters: "Hi" takes 16 x 16 above its anchor.
-        {"text", kCmdText, [&] { ui.texts.push_back("Hi"); }, {{96, 192}}, {}, okText, 1, {1000, 1833, 1167, 2000}},
+        {"text", cmTextTool, [&] { ui.texts.push_back("Hi"); }, {{96, 192}}, {}, okText, 1, {1000, 1833, 1167, 2000}},
         // ",1," five pixels below the release point.
-        {"serial text", kCmdSerialText, [&] { ui.serialTexts.push_back(state.SerialForm); }, {{96, 192}}, {},
+        {"serial text", cmSerialTextTool, [&] { ui.serialTexts.push_back(state.SerialForm); }, {{96, 192}}, {},
          okSerialText, 1, {1000, 1885, 1250, 2052}},
-        {"bar code", kCmdBarCode,
+        {"bar code", cmBarCodeTool,
          [&] {
              ScriptedUi::BarCodeChoice b;
              b.params = state.BarCodeForm;
@@ -62,7 +62,7 @@ TEST_F(EveryTool, EachToolsObjectIsSavedAndReadBackWithItsKindAndBounds)
          },
          {{96, 192}}, {}, okBarCode, 1, {}},
         // The name 5 pixels right of the press point; the box 20 high and (10 + 1) x 10 wide.
-        {"database field", kCmdDbField,
+        {"database field", cmDbFieldTool,
          [&] {
              TDbFieldParams f = state.DbFieldForm;
              f.Name.SetText("Zip");
@@ -70,9 +70,9 @@ TEST_F(EveryTool, EachToolsObjectIsSavedAndReadBackWithItsKindAndBounds)
              ui.dbFields.push_back(f);
          },
          {{96, 192}}, {}, okDBField, 1, {1000, 1792, 2146, 2000}},
-        {"fast address", kCmdFastAddress, none, {{96, 96}}, {}, okDBField, 7, {}},
+        {"fast address", cmFastAddress, none, {{96, 96}}, {}, okDBField, 7, {}},
         // 600 x 300 units of the picture are 20 x 10 pixels at the release point.
-        {"clip art", kCmdClipArt, [&] { ui.files.push_back(picture); }, {{96, 96}}, {}, okClipArt, 1,
+        {"clip art", cmPlaceClipart, [&] { ui.files.push_back(picture); }, {{96, 96}}, {}, okClipArt, 1,
          {1000, 1000, 1208, 1104}},
     };
     for (const Row& r : rows) {

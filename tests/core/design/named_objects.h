@@ -14,7 +14,7 @@ protected:
     TLabelObject& Rect(IntPoint a, IntPoint b, uint8_t name)
     {
         doc.CurrentStyle.FillColor = RGB(name, 0, 0);
-        Tool(design::kCmdRectangle);
+        Tool(cmRectangleTool);
         Drag({a, b});
         return doc.Objects.At(doc.Objects.Count() - 1);
     }

@@ -23,10 +23,10 @@ TEST_F(SelectionEditing, AClickSelectsTheLowestAndShiftClickCyclesUpAndRoundTheS
     Rect({96, 96}, {192, 192}, 'A');
     Rect({120, 120}, {216, 216}, 'B');
     Rect({144, 144}, {240, 240}, 'C');
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Click({160, 160});
     EXPECT_EQ(Selected(), "A");
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_TRUE(design->IsCommandEnabled(cmCut));
     for (const char* expected : {"B", "C", "A", "B"}) {
         SCOPED_TRACE(expected);
         Click({160, 160}, kModShift);
@@ -35,19 +35,19 @@ TEST_F(SelectionEditing, AClickSelectsTheLowestAndShiftClickCyclesUpAndRoundTheS
     // A click on empty canvas drops the selection and grays the editing commands.
     Click({600, 600});
     EXPECT_EQ(Selected(), "");
-    EXPECT_FALSE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_FALSE(design->IsCommandEnabled(cmCut));
 }
 
 TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWithoutACopy)
 {
     // What a state of the window gives each command: E the editing commands, P Paste.
-    const int editing[] = {kCmdCut, kCmdCopy, kCmdClear, kCmdBringToFront, kCmdSendToBack, kCmdFlipVertical,
-                           kCmdFlipHorizontal, kCmdScale};
+    const int editing[] = {cmCut, cmCopy, cmClear, cmBringToFront, cmSendToBack, cmFlipVertical,
+                           cmFlipHorizontal, cmScale};
     auto expect = [&](bool e, bool p) {
         for (int c : editing) EXPECT_EQ(design->IsCommandEnabled(c), e) << c;
-        EXPECT_EQ(design->IsCommandEnabled(kCmdPaste), p);
+        EXPECT_EQ(design->IsCommandEnabled(cmPaste), p);
         // These never depend on the selection.
-        for (int c : {kCmdSelectAll, kCmdUndo, kCmdRedo, kCmdPalette, kCmdFonts, kCmdZoomIn, kCmdRectangle}) {
+        for (int c : {cmSelectAll, cmUndo, cmRedo, cmColorPalette, cmFonts, cmZoomIn, cmRectangleTool}) {
             EXPECT_TRUE(design->IsCommandEnabled(c)) << c;
         }
     };
@@ -56,7 +56,7 @@ TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWit
         expect(false, false);
     }
     Rect({96, 96}, {192, 144}, 'A');
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     {
         SCOPED_TRACE("a click on the object");
         Click({150, 120});
@@ -64,26 +64,26 @@ TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWit
     }
     {
         SCOPED_TRACE("copied: the marks are gone, the buffer holds the object");
-        Tool(kCmdCopy);
+        Tool(cmCopy);
         expect(false, true);
     }
     {
         SCOPED_TRACE("another tool with nothing selected");
-        Tool(kCmdRectangle);
+        Tool(cmRectangleTool);
         expect(false, true);
     }
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     {
         SCOPED_TRACE("select all");
-        Tool(kCmdSelectAll);
+        Tool(cmSelectAll);
         expect(true, true);
     }
     {
         SCOPED_TRACE("another tool takes the selection marks and Paste with them");
-        Tool(kCmdRectangle);
+        Tool(cmRectangleTool);
         expect(false, false);
     }
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     {
         SCOPED_TRACE("a click on empty canvas: Paste follows the buffer again");
         Click({600, 600});
@@ -96,7 +96,7 @@ TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWit
     }
     {
         SCOPED_TRACE("cleared");
-        Tool(kCmdClear);
+        Tool(cmClear);
         expect(false, true);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(SelectionEditing, TheEditingCommandsAreGrayedWithoutASelectionAndPasteWit
 TEST_F(SelectionEditing, ADragOverEmptyCanvasSelectsWhatLiesInside)
 {
     FourInARow();
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Drag({{45, 5}, {100, 30}, {125, 45}});
     EXPECT_EQ(Selected(), "BC");
     // The frame is the box around both.
@@ -117,7 +117,7 @@ TEST_F(SelectionEditing, ARectangleDrawnMovedResizedUndoneRedoneAndSaved)
     fixtures::TempDir dir;
     Rect({96, 96}, {192, 144}, 'A');
     EXPECT_EQ(Bounds(0), (RealRect{1000, 1000, 2000, 1500}));
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Click({144, 120});
     Drag({{144, 120}, {156, 132}, {168, 144}});  // inside the frame: a move of 24 pixels
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1250, 2250, 1750}));
@@ -125,14 +125,14 @@ TEST_F(SelectionEditing, ARectangleDrawnMovedResizedUndoneRedoneAndSaved)
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1250, 2500, 2000}));
     EXPECT_EQ(Object(0).Point(2).x, 2500);
 
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1250, 2250, 1750}));
-    Tool(kCmdRedo);
+    Tool(cmRedo);
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1250, 2500, 2000}));
 
     doc.FileName = dir.File("ONE.LOF");
     EXPECT_EQ(doc.Modified, 1);
-    Tool(kCmdSave);
+    Tool(cmSave);
     EXPECT_EQ(doc.Modified, 0);
     const std::vector<uint8_t> bytes = fixtures::ReadBytes(doc.FileName);
     // Header, one style, one 40-byte record, the four corners as 12-byte points.
@@ -159,22 +159,22 @@ TEST_F(SelectionEditing, CutAndPasteReverseTheStackingAndEachPastedObjectIsOneUn
     Rect({50, 10}, {80, 40}, 'B');
     Rect({90, 10}, {120, 40}, 'C');
     Select("AC");
-    Tool(kCmdCut);
+    Tool(cmCut);
     EXPECT_EQ(Order(), "B");
     EXPECT_TRUE(design->TakeClipboardChange());
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdPaste));
-    Tool(kCmdPaste);
+    EXPECT_TRUE(design->IsCommandEnabled(cmPaste));
+    Tool(cmPaste);
     Drag({{200, 200}, {300, 300}});
     EXPECT_EQ(Order(), "BCA");
     // The pasted copies are the selection, moved by the frame: its corner is at the mouse.
     EXPECT_EQ(Selected(), "CA");
     EXPECT_EQ(WorldToCanvasX(doc, Bounds(1).x1), 380);
     EXPECT_EQ(WorldToCanvasX(doc, Bounds(2).x1), 300);
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "BC");
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "B");
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "ABC");
 }
 
@@ -185,14 +185,14 @@ TEST_F(SelectionEditing, BringToFrontAndSendToBackAreUndoStepsThatKeepTheOlderSt
         const char* order;
         const char* selected;  // in list order: the moved objects keep their selected bits
     };
-    const Row rows[] = {{kCmdSendToBack, "DBAC", "DB"}, {kCmdBringToFront, "ACBD", "BD"}};
+    const Row rows[] = {{cmSendToBack, "DBAC", "DB"}, {cmBringToFront, "ACBD", "BD"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
         doc.Objects.Clear();
         doc.UndoRing = TUndoRing{};
         FourInARow();
         // An older step that names B by its index: B moved 20 pixels to the right and down.
-        Tool(kCmdSelect);
+        Tool(cmSelectTool);
         Click({65, 25});
         Drag({{65, 25}, {75, 35}, {85, 45}});
         const RealRect movedB = Bounds(1);
@@ -203,19 +203,19 @@ TEST_F(SelectionEditing, BringToFrontAndSendToBackAreUndoStepsThatKeepTheOlderSt
         EXPECT_EQ(Order(), r.order);
         EXPECT_EQ(Selected(), r.selected);
 
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         EXPECT_EQ(Order(), "ABCD");
         EXPECT_EQ(Bounds(1), movedB);
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         EXPECT_EQ(Order(), "ABCD");
         EXPECT_EQ(Bounds(1), (RealRect{CanvasToWorldX(doc, 50), CanvasToWorldY(doc, 10), CanvasToWorldX(doc, 80),
                                        CanvasToWorldY(doc, 40)}));
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         EXPECT_EQ(Order(), "ABC");
 
-        Tool(kCmdRedo);
-        Tool(kCmdRedo);
-        Tool(kCmdRedo);
+        Tool(cmRedo);
+        Tool(cmRedo);
+        Tool(cmRedo);
         EXPECT_EQ(Order(), r.order);
         EXPECT_EQ(Bounds(std::string(r.order).find('B')), movedB);
         EXPECT_THAT(ui.messages, IsEmpty());
@@ -226,17 +226,17 @@ TEST_F(SelectionEditing, AnOrderThatStaysAsItWasIsNoUndoStep)
 {
     FourInARow();
     Select("D");
-    Tool(kCmdBringToFront);
+    Tool(cmBringToFront);
     EXPECT_EQ(Order(), "ABCD");
     // Undo takes back the step before: D's creation.
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "ABC");
     EXPECT_THAT(ui.messages, IsEmpty());
 }
 
 TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
 {
-    Tool(kCmdFastAddress);
+    Tool(cmFastAddress);
     Click({10, 200});
     Rect({10, 10}, {40, 40}, 'R');
     doc.DbHasRecords = 1;
@@ -245,7 +245,7 @@ TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
     Object(7).Rec.Flags = kSelectedFlag;
     Repaint();
     ui.answers.push_back(MbResult::Ok);
-    Tool(kCmdSendToBack);
+    Tool(cmSendToBack);
     EXPECT_EQ(Object(0).Kind(), okRectangle);
     std::vector<std::string> names;
     for (const auto& o : doc.Objects) {
@@ -255,7 +255,7 @@ TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
     ASSERT_THAT(ui.messages, SizeIs(1));
     EXPECT_EQ(ui.messages[0].text, "Database field can not be changed\n\rin a non-empty database file:\n\rTEMPJUNK.LDB");
     // The new order is undone like any step: it adds and removes no field.
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Object(7).Kind(), okRectangle);
     EXPECT_EQ(Object(6).Kind(), okDBField);
     EXPECT_THAT(ui.messages, SizeIs(1));
@@ -264,7 +264,7 @@ TEST_F(SelectionEditing, WhileTheDatabaseHoldsRecordsTheFieldsKeepTheirOrder)
 TEST_F(SelectionEditing, NothingAddsOrRemovesAFieldWhileTheDatabaseHoldsRecords)
 {
     Rect({10, 10}, {40, 40}, 'R');
-    Tool(kCmdDbField);
+    Tool(cmDbFieldTool);
     TDbFieldParams field = state.DbFieldForm;
     field.Name.SetText("Zip");
     ui.dbFields.push_back(field);
@@ -274,19 +274,19 @@ TEST_F(SelectionEditing, NothingAddsOrRemovesAFieldWhileTheDatabaseHoldsRecords)
 
     // Undo would remove the field: refused.
     ui.answers.push_back(MbResult::Ok);
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(doc.Objects.Count(), 2u);
     // Cut removes the rectangle and reports the field, which stays.
     Select("R");
     Object(1).Rec.Flags = kSelectedFlag;
     ui.answers.push_back(MbResult::Ok);
-    Tool(kCmdCut);
+    Tool(cmCut);
     ASSERT_EQ(doc.Objects.Count(), 1u);
     EXPECT_EQ(Object(0).Kind(), okDBField);
     EXPECT_EQ(doc.ClipboardList.Count(), 1u);
     // A clipboard holding a field is not pasted.
     doc.ClipboardList.Append(CopyObject(Object(0), 0));
-    Tool(kCmdPaste);
+    Tool(cmPaste);
     ui.answers.push_back(MbResult::Ok);
     Click({300, 300});
     EXPECT_EQ(doc.Objects.Count(), 1u);
@@ -297,14 +297,14 @@ TEST_F(SelectionEditing, CutAndCopyWithNothingToCopyLeaveTheClipboard)
 {
     Rect({10, 10}, {40, 40}, 'A');
     Select("A");
-    Tool(kCmdCopy);
+    Tool(cmCopy);
     ASSERT_EQ(doc.ClipboardList.Count(), 1u);
     const RealRect frame = doc.ClipboardFrame;
     design->TakeClipboardChange();
     Select("");
     ui.answers.push_back(MbResult::Ok);
-    Tool(kCmdCut);
-    Tool(kCmdCopy);
+    Tool(cmCut);
+    Tool(cmCopy);
     EXPECT_THAT(ui.Texts(), ElementsAre("Nothing selected"));
     EXPECT_EQ(doc.ClipboardList.Count(), 1u);
     EXPECT_EQ(doc.ClipboardFrame, frame);
@@ -315,7 +315,7 @@ TEST_F(SelectionEditing, TheClipboardTravelsAsLayoutBytes)
 {
     Rect({96, 96}, {192, 144}, 'A');
     Select("A");
-    Tool(kCmdCopy);
+    Tool(cmCopy);
     const std::vector<uint8_t> bytes = design->ClipboardBytes();
     ASSERT_FALSE(bytes.empty());
 
@@ -331,7 +331,7 @@ TEST_F(SelectionEditing, TheClipboardTravelsAsLayoutBytes)
     EXPECT_EQ(o.Rec.Bounds.Value(), (RealRect{1000, 1000, 2000, 1500}));
     EXPECT_EQ(other.Document.StyleList[size_t(o.Rec.StyleIndex)], doc.StyleList[size_t(Object(0).Rec.StyleIndex)]);
     EXPECT_EQ(other.Document.ClipboardFrame, (RealRect{96, 96, 192, 144}));
-    EXPECT_TRUE(otherDesign.IsCommandEnabled(kCmdPaste));
+    EXPECT_TRUE(otherDesign.IsCommandEnabled(cmPaste));
     // Bytes that are no layout change nothing.
     const std::vector<uint8_t> junk(50, 7);
     EXPECT_FALSE(otherDesign.ReceiveClipboard(junk));
@@ -362,7 +362,7 @@ TEST_F(SelectionEditing, TheScaleFactorIsReadStrictly)
         ui.scaleTexts.push_back(r.text);
         ui.messages.clear();
         if (r.message) ui.answers.push_back(MbResult::Ok);
-        Tool(kCmdScale);
+        Tool(cmScale);
         // The text typed is kept for the next opening, accepted or not.
         EXPECT_EQ(state.Settings.ScaleTextValue(), r.text);
         if (r.message) {
@@ -381,7 +381,7 @@ TEST_F(SelectionEditing, FlippingTwiceRestoresEveryCoordinate)
     Rect({200, 300}, {260, 330}, 'B');
     Select("AB");
     const RealRect a = Bounds(0), b = Bounds(1);
-    for (int command : {kCmdFlipHorizontal, kCmdFlipVertical}) {
+    for (int command : {cmFlipHorizontal, cmFlipVertical}) {
         SCOPED_TRACE(command);
         Tool(command);
         EXPECT_NE(Bounds(0), a);
@@ -394,13 +394,13 @@ TEST_F(SelectionEditing, FlippingTwiceRestoresEveryCoordinate)
 TEST_F(SelectionEditing, SelectAllFramesTheInsetCanvas)
 {
     ui.answers.push_back(MbResult::Ok);
-    Tool(kCmdSelectAll);
+    Tool(cmSelectAll);
     EXPECT_THAT(ui.Texts(), ElementsAre("No object. Nothing to select"));
     FourInARow();
-    Tool(kCmdSelectAll);
+    Tool(cmSelectAll);
     EXPECT_EQ(Selected(), "ABCD");
     EXPECT_EQ(doc.SelectionFrame, (RealRect{8, 8, kWidth - 8, kHeight - 8}));
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdScale));
+    EXPECT_TRUE(design->IsCommandEnabled(cmScale));
 }
 
 TEST_F(SelectionEditing, ThePaletteOpensOnEachShapesOwnStyleAndCancelEndsTheSeries)
@@ -412,7 +412,7 @@ TEST_F(SelectionEditing, ThePaletteOpensOnEachShapesOwnStyleAndCancelEndsTheSeri
     chosen.PenWidth = 5;
     ui.palettes.push_back({chosen, true});
     ui.palettes.push_back({doc.StyleList[size_t(Object(1).Rec.StyleIndex)], false});
-    Tool(kCmdPalette);
+    Tool(cmColorPalette);
     ASSERT_THAT(ui.paletteRequests, SizeIs(2));
     EXPECT_EQ(RedOf(ui.paletteRequests[0].FillColor), 'A');
     EXPECT_EQ(RedOf(ui.paletteRequests[1].FillColor), 'B');
@@ -423,7 +423,7 @@ TEST_F(SelectionEditing, ThePaletteOpensOnEachShapesOwnStyleAndCancelEndsTheSeri
 
 TEST_F(SelectionEditing, EveryChangeByMenuSetsModified)
 {
-    const int commands[] = {kCmdFlipHorizontal, kCmdBringToFront, kCmdClear};
+    const int commands[] = {cmFlipHorizontal, cmBringToFront, cmClear};
     for (int command : commands) {
         SCOPED_TRACE(command);
         doc.Objects.Clear();

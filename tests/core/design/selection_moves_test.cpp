@@ -49,7 +49,7 @@ TEST_F(SelectionMoves, ANewWindowStartsWithTheSelectToolAndAClickSelects)
     doc.Objects.Append(std::move(o));
     Click({144, 120});
     EXPECT_EQ(Object(0).Rec.Flags & kSelectedFlag, kSelectedFlag);
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_TRUE(design->IsCommandEnabled(cmCut));
 }
 
 TEST_F(SelectionMoves, AnArrowKeyMovesTheSelectionOneGridStepOrWithShiftOnePixelAsOneUndoStep)
@@ -91,9 +91,9 @@ TEST_F(SelectionMoves, AnArrowKeyMovesTheSelectionOneGridStepOrWithShiftOnePixel
         // The selection stays, framed where it went.
         EXPECT_EQ(Selected(), "A");
         EXPECT_EQ(doc.SelectionWorld, r.expected);
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         EXPECT_EQ(Bounds(0), (RealRect{1000, 1000, 2000, 1500}));
-        Tool(kCmdRedo);
+        Tool(cmRedo);
         EXPECT_EQ(Bounds(0), r.expected);
     }
 }
@@ -116,10 +116,10 @@ TEST_F(SelectionMoves, EveryKeyPressIsItsOwnStepAndMovesEverySelectedObject)
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1250, 2250, 1750}));
     EXPECT_EQ(Bounds(1), (RealRect{2500, 2000, 3000, 3000}));
     EXPECT_EQ(Bounds(2), (RealRect{1750, 3750, 2250, 4250}));
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Bounds(0), (RealRect{1250, 1000, 2250, 1500}));
     EXPECT_EQ(Bounds(2), (RealRect{1750, 3500, 2250, 4000}));
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Bounds(0), (RealRect{1000, 1000, 2000, 1500}));
     EXPECT_EQ(Bounds(2), (RealRect{1500, 3500, 2000, 4000}));
     EXPECT_EQ(Order(), "ABC");
@@ -139,7 +139,7 @@ TEST_F(SelectionMoves, KeysThatMoveNothingAreLeftToTheWindowAndRecordNoStep)
     Repaint();
     EXPECT_EQ(Bounds(0), (RealRect{1000, 1000, 2000, 1500}));
     // Undo takes back the last creation, C's.
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "AB");
     EXPECT_THAT(ui.messages, IsEmpty());
 }
@@ -147,13 +147,13 @@ TEST_F(SelectionMoves, KeysThatMoveNothingAreLeftToTheWindowAndRecordNoStep)
 TEST_F(SelectionMoves, CtrlClickTogglesAnObjectInTheSelectionAndCtrlDragAddsWhatLiesInside)
 {
     ThreeApart();
-    Tool(kCmdSelect);
+    Tool(cmSelectTool);
     Click({144, 120});
     EXPECT_EQ(Selected(), "A");
     Click({168, 360}, kModControl);
     EXPECT_EQ(Selected(), "AC");
     EXPECT_EQ(doc.SelectionWorld, (RealRect{1000, 1000, 2000, 4000}));
-    EXPECT_TRUE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_TRUE(design->IsCommandEnabled(cmCut));
     // On empty canvas Ctrl-click keeps the selection; without Ctrl it drops it.
     Click({600, 600}, kModControl);
     EXPECT_EQ(Selected(), "AC");
@@ -168,13 +168,13 @@ TEST_F(SelectionMoves, CtrlClickTogglesAnObjectInTheSelectionAndCtrlDragAddsWhat
     Click({168, 360}, kModControl);
     Click({264, 240}, kModControl);
     EXPECT_EQ(Selected(), "");
-    EXPECT_FALSE(design->IsCommandEnabled(kCmdCut));
+    EXPECT_FALSE(design->IsCommandEnabled(cmCut));
     // A Ctrl-drag adds the objects inside the area to those selected.
     Click({144, 120});
     Drag({{130, 170}, {200, 300}, {300, 400}}, kModControl);
     EXPECT_EQ(Selected(), "ABC");
     // Nothing was recorded: Undo takes back C's creation.
-    Tool(kCmdUndo);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "AB");
 }
 
@@ -187,12 +187,12 @@ TEST_F(SelectionMoves, AlignLinesTheSelectedObjectsUpOnTheBoxAroundThemAsOneStep
     };
     // The box around all three: x 1000..3000 (centre 2000), y 1000..4000 (middle 2500).
     const Row rows[] = {
-        {kCmdAlignLeft, true, 1000, 2000, 1000, 1500, 1000, 1500},
-        {kCmdAlignCenter, true, 1500, 2500, 1750, 2250, 1750, 2250},
-        {kCmdAlignRight, true, 2000, 3000, 2500, 3000, 2500, 3000},
-        {kCmdAlignTop, false, 1000, 1500, 1000, 2000, 1000, 1500},
-        {kCmdAlignMiddle, false, 2250, 2750, 2000, 3000, 2250, 2750},
-        {kCmdAlignBottom, false, 3500, 4000, 3000, 4000, 3500, 4000},
+        {cmAlignLeft, true, 1000, 2000, 1000, 1500, 1000, 1500},
+        {cmAlignCenter, true, 1500, 2500, 1750, 2250, 1750, 2250},
+        {cmAlignRight, true, 2000, 3000, 2500, 3000, 2500, 3000},
+        {cmAlignTop, false, 1000, 1500, 1000, 2000, 1000, 1500},
+        {cmAlignMiddle, false, 2250, 2750, 2000, 3000, 2250, 2750},
+        {cmAlignBottom, false, 3500, 4000, 3000, 4000, 3500, 4000},
     };
     const RealRect before[] = {{1000, 1000, 2000, 1500}, {2500, 2000, 3000, 3000}, {1500, 3500, 2000, 4000}};
     for (const Row& r : rows) {
@@ -220,9 +220,9 @@ TEST_F(SelectionMoves, AlignLinesTheSelectedObjectsUpOnTheBoxAroundThemAsOneStep
         }
         EXPECT_EQ(doc.Modified, 1);
         EXPECT_EQ(Selected(), "ABC");
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Bounds(i), before[i]);
-        Tool(kCmdUndo);
+        Tool(cmUndo);
         EXPECT_EQ(Order(), "AB");
     }
 }
@@ -230,7 +230,7 @@ TEST_F(SelectionMoves, AlignLinesTheSelectedObjectsUpOnTheBoxAroundThemAsOneStep
 TEST_F(SelectionMoves, AlignWantsTwoSelectedObjects)
 {
     ThreeApart();
-    const int aligns[] = {kCmdAlignLeft, kCmdAlignCenter, kCmdAlignRight, kCmdAlignTop, kCmdAlignMiddle, kCmdAlignBottom};
+    const int aligns[] = {cmAlignLeft, cmAlignCenter, cmAlignRight, cmAlignTop, cmAlignMiddle, cmAlignBottom};
     for (const char* selection : {"", "B", "AB"}) {
         SCOPED_TRACE(selection);
         Select(selection);
@@ -239,13 +239,13 @@ TEST_F(SelectionMoves, AlignWantsTwoSelectedObjects)
     // With one selected the command changes nothing and records nothing.
     Select("B");
     doc.Modified = 0;
-    Tool(kCmdAlignLeft);
+    Tool(cmAlignLeft);
     EXPECT_EQ(Bounds(1), (RealRect{2500, 2000, 3000, 3000}));
     EXPECT_EQ(doc.Modified, 0);
     // Objects already in line are no step either: Undo takes back C's creation.
     Select("AC");
-    Tool(kCmdAlignRight);
-    Tool(kCmdUndo);
+    Tool(cmAlignRight);
+    Tool(cmUndo);
     EXPECT_EQ(Order(), "AB");
     EXPECT_THAT(ui.messages, IsEmpty());
 }

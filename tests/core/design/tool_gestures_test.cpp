@@ -45,7 +45,7 @@ using ToolGestures = DesignFixture;
 
 TEST_F(ToolGestures, TheRubberBandRedrawsOnlyTheBandInNotMode)
 {
-    Tool(kCmdRectangle);
+    Tool(cmRectangleTool);
     design->MousePress({96, 96}, 0);
     canvas.log.clear();
     design->MouseMove({150, 130}, 0);
@@ -74,15 +74,15 @@ TEST_F(ToolGestures, DegenerateDragsCreateNothing)
         std::vector<IntPoint> path;
     };
     const Row rows[] = {
-        {kCmdRectangle, {{96, 96}, {192, 96}}},
-        {kCmdEllipse, {{96, 96}, {96, 200}}},
-        {kCmdCircle, {{96, 96}, {96, 200}}},
-        {kCmdLine, {{96, 96}, {120, 120}, {96, 96}}},
+        {cmRectangleTool, {{96, 96}, {192, 96}}},
+        {cmEllipseTool, {{96, 96}, {96, 200}}},
+        {cmCircleTool, {{96, 96}, {96, 200}}},
+        {cmLineTool, {{96, 96}, {120, 120}, {96, 96}}},
         // A freehand stroke that ends level with its start, or straight below it.
-        {kCmdFreehand, {{96, 96}, {120, 130}, {150, 96}}},
-        {kCmdFreehand, {{96, 96}, {120, 130}, {96, 150}}},
+        {cmFreehandTool, {{96, 96}, {120, 130}, {150, 96}}},
+        {cmFreehandTool, {{96, 96}, {120, 130}, {96, 150}}},
         // A polygon whose first gesture is a plain click.
-        {kCmdPolygon, {{96, 96}}},
+        {cmPolygonTool, {{96, 96}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
@@ -94,7 +94,7 @@ TEST_F(ToolGestures, DegenerateDragsCreateNothing)
 
 TEST_F(ToolGestures, AFreehandStrokeKeepsItsFirst101Vertices)
 {
-    Tool(kCmdFreehand);
+    Tool(cmFreehandTool);
     std::vector<IntPoint> path;
     for (int i = 0; i <= 150; ++i) path.push_back({96 + i, 96 + i / 2});
     Drag(path);
@@ -109,7 +109,7 @@ TEST_F(ToolGestures, AFreehandStrokeKeepsItsFirst101Vertices)
 TEST_F(ToolGestures, APolygonClosesOnItsLastVertexOrOnADoubleClick)
 {
     const IntPoint A{96, 96}, B{192, 96}, C{144, 192};
-    Tool(kCmdPolygon);
+    Tool(cmPolygonTool);
     Drag({A, B});
     Click(C);
     EXPECT_EQ(doc.Objects.Count(), 0u);
@@ -134,18 +134,18 @@ TEST_F(ToolGestures, APolygonClosesOnItsLastVertexOrOnADoubleClick)
 TEST_F(ToolGestures, AToolSwitchAZoomOrAScrollAbandonsAPolygonUnderWay)
 {
     const std::vector<std::function<void()>> interruptions{
-        [&] { Tool(kCmdRectangle); },
-        [&] { Tool(kCmdZoomIn); },
+        [&] { Tool(cmRectangleTool); },
+        [&] { Tool(cmZoomIn); },
         [&] { design->Scroll(true, 10); },
     };
     for (size_t i = 0; i < interruptions.size(); ++i) {
         SCOPED_TRACE(i);
-        Tool(kCmdPolygon);
+        Tool(cmPolygonTool);
         Drag({{96, 96}, {192, 96}});
         interruptions[i]();
-        Tool(kCmdActualSize);
+        Tool(cmActualSize);
         design->Scroll(true, 0);
-        Tool(kCmdPolygon);
+        Tool(cmPolygonTool);
         // A fresh polygon starts: a click on the old last vertex is a plain first click and
         // creates nothing (it would have closed the old polygon).
         Click({192, 96});
@@ -155,10 +155,10 @@ TEST_F(ToolGestures, AToolSwitchAZoomOrAScrollAbandonsAPolygonUnderWay)
 
 TEST_F(ToolGestures, AZoomAbandonsACurveWaitingForItsBend)
 {
-    Tool(kCmdArc);
+    Tool(cmArcTool);
     Drag({{96, 96}, {288, 96}});
-    Tool(kCmdZoomIn);
-    Tool(kCmdActualSize);
+    Tool(cmZoomIn);
+    Tool(cmActualSize);
     // The next click starts a new chord instead of bending the old one.
     Click({192, 192});
     EXPECT_EQ(doc.Objects.Count(), 0u);
@@ -169,7 +169,7 @@ TEST(ToolsWithoutACanvas, SwitchingToolsDrawsNothingBeforeTheCanvasExists)
     ScriptedUi ui;
     TProgramState state(ui);
     TDesignController design(state);
-    for (int command : {kCmdSelect, kCmdRectangle, kCmdSelect, kCmdPolygon, kCmdText}) {
+    for (int command : {cmSelectTool, cmRectangleTool, cmSelectTool, cmPolygonTool, cmTextTool}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(design.Command(command));
     }
@@ -185,7 +185,7 @@ TEST_F(ToolGestures, ArcAndParabolaTakeAChordThenABend)
     };
     // The arc bends towards its control point, the parabola passes through its middle point,
     // so these two give the same curve, 48 pixels deep.
-    const Row rows[] = {{kCmdArc, okArc, {192, 192}}, {kCmdParabola, okParabola, {192, 144}}};
+    const Row rows[] = {{cmArcTool, okArc, {192, 192}}, {cmParabolaTool, okParabola, {192, 144}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
         doc.Objects.Clear();
@@ -213,8 +213,8 @@ TEST_F(ToolGestures, TheZoomRectangleKeepsThePressCornerWhicheverWayItIsDragged)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        Tool(kCmdActualSize);
-        Tool(kCmdZoomRect);
+        Tool(cmActualSize);
+        Tool(cmZoomRect);
         Drag({r.from, r.to});
         // 408 pixels are 4250 world units: the page's 8500 make 200 %.
         EXPECT_DOUBLE_EQ(doc.Zoom, 2.0);
@@ -222,7 +222,7 @@ TEST_F(ToolGestures, TheZoomRectangleKeepsThePressCornerWhicheverWayItIsDragged)
         EXPECT_EQ(doc.ViewWindow.Y1, r.y1);
     }
     // A rectangle too narrow for the limit stops at ZoomMax.
-    Tool(kCmdActualSize);
+    Tool(cmActualSize);
     Drag({{96, 96}, {100, 100}});
     EXPECT_DOUBLE_EQ(doc.Zoom, 4.0);
 }
@@ -240,7 +240,7 @@ TEST_F(ToolGestures, TheMeasureShowsLengthAndSidesInTheRulersUnit)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.metric);
         state.Settings.MetricUnits = r.metric;
-        Tool(kCmdMeasure);
+        Tool(cmMeasure);
         ui.answers.push_back(MbResult::Ok);
         ui.messages.clear();
         Drag({{0, 0}, {288, 384}});
@@ -253,8 +253,8 @@ TEST_F(ToolGestures, TheMeasureShowsLengthAndSidesInTheRulersUnit)
 
 TEST_F(ToolGestures, FastAddressBoxesFollowTheZoom)
 {
-    Tool(kCmdZoomIn);
-    Tool(kCmdFastAddress);
+    Tool(cmZoomIn);
+    Tool(cmFastAddress);
     Click({10, 10});
     ASSERT_EQ(doc.Objects.Count(), 7u);
     EXPECT_EQ(doc.DbFieldsChanged, 1);
@@ -266,21 +266,21 @@ TEST_F(ToolGestures, FastAddressBoxesFollowTheZoom)
 
 TEST_F(ToolGestures, TheFieldToolsDropOutWhileTheDatabaseHoldsRecords)
 {
-    Tool(kCmdDbField);
+    Tool(cmDbFieldTool);
     EXPECT_EQ(design->ActiveTool(), kToolDbField);
     doc.DbHasRecords = 1;
     design->MouseMove({5, 5}, 0);
     EXPECT_EQ(design->ActiveTool(), kToolNone);
-    Tool(kCmdFastAddress);
-    Tool(kCmdDbField);
+    Tool(cmFastAddress);
+    Tool(cmDbFieldTool);
     EXPECT_EQ(design->ActiveTool(), kToolNone);
-    EXPECT_FALSE(design->IsCommandEnabled(kCmdDbField));
-    EXPECT_FALSE(design->IsCommandEnabled(kCmdFastAddress));
+    EXPECT_FALSE(design->IsCommandEnabled(cmDbFieldTool));
+    EXPECT_FALSE(design->IsCommandEnabled(cmFastAddress));
 }
 
 TEST_F(ToolGestures, ANewUpcABarCodeNeedsElevenDigits)
 {
-    Tool(kCmdBarCode);
+    Tool(cmBarCodeTool);
     ScriptedUi::BarCodeChoice upc;
     upc.params = state.BarCodeForm;
     upc.params.Data.SetText("12345");
@@ -294,7 +294,7 @@ TEST_F(ToolGestures, ANewUpcABarCodeNeedsElevenDigits)
 
 TEST_F(ToolGestures, ATextIsPlacedWithItsLineBreaksStoredAsCrLf)
 {
-    Tool(kCmdText);
+    Tool(cmTextTool);
     ui.texts.push_back("Hi\nyou");
     Click({96, 192});
     ASSERT_EQ(doc.Objects.Count(), 1u);
@@ -333,7 +333,7 @@ TEST_F(ToolGestures, APictureTheClipArtToolCannotDrawIsToldAtOnceAndPlacesNothin
         doc.Objects.Clear();
         ui.messages.clear();
         state.Pictures.Installed = r.installed ? &library : nullptr;
-        Tool(kCmdClipArt);
+        Tool(cmPlaceClipart);
         ui.files.push_back(r.path);
         if (r.message) ui.answers.push_back(MbResult::Ok);
         Click({96, 96});

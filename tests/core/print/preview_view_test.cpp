@@ -64,9 +64,9 @@ TEST_F(PreviewCommands, PagesWalkWithinThePageCount)
         int32_t page;
         bool repaint;
     } steps[] = {
-        {kPreviewPreviousPage, 1, false}, {kPreviewNextPage, 2, true}, {kPreviewLastPage, 3, true},
-        {kPreviewNextPage, 3, false},     {kPreviewLastPage, 3, false}, {kPreviewFirstPage, 1, true},
-        {kPreviewFirstPage, 1, false},
+        {cmPreviousPage, 1, false}, {cmNextPage, 2, true}, {cmLastPage, 3, true},
+        {cmNextPage, 3, false},     {cmLastPage, 3, false}, {cmFirstPage, 1, true},
+        {cmFirstPage, 1, false},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
@@ -84,11 +84,11 @@ TEST_F(PreviewCommands, ZoomDoublesAndHalvesWithinItsRange)
 {
     TLabelDocument& d = state.Document;
     for (double want : {2.0, 4.0, 4.0}) {
-        const TPreviewCommandResult r = RunPreviewCommand(state, *source, kPreviewZoomIn);
+        const TPreviewCommandResult r = RunPreviewCommand(state, *source, cmZoomIn);
         EXPECT_TRUE(r.Zoomed);
         EXPECT_DOUBLE_EQ(d.PreviewZoom, want);
     }
-    for (int i = 0; i < 6; ++i) RunPreviewCommand(state, *source, kPreviewZoomOut);
+    for (int i = 0; i < 6; ++i) RunPreviewCommand(state, *source, cmZoomOut);
     EXPECT_DOUBLE_EQ(d.PreviewZoom, 0.25);
 }
 

@@ -7,7 +7,7 @@
 #include "core/shell/accelerators.h"
 #include "core/shell/canvas_menu.h"
 #include "core/shell/command_table.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/shell/menus.h"
 #include "core/shell/routing.h"
 

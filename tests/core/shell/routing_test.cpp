@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "core/shell/menu_hint.h"
 #include "core/shell/routing.h"
 

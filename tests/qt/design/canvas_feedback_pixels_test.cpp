@@ -72,7 +72,7 @@ TEST_F(CanvasPixels, TheRubberBandChangesOnlyItsOutlineAndEachMoveErasesTheLastO
     // The grid's dots are on the picture: the band passes over them and leaves them as they were.
     ASSERT_GT(CountPixels(painted, painted.rect(), [](QRgb c) { return (c & 0xFFFFFF) == 0xC0C0C0; }), 50);
 
-    ASSERT_TRUE(design.Command(kCmdRectangle));
+    ASSERT_TRUE(design.Command(cmRectangleTool));
     Run([&] {
         design.MousePress({100, 100}, 0);
         design.MouseMove({300, 250}, 0);
@@ -88,7 +88,7 @@ TEST_F(CanvasPixels, TheRubberBandChangesOnlyItsOutlineAndEachMoveErasesTheLastO
 
     // The select tool's dotted band in XOR comes and goes the same way.
     Run([&] { design.MouseRelease({250, 200}, 0); });
-    ASSERT_TRUE(design.Command(kCmdSelect));
+    ASSERT_TRUE(design.Command(cmSelectTool));
     Run([&] { design.Paint(Surface(), 400, 300); });
     const QImage withRectangle = image.copy();
     Run([&] {

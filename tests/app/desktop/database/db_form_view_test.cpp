@@ -130,16 +130,16 @@ TEST_F(DbFormView, AddWithTheFilterOnShowsTheNewRecordForTyping)
 {
     f.state.LocateCriteria = {2, LocateOp::Greater, "Bern"};  // Chur and Genf
     f.state.Document.FilterOn = 1;
-    view.RunCommand(kDbEndRecord);
+    view.RunCommand(cmEndOfRecord);
     EXPECT_EQ(Box(0).text(), "Cleo");
-    view.RunCommand(kDbAdd);
+    view.RunCommand(cmAddRecord);
     EXPECT_EQ(f.state.StatusBuffer, "Database record  #4  added.");
     EXPECT_EQ(view.Form().RecordNumberText(), " Record number:   4");
     EXPECT_EQ(Box(0).text(), "");
     EXPECT_EQ(Box(1).text(), "");
     Box(0).setFocus();
     QTest::keyClicks(&Box(0), "Dora");
-    view.RunCommand(kDbUpdate);
+    view.RunCommand(cmUpdateRecord);
     EXPECT_EQ(f.state.StatusBuffer, "Database record  #4  updated.");
     EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{
                               {"Ada", "Bern"}, {"Bob", "Chur"}, {"Cleo", "Genf"}, {"Dora", ""}}));

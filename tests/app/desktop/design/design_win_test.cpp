@@ -91,7 +91,7 @@ TEST_F(DesignWin, ChildrenAreLaidOutAndTheCanvasIsPainted)
 
 TEST_F(DesignWin, ARectangleDrawnWithTheMouseIsAnObjectUndoneAndRedone)
 {
-    ASSERT_TRUE(win->RunCommand(design::kCmdRectangle));
+    ASSERT_TRUE(win->RunCommand(cmRectangleTool));
     Drag({100, 100}, {200, 160});
     ASSERT_EQ(state.Document.Objects.Count(), 1u);
     EXPECT_EQ(state.Document.Objects.At(0).Kind(), okRectangle);
@@ -99,10 +99,10 @@ TEST_F(DesignWin, ARectangleDrawnWithTheMouseIsAnObjectUndoneAndRedone)
     // Its outline is on the canvas picture.
     EXPECT_EQ(At({150, 100}), 0x000000u);
 
-    ASSERT_TRUE(win->RunCommand(design::kCmdUndo));
+    ASSERT_TRUE(win->RunCommand(cmUndo));
     EXPECT_EQ(state.Document.Objects.Count(), 0u);
     EXPECT_NE(At({150, 100}), 0x000000u);
-    ASSERT_TRUE(win->RunCommand(design::kCmdRedo));
+    ASSERT_TRUE(win->RunCommand(cmRedo));
     EXPECT_EQ(state.Document.Objects.Count(), 1u);
 }
 
@@ -110,17 +110,17 @@ TEST_F(DesignWin, CtrlClickAddsToTheSelectionAndTheArrowKeysMoveIt)
 {
     // The select tool is active from the start.
     EXPECT_EQ(win->Controller().ActiveTool(), design::kToolSelect);
-    ASSERT_TRUE(win->RunCommand(design::kCmdRectangle));
+    ASSERT_TRUE(win->RunCommand(cmRectangleTool));
     Drag({96, 96}, {192, 144});
     Drag({240, 192}, {288, 288});
-    ASSERT_TRUE(win->RunCommand(design::kCmdSelect));
+    ASSERT_TRUE(win->RunCommand(cmSelectTool));
     const TLabelDocument& d = state.Document;
     auto selected = [&d](size_t i) { return (d.Objects.At(i).Rec.Flags & kSelectedFlag) != 0; };
     QTest::mouseClick(Canvas(), Qt::LeftButton, {}, {144, 120});
     QTest::mouseClick(Canvas(), Qt::LeftButton, Qt::ControlModifier, {264, 240});
     EXPECT_TRUE(selected(0));
     EXPECT_TRUE(selected(1));
-    EXPECT_TRUE(win->IsCommandEnabled(design::kCmdAlignLeft));
+    EXPECT_TRUE(win->IsCommandEnabled(cmAlignLeft));
 
     const RealRect a = d.Objects.At(0).Rec.Bounds.Value(), b = d.Objects.At(1).Rec.Bounds.Value();
     QTest::keyClick(Canvas(), Qt::Key_Right);
@@ -135,8 +135,8 @@ TEST_F(DesignWin, CtrlClickAddsToTheSelectionAndTheArrowKeysMoveIt)
     QTest::keyClick(Canvas(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(WorldToCanvasY(d, d.Objects.At(0).Rec.Bounds.Value().y1), top + 1);
     // Each key is an undo step.
-    ASSERT_TRUE(win->RunCommand(design::kCmdUndo));
-    ASSERT_TRUE(win->RunCommand(design::kCmdUndo));
+    ASSERT_TRUE(win->RunCommand(cmUndo));
+    ASSERT_TRUE(win->RunCommand(cmUndo));
     EXPECT_EQ(d.Objects.At(0).Rec.Bounds.Value(), a);
     EXPECT_EQ(d.Objects.At(1).Rec.Bounds.Value(), b);
 }
@@ -169,7 +169,7 @@ TEST_F(DesignWin, TheRulersMarkersFollowTheMouseOverTheCanvas)
     EXPECT_EQ(Changed(h0, Along(true)), line(markerAt(true)));
     EXPECT_EQ(Changed(v0, Along(false)), line(markerAt(false)));
     // A zoom paints the rulers anew, without a marker.
-    ASSERT_TRUE(win->RunCommand(design::kCmdZoomIn));
+    ASSERT_TRUE(win->RunCommand(cmZoomIn));
     const std::vector<QRgb> zoomed = Along(true);
     EXPECT_EQ(markerAt(true), -1);
     QTest::mouseMove(Canvas(), {200, 60});
@@ -205,18 +205,18 @@ TEST_F(DesignWin, TheCanvasMenuHoldsTheEditingCommandsGreyedByTheRule)
     for (QAction* a : menu.actions()) {
         if (a->isSeparator()) continue;
         enabled[a->data().toInt()] = a->isEnabled();
-        if (a->data().toInt() == design::kCmdSelectAll) selectAll = a;
+        if (a->data().toInt() == cmSelectAll) selectAll = a;
     }
-    for (int c : {design::kCmdCut, design::kCmdCopy, design::kCmdPaste, design::kCmdClear, design::kCmdBringToFront,
-                  design::kCmdSendToBack, design::kCmdFlipVertical, design::kCmdFlipHorizontal, design::kCmdScale}) {
+    for (int c : {cmCut, cmCopy, cmPaste, cmClear, cmBringToFront,
+                  cmSendToBack, cmFlipVertical, cmFlipHorizontal, cmScale}) {
         ASSERT_TRUE(enabled.count(c)) << c;
         EXPECT_FALSE(enabled[c]) << c;
     }
-    EXPECT_TRUE(enabled[design::kCmdSelectAll]);
+    EXPECT_TRUE(enabled[cmSelectAll]);
     ASSERT_NE(selectAll, nullptr);
     selectAll->trigger();
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen[0][0].toInt(), design::kCmdSelectAll);
+    EXPECT_EQ(chosen[0][0].toInt(), cmSelectAll);
     menu.hide();
 }
 
@@ -227,7 +227,7 @@ TEST_F(DesignWin, ThePicturesHaveTheScreensPixelRatio)
     EXPECT_EQ(win->Canvas().Picture().devicePixelRatio(), r);
     EXPECT_EQ(win->Canvas().Picture().size(), win->Canvas().size() * r);
     EXPECT_EQ(win->Ruler(true).Picture().size(), win->Ruler(true).size() * r);
-    ASSERT_TRUE(win->RunCommand(design::kCmdRectangle));
+    ASSERT_TRUE(win->RunCommand(cmRectangleTool));
     Drag({100, 100}, {200, 160});
     // The outline is a surface pixel thick: r device rows, then the inside.
     const QImage& picture = win->Canvas().Picture();
@@ -235,7 +235,7 @@ TEST_F(DesignWin, ThePicturesHaveTheScreensPixelRatio)
     EXPECT_NE(picture.pixel(int(150 * r), int(101 * r)) & 0xFFFFFF, 0x000000u);
     // A rubber band drawn and taken away leaves the picture as it was.
     const QImage before = picture.copy();
-    ASSERT_TRUE(win->RunCommand(design::kCmdSelect));
+    ASSERT_TRUE(win->RunCommand(cmSelectTool));
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, {300, 300});
     QTest::mouseMove(Canvas(), {350, 340});
     QTest::mouseMove(Canvas(), {380, 370});

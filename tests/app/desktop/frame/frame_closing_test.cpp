@@ -1,6 +1,6 @@
 #include <QCloseEvent>
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 
 namespace tabulon::desktop::testing {

@@ -11,7 +11,7 @@
 #include "core/design/clipboard_bytes.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_controller.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 
 namespace tabulon::desktop::testing {

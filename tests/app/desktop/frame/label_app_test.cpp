@@ -8,7 +8,7 @@
 #include "app/desktop/design/design_win.h"
 #include "app/desktop/print/page_view.h"
 #include "core/model/object_kinds.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 
 namespace tabulon::desktop::testing {

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 #include "tests/app/desktop/support/modal_answerer.h"
 

@@ -20,7 +20,7 @@
 #include "core/database/locate_criteria.h"
 #include "core/print/preview_view.h"
 #include "core/print/record_file_source.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "qt/surface/qt_surface.h"
 #include "support/named_stocks.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
@@ -94,7 +94,7 @@ TEST_F(PreviewFollows, RecordCommands)
         Database(cmDeleteRecord);
     });
     // Add: the new record is the second page's last label.
-    ASSERT_TRUE(Preview().RunCommand(kPreviewNextPage));
+    ASSERT_TRUE(Preview().RunCommand(cmNextPage));
     ExpectPreviewFollows([&] {
         Database(cmAddRecord);
         Form().Form().SetBoxText(0, "Yolanda Ames");
