@@ -63,9 +63,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     saved = SaveLayout(state, names.Layout) && saved;
 
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
-    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
-    state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
-    state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords);
+    state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords);
     return saved;
 }
 

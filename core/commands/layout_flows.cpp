@@ -80,9 +80,7 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
                                                     "Warning", MbButtons::YesNo, MbIcon::Question);
         if (answer == MbResult::Yes) {
             ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
-            state.NoteChange(kChangedFields | kChangedRecords);
-            state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
-            state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
+            state.NoteChange(kChangedFields | kChangedRecords | kChangedHasRecords);
         }
     }
     d.FileName = *path;
@@ -117,10 +115,7 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
     d.WorkRecordName = names.Record;
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
     d.FileName = path;
-    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.NoteChange(kChangedLayout);
-    state.Observers.Notify(&TProgramObserver::ShowDesignWindow);
-    state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     return true;
 }
 
@@ -132,8 +127,6 @@ bool SaveLayoutCommand(TProgramState& state)
     if (d.DbFieldsChanged) {
         d.DbFieldsChanged = 0;
         state.NoteChange(kChangedFields);
-        state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
-        state.Observers.Notify(&TProgramObserver::BringDesignWindowToTop);
     }
     return true;
 }
@@ -151,7 +144,6 @@ bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
     DisposeDocumentContent(d);
     InitDocument(d);
     // A new document has no records and shows every label's own record.
-    state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.NoteChange(kChangedLayout);
     return true;
 }

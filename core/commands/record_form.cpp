@@ -156,7 +156,7 @@ void TRecordForm::RefreshHasRecords()
     const uint8_t has = FileHasData(d.WorkRecordName, *state_.Files) ? 1 : 0;
     if (has == d.DbHasRecords) return;
     d.DbHasRecords = has;
-    state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
+    state_.NoteChange(kChangedHasRecords);
 }
 
 bool TRecordForm::Update()
@@ -239,7 +239,6 @@ void TRecordForm::ToggleDuplicate()
 {
     TLabelDocument& d = state_.Document;
     d.DuplicateMode = d.DuplicateMode ? 0 : 1;
-    state_.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state_.NoteChange(kChangedDuplicate);
 }
 

@@ -2,6 +2,8 @@
 // How the windows hear what the document flows did. Each window (the frame, the three
 // children, the bars) registers one observer with the program state and overrides what it
 // cares about; the flows notify every registered observer in the order they registered.
+// The notices are facts about the document, never orders to a window: the core does not
+// know which windows there are.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -22,35 +24,27 @@ enum TChange : uint32_t {
     kChangedPaper = 1u << 7,         // the printer's paper and its printable part
     kChangedStartLabel = 1u << 8,    // the first label used on the first sheet
     kChangedLayout = 1u << 9,        // another layout opened or a new one made: all of it
+    kChangedHasRecords = 1u << 10,   // whether the database holds records (DbHasRecords)
 };
 
 // What the printed page is made of: a change to any of these changes what prints.
 constexpr uint32_t kPrintedPageChanges = kChangedObjects | kChangedRecords | kChangedFields |
                                          kChangedCurrentRecord | kChangedFilter | kChangedDuplicate |
                                          kChangedStock | kChangedPaper | kChangedStartLabel |
-                                         kChangedLayout;
+                                         kChangedLayout | kChangedHasRecords;
 
 class TProgramObserver {
 public:
     virtual ~TProgramObserver() = default;
 
-    // The database window builds its entry boxes anew from the layout's fields.
-    virtual void RebuildDatabaseWindow() {}
-    virtual void BringDesignWindowToTop() {}
     // Something the views show changed (a mask of TChange). Views mark what they show as
     // stale and redraw it when they are next painted, so many notices in one turn of the
     // event loop cost one drawing, and a hidden view draws nothing until it is shown.
     virtual void DocumentChanged(uint32_t /*what*/) {}
-    // An opened layout is shown: the design window is repainted when it exists (and the
-    // preview with it), created otherwise.
-    virtual void ShowDesignWindow() {}
-    virtual void ClearLocateBuffers() {}
     // umStatusText: the frame shows StatusBuffer.
     virtual void StatusTextChanged() {}
     // The database window's ShowRecord: reads CurrentRecord with the step and shows it.
     virtual void ShowRecord(int /*step*/) {}
-    // DbHasRecords changed: the field tools and the menu items that depend on it follow.
-    virtual void DatabaseStateChanged() {}
 };
 
 // The registered observers. An observer removed while a notice is being delivered hears no

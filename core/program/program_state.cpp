@@ -12,7 +12,6 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
         // The find dialog's radio buttons back to locate, as the filter is off.
         LocateForm.LocateChoice = 1;
         LocateForm.FilterChoice = 0;
-        Observers.Notify(&TProgramObserver::ClearLocateBuffers);
     };
     MatchesLocate = [this](const TDbLayout& layout, std::span<const uint8_t> record) {
         return tabulon::MatchesLocate(LocateCriteria, layout, record);

@@ -12,11 +12,8 @@ enum TPrivateMessage : uint16_t {
     umPreviewActivated = 0x014F,
     umDatabaseActivated = 0x0154,
     umDatabaseNotice = 0x0155,
-    umBarResize = 0x0478,
     umStatusText = 0x04C8,
     umMenuHint = 0x04C9,
-    umPreviewStatus = 0x04CC,
-    umLayoutOpened = 0x04CD,
     umImageError = 0x04CE,
 };
 

@@ -2,12 +2,28 @@
 // A window stand-in for tests: registers with the program state and logs every notice it
 // hears by name; ShowRecord and StatusTextChanged can run a test's own step as well.
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/program/program_state.h"
 
 namespace tabulon::fixtures {
+
+// The names of the changes in a notice's mask, in the order of their bits ("fields, records").
+inline std::string ChangeNames(uint32_t what)
+{
+    static const char* const kNames[] = {"objects", "records", "fields", "current record",
+                                         "filter", "duplicate", "stock", "paper",
+                                         "start label", "layout", "has records"};
+    std::string names;
+    for (size_t bit = 0; bit < std::size(kNames); ++bit) {
+        if (!(what & (1u << bit))) continue;
+        if (!names.empty()) names += ", ";
+        names += kNames[bit];
+    }
+    return names;
+}
 
 class RecordingObserver : public TProgramObserver {
 public:
@@ -29,21 +45,20 @@ public:
         return n;
     }
 
-    void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
-    void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
+    // Each notice is logged as the names of its changes, and each change by its own name.
     void DocumentChanged(uint32_t what) override
     {
         changes |= what;
-        calls.push_back("changed");
+        calls.push_back(ChangeNames(what));
+        for (uint32_t bit = 1; bit != 0 && bit <= what; bit <<= 1) {
+            if (what & bit) calls.push_back("changed " + ChangeNames(bit));
+        }
     }
-    void ShowDesignWindow() override { calls.push_back("show design window"); }
-    void ClearLocateBuffers() override { calls.push_back("clear locate buffers"); }
     void StatusTextChanged() override
     {
         calls.push_back("status text");
         if (onStatusText) onStatusText();
     }
-    void DatabaseStateChanged() override { calls.push_back("database state"); }
     void ShowRecord(int step) override
     {
         calls.push_back("show record");

@@ -100,7 +100,6 @@ bool TDbFormView::RunCommand(int command)
     if (!form_.Command(command)) return false;
     ShowFormTexts();
     Repaint();
-    emit StatusChanged();
     return true;
 }
 
@@ -117,7 +116,6 @@ void TDbFormView::Enter(size_t box)
     ShowFormTexts();
     if (next == 0) Repaint();
     if (next < boxes_.size()) boxes_[next]->setFocus(Qt::TabFocusReason);
-    emit StatusChanged();
 }
 
 void TDbFormView::Repaint()
@@ -148,7 +146,6 @@ bool TDbFormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_ && event->type() == QEvent::MouseMove) {
         state_.SetStatusText(form_.MouseMoveStatus());
-        emit StatusChanged();
     }
     return QScrollArea::eventFilter(watched, event);
 }

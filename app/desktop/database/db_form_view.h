@@ -37,9 +37,6 @@ public:
     // The picture as last drawn (the next paint draws it when it is stale).
     const QImage& Picture() const { return picture_; }
 
-signals:
-    void StatusChanged();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -79,8 +79,6 @@ private:
     {
         if (what & (kChangedObjects | kChangedStock | kChangedPaper | kChangedLayout)) view_->LayoutChanged();
     }
-    void ShowDesignWindow() override { view_->Invalidate(); }
-    void BringDesignWindowToTop() override { Frame().MdiArea().setActiveSubWindow(this); }
 
     TLBdesignWin* view_;
 };
@@ -113,7 +111,6 @@ private:
     {
         if (what & kPrintedPageChanges) view_->MarkStale();
     }
-    void DatabaseStateChanged() override { view_->MarkStale(); }
 
     TPageView* view_;
 };
@@ -159,12 +156,16 @@ public:
     }
 
 private:
-    void RebuildDatabaseWindow() override { view_->Rebuild(); }
     void ShowRecord(int step) override { view_->ShowRecord(step); }
-    // The form shows the label's objects but its fields on the stock; the boxes hold the record.
+    // The form shows the label's objects but its fields on the stock; the boxes hold the
+    // record and are made from the field layout.
     void DocumentChanged(uint32_t what) override
     {
-        if (what & (kChangedObjects | kChangedStock | kChangedPaper | kChangedLayout)) view_->Repaint();
+        if (what & (kChangedFields | kChangedLayout)) {
+            view_->Rebuild();
+        } else if (what & (kChangedObjects | kChangedStock | kChangedPaper)) {
+            view_->Repaint();
+        }
     }
 
     TDbFormView* view_;

@@ -243,7 +243,6 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         DatabaseNotice(state_);
         break;
     case umStatusText:
-    case umPreviewStatus:
         statusBar_->SetPaneText(kPaneStatus, state_.StatusBuffer);
         statusBar_->SetPaneText(kPaneHint, state_.ActiveStock.Name);
         break;
@@ -252,9 +251,6 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         break;
     case umImageError:
         ShowImageError(state_.Ui, int32_t(lParam));
-        break;
-    case umBarResize:
-    case umLayoutOpened:
         break;
     }
 }
@@ -474,42 +470,22 @@ void TLabelFrame::closeEvent(QCloseEvent* event)
 
 // --- what the document flows tell the windows
 
-void TLabelFrame::ShowDesignWindow()
+void TLabelFrame::DocumentChanged(uint32_t what)
 {
-    if (TMdiChild* design = DesignWindow()) {
-        design->update();
-        design->Message(umLayoutOpened);
-    } else {
-        CreateChild(TWindowKind::Design);
+    // A layout opened shows in a design window, and its database in a database window,
+    // whichever were closed; a window made now draws itself from the document as it is.
+    if (what & kChangedLayout) {
+        QPointer<QMdiSubWindow> active = mdi_->activeSubWindow();
+        if (!DesignWindow()) CreateChild(TWindowKind::Design);
+        if (!DatabaseWindow()) CreateChild(TWindowKind::Database);
+        if (active) mdi_->setActiveSubWindow(active);
     }
-}
-
-void TLabelFrame::RebuildDatabaseWindow()
-{
-    // The window built anew takes the place of the old one without taking the focus from
-    // the window the user works in.
-    QPointer<QMdiSubWindow> active = mdi_->activeSubWindow();
-    const bool wasActive = active && active == DatabaseWindow();
-    DestroyChild(DatabaseWindow());
-    TMdiChild* database = CreateChild(TWindowKind::Database);
-    if (!wasActive && active) {
-        mdi_->setActiveSubWindow(active);
-    } else if (database) {
-        mdi_->setActiveSubWindow(database);
+    if (what & (kChangedHasRecords | kChangedDuplicate | kChangedLayout)) {
+        UpdateFieldTools();
+        ShowDuplicateMode();
     }
-}
-
-void TLabelFrame::BringDesignWindowToTop()
-{
-    if (TMdiChild* design = DesignWindow()) mdi_->setActiveSubWindow(design);
 }
 
 void TLabelFrame::StatusTextChanged() { Send(umStatusText); }
-
-void TLabelFrame::DatabaseStateChanged()
-{
-    UpdateFieldTools();
-    ShowDuplicateMode();
-}
 
 } // namespace tabulon::desktop

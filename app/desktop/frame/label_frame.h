@@ -111,11 +111,8 @@ private:
     QPointer<TMdiChild>& Reference(TWindowKind kind);
 
     // TProgramObserver
-    void RebuildDatabaseWindow() override;
-    void ShowDesignWindow() override;
-    void BringDesignWindowToTop() override;
+    void DocumentChanged(uint32_t what) override;
     void StatusTextChanged() override;
-    void DatabaseStateChanged() override;
 
     TProgramState& state_;
     ChildMaker makeChild_;

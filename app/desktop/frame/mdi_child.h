@@ -47,8 +47,6 @@ public:
     virtual void Activated();
     // Stopped being the active child: umChildDeactivated.
     virtual void Deactivated();
-    // A private message the frame sends to the window (umLayoutOpened).
-    virtual void Message(uint16_t message) {}
 
     // The frame has asked already (Exit) or destroys the window itself: close without asking.
     void CloseWithoutAsking();

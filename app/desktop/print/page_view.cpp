@@ -43,7 +43,6 @@ bool TPageView::RunCommand(int command)
     const TPreviewCommandResult r = RunPreviewCommand(state_, records.source, command);
     if (!r.Handled) return false;
     if (r.Repaint) MarkStale();
-    emit StatusChanged();
     return true;
 }
 
@@ -127,7 +126,6 @@ void TPageView::mouseMoveEvent(QMouseEvent* event)
         verticalScrollBar()->setValue(panFrom_.y() - moved.y());
     }
     state_.SetStatusText(PreviewMoveStatus(state_.Document.PreviewZoom, state_.Document.PreviewPage));
-    emit StatusChanged();
 }
 
 void TPageView::mouseReleaseEvent(QMouseEvent* event)

@@ -37,8 +37,6 @@ public:
     IntPoint Pan() const;
 
 signals:
-    // The status line changed (the frame shows the state's StatusBuffer).
-    void StatusChanged();
     // PgUp or PgDn: the page command they stand for, which the frame routes like a menu's.
     void PageKey(int command);
 

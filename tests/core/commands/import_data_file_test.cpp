@@ -85,7 +85,7 @@ protected:
         EXPECT_EQ(d.WorkFieldLayoutName, "/old/label.lbg");
         EXPECT_EQ(d.WorkRecordName, "/old/label.ldb");
         EXPECT_EQ(d.DbLayout, oldLayout);
-        EXPECT_EQ(observer.Count("rebuild database window"), 0);
+        EXPECT_EQ(observer.Count("changed fields"), 0);
     }
 
     std::vector<std::string> Captions() const
@@ -155,7 +155,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     EXPECT_EQ(d.DbLayout.Fields[1].NameText(), "Field 2");
     EXPECT_EQ(d.CurrentRecord, 0);
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(observer.Count("rebuild database window"), 1);
+    EXPECT_EQ(observer.Count("changed fields"), 1);
     ASSERT_EQ(d.Objects.Count(), 4u);
     const RealRect fieldBounds[] = {{1000, 30, 1200, 200}, {1000, 230, 1200, 400}};
     for (size_t j = 0; j < 2; ++j) {

@@ -7,6 +7,7 @@
 #include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "support/recording_observer.h"
 #include "support/strict_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/temp_dir.h"
@@ -44,10 +45,7 @@ protected:
     struct Windows : TProgramObserver {
         std::vector<std::string>& calls;
         explicit Windows(std::vector<std::string>& c) : calls(c) {}
-        void RebuildDatabaseWindow() override { calls.push_back("rebuild database window"); }
-        void BringDesignWindowToTop() override { calls.push_back("design window to top"); }
-        void ShowDesignWindow() override { calls.push_back("show design window"); }
-        void DatabaseStateChanged() override { calls.push_back("database state"); }
+        void DocumentChanged(uint32_t what) override { calls.push_back(fixtures::ChangeNames(what)); }
     };
     std::vector<std::string> calls;
     Windows windows{calls};
@@ -108,7 +106,7 @@ TEST_F(LayoutFlows, SaveAsWithResetYesStartsWithEmptyDatabaseFiles)
     EXPECT_EQ(Message(0).icon, MbIcon::Question);
     EXPECT_EQ(std::filesystem::file_size(dir.File("new.ldb")), 0u);
     EXPECT_EQ(std::filesystem::file_size(dir.File("new.lbg")), 0u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"rebuild database window", "design window to top"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"records, fields, has records"}));
     EXPECT_EQ(state.Document.FileName, path);
     EXPECT_EQ(state.Document.WorkLayoutName, path);
     EXPECT_EQ(state.Document.WorkRecordName, dir.File("new.ldb"));
@@ -140,7 +138,7 @@ TEST_F(LayoutFlows, SaveUnderTheFileNameRebuildsTheDatabaseWindowWhenFieldsChang
 
     state.Document.DbFieldsChanged = 1;
     EXPECT_TRUE(SaveLayoutCommand(state));
-    EXPECT_EQ(calls, (std::vector<std::string>{"rebuild database window", "design window to top"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"fields"}));
     EXPECT_EQ(state.Document.DbFieldsChanged, 0);
     EXPECT_EQ(state.Document.Modified, 1);
     EXPECT_TRUE(ui.messages.empty()) << "no reset offer under the known name";
@@ -174,8 +172,7 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
     EXPECT_EQ(d.WorkRecordName, dir.File("ADDR.LDB"));
     EXPECT_EQ(d.WorkFieldLayoutName, dir.File("addr.lbg"));
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"database state", "show design window",
-                                               "rebuild database window"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"layout"}));
 }
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)

@@ -183,7 +183,7 @@ TEST_F(RecordForm, TypedRecordsOnAnEmptyDatabaseAreKept)
     form.Command(cmEndOfRecord);
     EXPECT_EQ(FileRows(), (std::vector<std::vector<std::string>>{{"First", "", ""}}));
     // Built with records, emptied, filled again.
-    EXPECT_EQ(f.observer.Count("database state"), 3);
+    EXPECT_EQ(f.observer.Count("changed has records"), 3);
 }
 
 TEST_F(RecordForm, AddOnANewRecordFormAppendsWhatWasTyped)

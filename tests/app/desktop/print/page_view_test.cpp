@@ -51,9 +51,7 @@ TEST_F(PageView, DrawsThePageOnTheScreenColourWithItsCells)
 TEST_F(PageView, ZoomedPagesPanWithTheScrollBarsAndByDragging)
 {
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
-    QSignalSpy status(&view, &TPageView::StatusChanged);
     ASSERT_TRUE(view.RunCommand(cmZoomIn));
-    EXPECT_EQ(status.count(), 1);
     EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
 
