@@ -33,6 +33,24 @@ CORE_LAYERS = [
 TREES = ["core", "qt", "app"]
 # app/resources/ holds the programs that draw the pictures and take those of the windows.
 APP_LAYERS = [["cli"], ["desktop"], ["resources"]]
+# The desktop program's folders, bottom up; its files at the top (run_desktop) may include
+# any of them.
+DESKTOP_LAYERS = [
+    ["artwork"],
+    ["dialogs"],
+    ["qt_ui"],
+    ["help", "print", "design", "database", "stock"],
+    ["frame"],
+]
+# The Qt layer's folders, bottom up; plugins/ are the loadable modules behind modules/.
+QT_LAYERS = [
+    ["modules", "text"],
+    ["surface", "datafile"],
+    ["picture", "stock"],
+    ["print"],
+    ["program"],
+    ["plugins"],
+]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -43,6 +61,18 @@ def rank_table(layers):
 
 CORE_RANK = rank_table(CORE_LAYERS)
 APP_RANK = rank_table(APP_LAYERS)
+DESKTOP_RANK = rank_table(DESKTOP_LAYERS)
+QT_RANK = rank_table(QT_LAYERS)
+
+
+def layer_table(s, t):
+    """The table that orders source s and target t (split paths), with the folders it ranks."""
+    if len(s) >= 4 and len(t) >= 4 and s[:2] == t[:2] == ["app", "desktop"]:
+        return "app/desktop", DESKTOP_RANK, s[2], t[2]
+    table = {"core": CORE_RANK, "app": APP_RANK, "qt": QT_RANK}.get(s[0])
+    if table is None or len(s) < 3:
+        return None
+    return s[0], table, s[1], t[1]
 
 
 def violation(source, target):
@@ -54,17 +84,17 @@ def violation(source, target):
         return f"{s[0]}/ includes {t[0]}/, which is above it"
     if s[0] != t[0]:
         return None
-    table = {"core": CORE_RANK, "app": APP_RANK}.get(s[0])
-    if table is None or len(s) < 3:
+    ordered = layer_table(s, t)
+    if ordered is None:
         return None
-    a, b = s[1], t[1]
+    tree, table, a, b = ordered
     if a == b:
         return None
     if a not in table or b not in table:
         unknown = a if a not in table else b
-        return f"{s[0]}/{unknown}/ is in no layer of the table"
+        return f"{tree}/{unknown}/ is in no layer of the table"
     if table[b] >= table[a]:
-        return f"{s[0]}/{a}/ includes {s[0]}/{b}/, which is not below it"
+        return f"{tree}/{a}/ includes {tree}/{b}/, which is not below it"
     return None
 
 
@@ -101,8 +131,10 @@ def self_test():
         plant("core/model/up.cpp", "core/render/renderer.h")
         plant("core/barcode/side.cpp", "core/picture/picture_format.h")
         plant("qt/surface/app.cpp", "app/cli/cli.h")
+        plant("qt/surface/up.cpp", "qt/print/pdf_printer.h")
+        plant("app/desktop/dialogs/up.cpp", "app/desktop/frame/label_frame.h")
         found = check(root)
-        if len(found) != 3:
+        if len(found) != 5:
             print("self-test: planted upward includes not all caught:", found)
             return 1
     print("self-test: planted upward includes caught")

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/desktop/dialogs/install_dialogs.h"
+#include "app/desktop/qt_ui/install_dialogs.h"
 #include "app/desktop/frame/label_app.h"
 #include "app/desktop/qt_ui/qt_ui_services.h"
 #include "core/program/program_state.h"

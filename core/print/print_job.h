@@ -28,6 +28,13 @@ struct TPageSpan {
     friend bool operator==(const TPageSpan&, const TPageSpan&) = default;
 };
 
+// A printer's offset in millimetres, across and down: how far its sheets feed off, kept per
+// printer and put into each request.
+struct TPrinterOffset {
+    double AcrossMm = 0;
+    double DownMm = 0;
+};
+
 struct TPrintRequest {
     // The page range; without one, from page 1 to the last page.
     std::optional<int32_t> FromPage;

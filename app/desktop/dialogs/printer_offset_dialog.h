@@ -7,11 +7,10 @@ class QWidget;
 
 namespace tabulon {
 class UserMessages;
+struct TPrinterOffset;
 }
 
 namespace tabulon::desktop {
-
-struct TPrinterOffset;
 
 // True for OK, with the offset written; each value -50 to 50 (a refused value keeps the
 // dialog open).

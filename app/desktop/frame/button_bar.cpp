@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "app/desktop/frame/artwork.h"
+#include "app/desktop/artwork/artwork.h"
 
 namespace tabulon::desktop {
 

@@ -5,7 +5,7 @@
 #include <QSplashScreen>
 #include <QTimer>
 
-#include "app/desktop/frame/artwork.h"
+#include "app/desktop/artwork/artwork.h"
 
 namespace tabulon::desktop {
 

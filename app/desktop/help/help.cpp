@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/desktop/frame/artwork.h"
+#include "app/desktop/artwork/artwork.h"
 #include "core/shell/about_box.h"
 
 static void RegisterGuide() { Q_INIT_RESOURCE(help); }

@@ -21,12 +21,6 @@ struct TProgramState;
 
 namespace tabulon::desktop {
 
-// A printer's offset in millimetres, across and down.
-struct TPrinterOffset {
-    double AcrossMm = 0;
-    double DownMm = 0;
-};
-
 // Kept per printer name in the user's settings; 0, 0 for a printer not seen before.
 TPrinterOffset LoadPrinterOffset(const QString& printerName);
 void SavePrinterOffset(const QString& printerName, const TPrinterOffset& offset);

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/desktop/frame/artwork.h"
+#include "app/desktop/artwork/artwork.h"
 
 namespace tabulon::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/desktop/dialogs/install_dialogs.h"
+#include "app/desktop/qt_ui/install_dialogs.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/frame/artwork.h"
+#include "app/desktop/artwork/artwork.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,5 +1,6 @@
 #pragma once
-// Plugs the design window's object dialogs into the Qt UI services.
+// Plugs the dialogs into the Qt UI services: the one place that knows both, so the dialogs
+// need not know the services.
 #include "app/desktop/qt_ui/qt_ui_services.h"
 
 namespace tabulon::desktop {

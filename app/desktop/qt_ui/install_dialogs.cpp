@@ -1,4 +1,4 @@
-#include "app/desktop/dialogs/install_dialogs.h"
+#include "app/desktop/qt_ui/install_dialogs.h"
 
 #include "app/desktop/dialogs/bar_code_dialog.h"
 #include "app/desktop/dialogs/db_field_dialog.h"
