@@ -110,6 +110,7 @@ int RunPrint(const Args& args)
     // A page past the last would come out blank.
     if (options->fromPage || options->toPage) {
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        request.PageCount = pages;
         for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
             if (page && *page > pages) {
                 return UsageError(name + std::to_string(*page) + ": the labels fill " +

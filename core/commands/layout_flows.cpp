@@ -122,8 +122,10 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
 bool SaveLayoutCommand(TProgramState& state)
 {
     TLabelDocument& d = state.Document;
-    if (d.FileName.empty()) return SaveLayoutAs(state, true);
+    if (d.FileName.empty()) return SaveLayoutAsCommand(state);
     if (!SaveLayout(state, d.FileName)) return false;
+    // A layout saved is no longer a change to ask about, whichever window saved it.
+    d.Modified = 0;
     if (d.DbFieldsChanged) {
         d.DbFieldsChanged = 0;
         state.NoteChange(kChangedFields);
@@ -131,7 +133,12 @@ bool SaveLayoutCommand(TProgramState& state)
     return true;
 }
 
-bool SaveLayoutAsCommand(TProgramState& state) { return SaveLayoutAs(state, true); }
+bool SaveLayoutAsCommand(TProgramState& state)
+{
+    if (!SaveLayoutAs(state, true)) return false;
+    state.Document.Modified = 0;
+    return true;
+}
 
 bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
 {

@@ -254,13 +254,8 @@ bool TDesignController::RunCommand(int id)
     case cmFonts: FontsCommand(context_); return true;
     case cmUndo: UndoCommand(context_); StatusFor({0, 0}); return true;
     case cmRedo: RedoCommand(context_); StatusFor({0, 0}); return true;
-    case cmSave:
-        // A layout saved is no longer a change to ask about.
-        if (SaveLayoutCommand(state_)) d.Modified = 0;
-        return true;
-    case cmSaveAs:
-        if (SaveLayoutAsCommand(state_)) d.Modified = 0;
-        return true;
+    case cmSave: SaveLayoutCommand(state_); return true;
+    case cmSaveAs: SaveLayoutAsCommand(state_); return true;
     case cmClose:
         closeRequested_ = CloseDesignWindowCommand(state_);
         return true;

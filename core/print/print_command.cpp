@@ -29,6 +29,7 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
     TPrintRequest request;
     if (!host.AskPrintJob(request, d.PageCount)) return {};
     ClampPageRange(request, d.PageCount);
+    request.PageCount = d.PageCount;
 
     const TPrintResult job = RunPrintJob(state, records, host.ChosenPrinter(), request,
                                          [&](int64_t printed, int64_t total) { host.Progress(printed, total); });

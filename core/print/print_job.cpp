@@ -101,7 +101,7 @@ TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& p
                          const TPrintRequest& request, const PrintProgress& progress)
 {
     TLabelDocument& d = state.Document;
-    d.PageCount = CountPages(state, records, state.StartLabel);
+    d.PageCount = request.PageCount ? *request.PageCount : CountPages(state, records, state.StartLabel);
 
     const PrinterDeviceMetrics metrics = printer.Metrics();
     if (metrics.horzRes <= 0 || metrics.vertRes <= 0) return {PrintOutcome::NoPageSize, 0, {}};

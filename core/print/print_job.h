@@ -44,6 +44,9 @@ struct TPrintRequest {
     // printer that feeds its sheets a little off.
     double OffsetXMm = 0;
     double OffsetYMm = 0;
+    // The pages the labels fill, when the caller counted them already (each count reads the
+    // records); unset, the job counts them.
+    std::optional<int32_t> PageCount;
     // Asked before each page; true abandons the job, so none of its pages reach the printer.
     std::function<bool()> Cancelled;
     // A page set: when it holds spans, they are the pages instead of FromPage .. ToPage, each
@@ -76,7 +79,7 @@ struct TPrintResult {
 // Called after each page with the pages printed so far and the pages the job prints.
 using PrintProgress = std::function<void(int64_t printed, int64_t total)>;
 
-// The document's PageCount is counted afresh (from the start label) and the printer's
+// The document's PageCount is the request's, else counted afresh (from the start label), and the printer's
 // metrics applied (orientation check, offsets, ratios) before the first page; the page
 // rectangle is the whole physical page around the printable area.
 TPrintResult RunPrintJob(TProgramState& state, RecordSource& records, Printer& printer,

@@ -140,7 +140,8 @@ TEST_F(LayoutFlows, SaveUnderTheFileNameRebuildsTheDatabaseWindowWhenFieldsChang
     EXPECT_TRUE(SaveLayoutCommand(state));
     EXPECT_EQ(calls, (std::vector<std::string>{"fields"}));
     EXPECT_EQ(state.Document.DbFieldsChanged, 0);
-    EXPECT_EQ(state.Document.Modified, 1);
+    // Saved is not modified, whichever window saved it (the database window's Save too).
+    EXPECT_EQ(state.Document.Modified, 0);
     EXPECT_TRUE(ui.messages.empty()) << "no reset offer under the known name";
     EXPECT_TRUE(std::filesystem::exists(dir.File("a.lof")));
 }
