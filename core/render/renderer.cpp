@@ -140,6 +140,10 @@ size_t LabelIndependentPrefix(const TLabelDocument& d)
         case okBarCode:
             if (ReadBarCodeParams(o.Data).Data.Text().find('{') != std::string::npos) return n;
             break;
+        case okText:
+            // A text naming fields in braces shows each label's record.
+            if (BlockText(o).find('{') != std::string_view::npos) return n;
+            break;
         default: break;
         }
         ++n;
