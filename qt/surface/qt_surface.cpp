@@ -467,8 +467,8 @@ std::optional<IntRect> QtSurface::PaintArea() const
 bool QtSurface::MayShow(const QRectF& extent) const
 {
     if (!limit_) return true;
-    // As far again as the extent is high on every side: glyphs that reach far past their
-    // cell still show.
+    // A little past the extent, which leaves half an em around a line's cell already: the
+    // rounding of the glyphs' edges never loses a pixel of them.
     const double margin = 2;
     const QRectF around = extent.adjusted(-margin, -margin, margin, margin);
     const IntRect& l = *limit_;
