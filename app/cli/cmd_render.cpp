@@ -4,17 +4,19 @@
 // 8-bit grey or 1-bit black and white.
 // tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
 // size as it prints (print mode, serial counter 0, an empty record) on the same white page.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
-
-#include <QSaveFile>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
 #include "app/cli/picture_colours.h"
+#include "core/base/file_system.h"
+#include "core/database/atomic_file.h"
 #include "core/print/layout_picture.h"
 #include "core/print/page_count.h"
 #include "core/print/page_composition.h"
@@ -42,30 +44,38 @@ int NoMemory(const TPictureSize& size)
     return 1;
 }
 
-// The page drawn band by band into a PNG under a temporary name beside path, which is
-// renamed when it is complete, so an old picture is replaced whole or not at all. The image
-// carries its resolution.
-int WritePage(const TPictureSize& size, double dpi, PictureColours colours, const std::string& path,
-              const BandedImage::DrawPage& draw)
+// The page drawn band by band into a PNG under a name of its own beside path, which takes
+// path's place when it is complete, so an old picture is replaced whole or not at all. The
+// image carries its resolution.
+int WritePage(FileSystem& files, const TPictureSize& size, double dpi, PictureColours colours,
+              const std::string& path, const BandedImage::DrawPage& draw)
 {
     BandedImage page(size.Width, size.Height, dpi);
     if (page.IsNull()) return NoMemory(size);
-    QSaveFile file(QString::fromStdString(path));
-    std::string reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        PngRowWriter png(file, size.Width, size.Height, PngPixelsOf(colours), int(std::lround(dpi / 0.0254)));
-        std::vector<uint8_t> scratch;
-        const auto take = [&](const QRgb* row) {
-            return png.WriteRow(RowInColours(row, size.Width, colours, scratch));
-        };
-        const bool drawn = page.Draw(page.BandRowsFor(kBandBytes), draw, take);
-        if (drawn && png.Finish() && file.commit()) return 0;
-        reason = png.Error();
-        // Nothing refused a row: the page could not be painted.
-        if (!drawn && reason.empty()) return NoMemory(size);
+    std::string work;
+    errno = 0;
+    const auto out = files.CreateBeside(path, work);
+    if (!out) {
+        const std::string why = errno != 0 ? std::strerror(errno) : "the file cannot be written";
+        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
+        return 1;
     }
-    if (reason.empty()) reason = file.errorString().toStdString();
-    std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), reason.c_str());
+    PngRowWriter png(*out, size.Width, size.Height, PngPixelsOf(colours), int(std::lround(dpi / 0.0254)));
+    std::vector<uint8_t> scratch;
+    const auto take = [&](const QRgb* row) { return png.WriteRow(RowInColours(row, size.Width, colours, scratch)); };
+    const bool drawn = page.Draw(page.BandRowsFor(kBandBytes), draw, take);
+    bool written = drawn && png.Finish();
+    std::string why = png.Error();
+    if (!out->Close() && written) {
+        written = false;
+        why = out->ErrorText();
+    }
+    if (written && ReplaceFileWith(work, path, files)) return 0;
+    if (!written) files.Remove(work);
+    // Nothing refused a row: the page could not be painted.
+    if (!drawn && why.empty()) return NoMemory(size);
+    if (why.empty()) why = "the file cannot be written";
+    std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
     return 1;
 }
 
@@ -109,7 +119,7 @@ int RunRender(const Args& args)
             ComposePage(state, *job.records, surface, page, options->page, compose);
         }
     };
-    return WritePage(size, options->dpi, options->colours, options->output, draw);
+    return WritePage(*state.Files, size, options->dpi, options->colours, options->output, draw);
 }
 
 } // namespace tabulon::cli

@@ -2,8 +2,6 @@
 
 #include <csetjmp>
 
-#include <QIODevice>
-
 #include <png.h>
 
 namespace tabulon {
@@ -13,7 +11,7 @@ struct PngCallbacks {
 
     static void Write(png_structp png, png_bytep data, png_size_t length)
     {
-        if (!Of(png_get_io_ptr(png)).Put(data, length)) png_error(png, "the file could not be written");
+        if (!Of(png_get_io_ptr(png)).Put(data, length)) png_error(png, "the file cannot be written");
     }
     static void Flush(png_structp) {}
     // libpng's errors end the call that met them, through the jump each call sets up; its
@@ -26,7 +24,7 @@ struct PngCallbacks {
     static void Warning(png_structp, png_const_charp) {}
 };
 
-PngRowWriter::PngRowWriter(QIODevice& out, int width, int height, PngPixels pixels, int dotsPerMeter)
+PngRowWriter::PngRowWriter(FileWriter& out, int width, int height, PngPixels pixels, int dotsPerMeter)
     : out_(out), width_(width), height_(height), pixels_(pixels), dotsPerMeter_(dotsPerMeter)
 {
 }
@@ -48,8 +46,9 @@ size_t PngRowWriter::RowBytes() const
 
 bool PngRowWriter::Put(const uint8_t* data, size_t length)
 {
-    if (out_.write(reinterpret_cast<const char*>(data), qint64(length)) == qint64(length)) return true;
-    Fail(out_.errorString().toStdString());
+    if (out_.Write(data, length)) return true;
+    const std::string why = out_.ErrorText();
+    Fail(why.empty() ? "the file cannot be written" : why);
     return false;
 }
 

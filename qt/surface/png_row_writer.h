@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-class QIODevice;
+#include "core/base/file_system.h"
+
 struct png_struct_def;
 struct png_info_def;
 
@@ -21,8 +22,8 @@ enum class PngPixels {
 
 class PngRowWriter {
 public:
-    // Writes to out, which is open for writing. dotsPerMeter 0 leaves the resolution out.
-    PngRowWriter(QIODevice& out, int width, int height, PngPixels pixels, int dotsPerMeter);
+    // Writes to out as the rows come. dotsPerMeter 0 leaves the resolution out.
+    PngRowWriter(FileWriter& out, int width, int height, PngPixels pixels, int dotsPerMeter);
     ~PngRowWriter();
     PngRowWriter(const PngRowWriter&) = delete;
     PngRowWriter& operator=(const PngRowWriter&) = delete;
@@ -43,7 +44,7 @@ private:
     // Keeps the first reason.
     void Fail(const std::string& why);
 
-    QIODevice& out_;
+    FileWriter& out_;
     int width_, height_;
     PngPixels pixels_;
     int dotsPerMeter_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -227,6 +229,8 @@ void EnsureGuiApplication()
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
+    // Qt puts the user's locale in force; the other tests read the tools' numbers in C's.
+    std::setlocale(LC_ALL, "C");
 }
 
 class NoRecords : public RecordSource {
@@ -313,6 +317,28 @@ TEST(RenderCommand, ThePageDrawnInBandsIsThePageDrawnWhole)
             EXPECT_EQ(differing, 0) << "first in row " << firstRow;
         }
     }
+}
+
+// The PNG is written as the bands are drawn; a file that cannot grow (here a limit on file
+// sizes, the writes then refused as on a full disk) fails the command with the system's
+// reason, and the picture it was to replace stays as it was, with nothing left beside it.
+TEST(RenderCommand, AWriteThatFailsMidwayLeavesTheOldPicture)
+{
+    TempDir dir;
+    const std::string layout = WriteLayout(dir);
+    const std::string png = dir.File("out.png");
+    dir.Write("out.png", "the old picture");
+    // 8 blocks of 512 bytes: less than a colour page at 300 dpi, even a page this empty.
+    const std::string command = "trap '' XFSZ; ulimit -f 8; LC_ALL=C exec " + ShellQuoted(TABULON_EXE) + " render " +
+                                ShellQuoted(layout) + " --layout -o " + ShellQuoted(png) + " --colours colour";
+    const RunResult r = RunProgram("/bin/sh", {"-c", command});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("tabulon: " + png + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    const std::vector<uint8_t> old = ReadBytes(png);
+    EXPECT_EQ(std::string(old.begin(), old.end()), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 2)
+        << "the layout and the old picture";
 }
 
 TEST(RenderCommand, RefusesBadUsageAndBadFiles)

@@ -1,9 +1,9 @@
 // A PNG written a row at a time is the file Qt's own writer makes of the whole picture, byte
-// for byte, in each of the three pixel formats; a device that stops taking bytes, and rows
-// too few or too many, make it fail with a reason.
+// for byte, in each of the three pixel formats; a file that stops taking bytes, and rows too
+// few or too many, make it fail with a reason.
 #include "qt/surface/png_row_writer.h"
 
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +54,29 @@ QByteArray SavedByQt(const QImage& image)
     return bytes;
 }
 
+// Keeps what is written; past limit bytes it refuses the rest, as a full disk does.
+class MemoryFile : public FileWriter {
+public:
+    explicit MemoryFile(size_t limit = SIZE_MAX) : limit_(limit) {}
+    bool Write(const uint8_t* data, size_t n) override
+    {
+        if (bytes.size() + n > limit_) {
+            error_ = "No space left on device";
+            return false;
+        }
+        bytes.append(reinterpret_cast<const char*>(data), qsizetype(n));
+        return true;
+    }
+    bool Close() override { return error_.empty(); }
+    std::string ErrorText() const override { return error_; }
+
+    QByteArray bytes;
+
+private:
+    size_t limit_;
+    std::string error_;
+};
+
 bool WriteRows(PngRowWriter& png, const QImage& image, int rows)
 {
     for (int y = 0; y < rows; ++y) {
@@ -76,54 +99,30 @@ TEST(PngRowWriter, WritesTheFileQtWritesOfTheWholePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage image = Picture(c.pixels);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        PngRowWriter png(buffer, kWidth, kHeight, c.pixels, kDotsPerMeter);
+        MemoryFile file;
+        PngRowWriter png(file, kWidth, kHeight, c.pixels, kDotsPerMeter);
         EXPECT_EQ(png.RowBytes(), c.rowBytes);
         ASSERT_TRUE(WriteRows(png, image, kHeight)) << png.Error();
-        EXPECT_EQ(bytes, SavedByQt(image));
+        EXPECT_EQ(file.bytes, SavedByQt(image));
         QImage read;
-        ASSERT_TRUE(read.loadFromData(bytes, "PNG"));
+        ASSERT_TRUE(read.loadFromData(file.bytes, "PNG"));
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
     }
 }
-
-// Takes limit bytes, then refuses the rest as a full disk does.
-class FillingDevice : public QIODevice {
-public:
-    explicit FillingDevice(qint64 limit) : limit_(limit) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override
-    {
-        if (written_ + length > limit_) {
-            setErrorString("No space left on device");
-            return -1;
-        }
-        written_ += length;
-        return length;
-    }
-
-private:
-    qint64 limit_;
-    qint64 written_ = 0;
-};
 
 TEST(PngRowWriter, FailsWithAReason)
 {
     const QImage image = Picture(PngPixels::Rgb);
     {
-        SCOPED_TRACE("the device fills up at the header");
-        FillingDevice full(10);
+        SCOPED_TRACE("the disk fills up at the header");
+        MemoryFile full(10);
         PngRowWriter png(full, kWidth, kHeight, PngPixels::Rgb, kDotsPerMeter);
         EXPECT_FALSE(WriteRows(png, image, kHeight));
         EXPECT_EQ(png.Error(), "No space left on device");
     }
     {
-        SCOPED_TRACE("the device fills up within the pixels");
-        FillingDevice full(200);
+        SCOPED_TRACE("the disk fills up within the pixels");
+        MemoryFile full(200);
         PngRowWriter png(full, kWidth, kHeight, PngPixels::Rgb, kDotsPerMeter);
         EXPECT_FALSE(WriteRows(png, image, kHeight));
         EXPECT_EQ(png.Error(), "No space left on device");
@@ -135,10 +134,8 @@ TEST(PngRowWriter, FailsWithAReason)
     } counts[] = {{kHeight - 1, "the picture was cut short"}, {kHeight + 1, "more rows than the picture has"}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.why);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        PngRowWriter png(buffer, kWidth, kHeight, PngPixels::Rgb, kDotsPerMeter);
+        MemoryFile file;
+        PngRowWriter png(file, kWidth, kHeight, PngPixels::Rgb, kDotsPerMeter);
         EXPECT_FALSE(WriteRows(png, image, c.rows));
         EXPECT_EQ(png.Error(), c.why);
     }
