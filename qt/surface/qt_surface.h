@@ -49,8 +49,8 @@ public:
     // Ends an own painter, so the device can be used (an image saved); later calls do nothing.
     void End();
     // Starts again as a new surface on the device would, but keeps what it made that does not
-    // depend on what was drawn before (pictures of text lines, the fonts' advances): a page
-    // drawn band by band draws the whole page once a band, and each time exactly as the first.
+    // depend on what was drawn before (pictures of text lines, the system font): a page drawn
+    // band by band draws the whole page once a band, and each time exactly as the first.
     void Restart();
     // Paints only within area (device pixels) from now on, whatever the clip rectangle: a
     // page drawn band by band paints one band at a time, and the device's pixels outside it
