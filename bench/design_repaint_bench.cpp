@@ -1,15 +1,20 @@
 // The design canvas: a full repaint of a layout of 1,000 mixed objects at 100 % into the
 // canvas's picture (target under 16 ms, one frame), and one rubber-band move, which redraws
-// only the band.
+// only the band. The layout is one the program saves and opens again.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include <QGuiApplication>
 #include <QImage>
 
+#include "core/commands/layout_file.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_controller.h"
 #include "core/model/object_params.h"
@@ -42,7 +47,7 @@ TLabelObject& Add(TLabelDocument& d, uint8_t kind, RealRect b, uint32_t count, u
 }
 
 // 1,000 objects over the page: a fifth texts, a tenth bar codes and database fields, the
-// rest shapes, lines, curves and polygons.
+// rest shapes, lines, curves and polygons, each with the points the drawing tools give it.
 void FillLayout(TLabelDocument& d)
 {
     d.StyleList = {StartupStyle(), StartupStyle(), StartupStyle()};
@@ -51,6 +56,7 @@ void FillLayout(TLabelDocument& d)
     d.StyleList[2].PenWidth = 2;
     const uint8_t shapes[] = {okRectangle, okSquare, okRoundRect, okEllipse, okCircle, okLine, okHVLine,
                               okArc, okParabola, okPolygon};
+    size_t shape = 0;  // the shapes take turns, each kind as often
     for (int i = 0; i < 1000; ++i) {
         const double x = 100 + (i % 25) * 330, y = 100 + (i / 25) * 270;
         const RealRect box{x, y, x + 300, y + 200};
@@ -78,14 +84,68 @@ void FillLayout(TLabelDocument& d)
             const auto block = WriteDbFieldParams(p);
             o.Data.assign(block.begin(), block.end());
         } else {
-            const uint8_t kind = shapes[i % 10];
-            const uint32_t points = kind == okPolygon ? 6 : kind == okArc || kind == okParabola ? 3 : 4;
-            TLabelObject& o = Add(d, kind, box, points, kPointSize);
-            for (uint32_t k = 0; k < points; ++k) {
-                o.SetPoint(k, x + 150 + 140 * std::cos(k), y + 100 + 90 * std::sin(k));
+            switch (const uint8_t kind = shapes[shape++ % std::size(shapes)]) {
+            case okLine: {
+                TLabelObject& o = Add(d, kind, box, 2, kPointSize);
+                o.SetPoint(0, box.x1, box.y1);
+                o.SetPoint(1, box.x2, box.y2);
+                break;
+            }
+            case okHVLine: {
+                const double middle = (box.y1 + box.y2) / 2;
+                TLabelObject& o = Add(d, kind, {box.x1, middle, box.x2, middle}, 2, kPointSize);
+                o.SetPoint(0, box.x1, middle);
+                o.SetPoint(1, box.x2, middle);
+                break;
+            }
+            case okEllipse: case okCircle: {
+                // Two corners of the box; a circle's is square.
+                const RealRect b = kind == okCircle ? RealRect{x, y, x + 200, y + 200} : box;
+                TLabelObject& o = Add(d, kind, b, 2, kPointSize);
+                o.SetPoint(0, b.x1, b.y1);
+                o.SetPoint(1, b.x2, b.y2);
+                break;
+            }
+            case okRectangle: case okSquare: case okRoundRect: {
+                const RealRect b = kind == okSquare ? RealRect{x, y, x + 200, y + 200} : box;
+                TLabelObject& o = Add(d, kind, b, 4, kPointSize);
+                o.SetPoint(0, b.x1, b.y1);
+                o.SetPoint(1, b.x2, b.y1);
+                o.SetPoint(2, b.x2, b.y2);
+                o.SetPoint(3, b.x1, b.y2);
+                break;
+            }
+            default: {
+                // Arcs and parabolas take three points, polygons six.
+                const uint32_t points = kind == okPolygon ? 6 : 3;
+                TLabelObject& o = Add(d, kind, box, points, kPointSize);
+                for (uint32_t k = 0; k < points; ++k) {
+                    o.SetPoint(k, x + 150 + 140 * std::cos(k), y + 100 + 90 * std::sin(k));
+                }
+                break;
+            }
             }
         }
     }
+}
+
+// What is measured is a layout the program opens: written by its layout writer and read back
+// by its loader, which refuses an object whose points do not fit its kind. Empty when that
+// worked, else why not.
+std::string SavedAndReloaded(TProgramState& state, ScriptedUi& ui)
+{
+    char directory[] = "/tmp/design_repaint_bench.XXXXXX";
+    if (!mkdtemp(directory)) return "no temporary directory";
+    const std::string path = std::string(directory) + "/REPAINT.LOF";
+    const size_t objects = state.Document.Objects.Count();
+    std::string why;
+    if (!SaveLayout(state, path)) why = "the layout could not be saved";
+    else if (!LoadLayout(state, path)) why = "the program refuses the layout it saved";
+    else if (state.Document.Objects.Count() != objects) why = "objects were lost on the way";
+    if (!why.empty() && !ui.messages.empty()) why += ": " + ui.messages.back().text;
+    std::remove(path.c_str());
+    rmdir(directory);
+    return why;
 }
 
 struct Canvas {
@@ -93,11 +153,13 @@ struct Canvas {
     TProgramState state{ui};
     TDesignController design{state};
     QImage image{816, 1056, QImage::Format_RGB32};
+    std::string refused;
 
     Canvas()
     {
         EnsureGuiApplication();
         FillLayout(state.Document);
+        refused = SavedAndReloaded(state, ui);
         state.Document.ShowGrid = 1;
         image.fill(Qt::white);
     }
@@ -106,6 +168,7 @@ struct Canvas {
 void BM_FullRepaint(benchmark::State& bench)
 {
     Canvas c;
+    if (!c.refused.empty()) return bench.SkipWithError(c.refused.c_str());
     QtSurface surface(c.image);
     c.design.AttachCanvas(&surface, c.image.width(), c.image.height());
     for (auto _ : bench) c.design.Paint(surface, c.image.width(), c.image.height());
@@ -115,6 +178,7 @@ void BM_FullRepaint(benchmark::State& bench)
 void BM_RubberBandMove(benchmark::State& bench)
 {
     Canvas c;
+    if (!c.refused.empty()) return bench.SkipWithError(c.refused.c_str());
     QtSurface surface(c.image);
     c.design.AttachCanvas(&surface, c.image.width(), c.image.height());
     c.design.Paint(surface, c.image.width(), c.image.height());

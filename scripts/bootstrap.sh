@@ -21,6 +21,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # zip archives of the .XLSX import
   libzip-dev
+  # rendered pages written to PNG a row at a time
+  libpng-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
   # independent checkers used by the tests

@@ -4,21 +4,24 @@
 // 8-bit grey or 1-bit black and white.
 // tabulon render LAYOUT.LOF -o OUT.png [--dpi D] --layout: the layout drawn once at actual
 // size as it prints (print mode, serial counter 0, an empty record) on the same white page.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
-
-#include <QImage>
-#include <QSaveFile>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
 #include "app/cli/picture_colours.h"
+#include "core/base/file_system.h"
+#include "core/database/atomic_file.h"
 #include "core/print/layout_picture.h"
 #include "core/print/page_count.h"
 #include "core/print/page_composition.h"
-#include "qt/surface/image_surface.h"
+#include "qt/surface/banded_image.h"
+#include "qt/surface/png_row_writer.h"
 
 namespace tabulon::cli {
 
@@ -26,21 +29,54 @@ namespace {
 
 // Device coordinates beyond this do not map (the drawing keeps 16-bit coordinates).
 constexpr double kMaxSide = 32767;
-// A picture of 4 bytes a pixel: Letter at 1200 dpi fits, a poster at that resolution does
-// not, rather than exhausting the memory.
+// Letter at 1200 dpi fits; a poster at that resolution would take minutes to draw and
+// gigabytes of address space, and few programs would open the picture.
 constexpr double kMaxPixels = 150e6;
 
-// Writes the PNG under a temporary name beside path and renames it when it is complete, so
-// an old picture is replaced whole or not at all. The image carries its resolution.
-int SavePng(const QImage& image, const std::string& path)
+// The page is drawn in bands of about this many bytes of pixels and written as it goes: a
+// 600-dpi Letter page needs a few megabytes rather than 135, and a band that stays in the
+// processor's cache is quicker to fill, draw and reduce than the page through memory.
+constexpr size_t kBandBytes = 4 << 20;
+
+int NoMemory(const TPictureSize& size)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), reason.c_str());
+    std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
+    return 1;
+}
+
+// The page drawn band by band into a PNG under a name of its own beside path, which takes
+// path's place when it is complete, so an old picture is replaced whole or not at all. The
+// image carries its resolution.
+int WritePage(FileSystem& files, const TPictureSize& size, double dpi, PictureColours colours,
+              const std::string& path, const BandedImage::DrawPage& draw)
+{
+    BandedImage page(size.Width, size.Height, dpi);
+    if (page.IsNull()) return NoMemory(size);
+    std::string work;
+    errno = 0;
+    const auto out = files.CreateBeside(path, work);
+    if (!out) {
+        const std::string why = errno != 0 ? std::strerror(errno) : "the file cannot be written";
+        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
         return 1;
     }
-    return 0;
+    PngRowWriter png(*out, size.Width, size.Height, PngPixelsOf(colours), int(std::lround(dpi / 0.0254)));
+    std::vector<uint8_t> scratch;
+    const auto take = [&](const QRgb* row) { return png.WriteRow(RowInColours(row, size.Width, colours, scratch)); };
+    const bool drawn = page.Draw(page.BandRowsFor(kBandBytes), draw, take);
+    bool written = drawn && png.Finish();
+    std::string why = png.Error();
+    if (!out->Close() && written) {
+        written = false;
+        why = out->ErrorText();
+    }
+    if (written && ReplaceFileWith(work, path, files)) return 0;
+    if (!written) files.Remove(work);
+    // Nothing refused a row: the page could not be painted.
+    if (!drawn && why.empty()) return NoMemory(size);
+    if (why.empty()) why = "the file cannot be written";
+    std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
+    return 1;
 }
 
 } // namespace
@@ -72,28 +108,18 @@ int RunRender(const Args& args)
         return UsageError("the page would have more than 150 million pixels at " +
                           std::to_string(int(options->dpi)) + " dpi");
     }
-    ImageSurface picture(size.Width, size.Height, options->dpi);
-    if (picture.image.isNull() || !picture.surface.IsActive()) {
-        std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
-        return 1;
-    }
-
-    if (options->layoutOnly) {
-        // The record buffer is empty: database fields print nothing.
-        DrawLayoutPicture(picture.surface, state, options->dpi, nullptr);
-    } else {
-        TComposeOptions compose;
-        compose.StartLabel = state.StartLabel;
-        const RealRect page{0, 0, double(size.Width), double(size.Height)};
-        ComposePage(state, *job.records, picture.surface, page, options->page, compose);
-    }
-    picture.surface.End();
-    const QImage written = InPictureColours(picture.image, options->colours);
-    if (written.isNull()) {
-        std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
-        return 1;
-    }
-    return SavePng(written, options->output);
+    const auto draw = [&](QtSurface& surface) {
+        if (options->layoutOnly) {
+            // The record buffer is empty: database fields print nothing.
+            DrawLayoutPicture(surface, state, options->dpi, nullptr);
+        } else {
+            TComposeOptions compose;
+            compose.StartLabel = state.StartLabel;
+            const RealRect page{0, 0, double(size.Width), double(size.Height)};
+            ComposePage(state, *job.records, surface, page, options->page, compose);
+        }
+    };
+    return WritePage(*state.Files, size, options->dpi, options->colours, options->output, draw);
 }
 
 } // namespace tabulon::cli

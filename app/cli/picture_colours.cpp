@@ -1,7 +1,8 @@
 #include "app/cli/picture_colours.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+
+#include <QColor>
 
 namespace tabulon::cli {
 
@@ -13,49 +14,54 @@ std::optional<PictureColours> ParsePictureColours(const std::string& text)
     return std::nullopt;
 }
 
+PngPixels PngPixelsOf(PictureColours colours)
+{
+    switch (colours) {
+    case PictureColours::Colour: return PngPixels::Rgb;
+    case PictureColours::Grey: return PngPixels::Grey;
+    case PictureColours::Mono: return PngPixels::Mono;
+    }
+    return PngPixels::Rgb;
+}
+
 namespace {
 
-// Both from the drawn pixels' grey as the old printer drivers weighed it (qGray: 11 red,
-// 16 green, 5 blue), so that a colour that is dark in grey prints black, and straight from
-// the page without a picture between: a page at 600 dpi is tens of megabytes a pass.
-QImage Reduced(const QImage& page, QImage::Format format)
-{
-    const QImage rgb = page.format() == QImage::Format_RGB32 || page.format() == QImage::Format_ARGB32
-                           ? page
-                           : page.convertToFormat(QImage::Format_RGB32);
-    QImage out(rgb.size(), format);
-    if (rgb.isNull() || out.isNull()) return QImage();
-    out.setDotsPerMeterX(page.dotsPerMeterX());
-    out.setDotsPerMeterY(page.dotsPerMeterY());
-    const bool mono = format == QImage::Format_Mono;
-    if (mono) out.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    const int width = rgb.width();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uint8_t* row = out.scanLine(y);
-        if (!mono) {
-            for (int x = 0; x < width; ++x) row[x] = uint8_t(qGray(in[x]));
-            continue;
-        }
-        std::memset(row, 0, size_t(out.bytesPerLine()));
-        // Bit 1 (white) for light pixels, the leftmost pixel in the highest bit.
-        for (int x = 0; x < width; ++x) {
-            if (qGray(in[x]) >= 128) row[x >> 3] |= uint8_t(0x80u >> (x & 7));
-        }
-    }
-    return out;
-}
+// qGray's sum before its division by 32: 11 red, 16 green, 5 blue, as the old printer drivers
+// weighed them, so that a colour that is dark in grey prints black.
+inline unsigned GreySum(QRgb p) { return qRed(p) * 11u + qGreen(p) * 16u + qBlue(p) * 5u; }
+
+// Grey 128 and lighter (a sum of 32 x 128) is white, bit 1.
+inline unsigned Light(QRgb p) { return GreySum(p) >= 4096u ? 1u : 0u; }
 
 } // namespace
 
-QImage InPictureColours(const QImage& page, PictureColours colours)
+const uint8_t* RowInColours(const QRgb* row, int width, PictureColours colours, std::vector<uint8_t>& scratch)
 {
     switch (colours) {
-    case PictureColours::Colour: return page;
-    case PictureColours::Grey: return Reduced(page, QImage::Format_Grayscale8);
-    case PictureColours::Mono: return Reduced(page, QImage::Format_Mono);
+    case PictureColours::Colour: return reinterpret_cast<const uint8_t*>(row);
+    case PictureColours::Grey:
+        scratch.resize(size_t(width));
+        for (int x = 0; x < width; ++x) scratch[size_t(x)] = uint8_t(GreySum(row[x]) / 32u);
+        return scratch.data();
+    case PictureColours::Mono: {
+        // Eight pixels a byte, the leftmost in the highest bit; the bits past the row's end 0.
+        scratch.resize((size_t(width) + 7) / 8);
+        uint8_t* out = scratch.data();
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k) byte = (byte << 1) | Light(row[x + k]);
+            *out++ = uint8_t(byte);
+        }
+        if (x < width) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k) byte = (byte << 1) | (x + k < width ? Light(row[x + k]) : 0u);
+            *out = uint8_t(byte);
+        }
+        return scratch.data();
     }
-    return page;
+    }
+    return nullptr;
 }
 
 } // namespace tabulon::cli

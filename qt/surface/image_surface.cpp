@@ -6,22 +6,18 @@
 
 namespace tabulon {
 
-namespace {
-
-void SetDpi(QImage& image, double dpi)
+void SetImageDpi(QImage& image, double dpi)
 {
     const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
 }
 
-} // namespace
-
 QImage MakeWhiteImage(int width, int height, double dpi)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    SetDpi(image, dpi);
+    SetImageDpi(image, dpi);
     return image;
 }
 
@@ -33,7 +29,7 @@ ImageSurface::ImageSurface(int width, int height, double dpi)
 std::string WritePng(const QImage& image, const std::string& path, double dpi)
 {
     QImage out = image;
-    SetDpi(out, dpi);
+    SetImageDpi(out, dpi);
     QImageWriter writer(QString::fromStdString(path), "png");
     if (!writer.write(out)) return writer.errorString().toStdString();
     return {};

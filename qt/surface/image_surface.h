@@ -10,6 +10,8 @@
 namespace tabulon {
 
 QImage MakeWhiteImage(int width, int height, double dpi);
+// Records dpi in image as its dots per metre, as a PNG of it keeps them.
+void SetImageDpi(QImage& image, double dpi);
 
 // The image is painted until surface.End(); read or save it after that.
 struct ImageSurface {

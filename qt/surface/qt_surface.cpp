@@ -73,6 +73,25 @@ void QtSurface::Init()
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void QtSurface::Restart()
+{
+    if (ownPainter_ && ownPainter_->isActive()) {
+        // A painter begun again has the state a new one has, whatever a picture left in it.
+        QPaintDevice* device = ownPainter_->device();
+        ownPainter_->end();
+        ownPainter_->begin(device);
+    } else if (IsActive()) {
+        painter_->setClipping(false);
+    }
+    state_ = State{};
+    saved_.clear();
+    painterClip_.reset();
+    limit_.reset();
+    textImages_.Restart();
+    // Which fonts were made, and in which order, decides which lines a picture is kept of.
+    Init();
+}
+
 bool QtSurface::IsActive() const { return painter_ != nullptr && painter_->isActive(); }
 
 void QtSurface::End()
@@ -467,12 +486,42 @@ void QtSurface::InvertRect(const IntRect& logical)
     EndRop();
 }
 
+void QtSurface::LimitTo(const IntRect& area)
+{
+    limit_ = area;
+    ApplyClip();
+}
+
+std::optional<IntRect> QtSurface::PaintArea() const
+{
+    if (!limit_) return state_.clip;
+    if (!state_.clip) return limit_;
+    const IntRect& c = *state_.clip;
+    const IntRect& l = *limit_;
+    const IntRect both{std::max(c.left, l.left), std::max(c.top, l.top), std::min(c.right, l.right),
+                       std::min(c.bottom, l.bottom)};
+    // Disjoint: an empty rectangle, which lets nothing through.
+    if (both.right < both.left || both.bottom < both.top) return IntRect{both.left, both.top, both.left, both.top};
+    return both;
+}
+
+bool QtSurface::MayShow(const QRectF& extent) const
+{
+    if (!limit_) return true;
+    // A little past the extent, which leaves half an em around a line's cell already: the
+    // rounding of the glyphs' edges never loses a pixel of them.
+    const double margin = 2;
+    const QRectF around = extent.adjusted(-margin, -margin, margin, margin);
+    const IntRect& l = *limit_;
+    return around.right() > l.left && around.left() < l.right && around.bottom() > l.top && around.top() < l.bottom;
+}
+
 void QtSurface::ApplyClip()
 {
     if (!IsActive()) return;
     // A clip of the painter's that is not the surface's comes off; the surface's own goes on
     // again when a drawing needs it.
-    if (painter_->hasClipping() && painterClip_ != state_.clip) {
+    if (painter_->hasClipping() && painterClip_ != PaintArea()) {
         painter_->setClipping(false);
         painterClip_.reset();
     }
@@ -480,8 +529,9 @@ void QtSurface::ApplyClip()
 
 void QtSurface::Reach(const QRectF& extent)
 {
-    if (!state_.clip || painterClip_ == state_.clip || !IsActive()) return;
-    const IntRect& c = *state_.clip;
+    const std::optional<IntRect> area = PaintArea();
+    if (!area || painterClip_ == area || !IsActive()) return;
+    const IntRect& c = *area;
     if (extent.left() >= c.left && extent.top() >= c.top && extent.right() <= c.right && extent.bottom() <= c.bottom) {
         return;
     }
@@ -491,14 +541,17 @@ void QtSurface::Reach(const QRectF& extent)
 
 void QtSurface::ReachAll()
 {
-    if (!state_.clip) return;
-    const IntRect& c = *state_.clip;
+    const std::optional<IntRect> area = PaintArea();
+    if (!area) return;
+    const IntRect& c = *area;
     Reach(QRectF(c.left - 1.0, c.top - 1.0, double(c.right) - c.left + 2, double(c.bottom) - c.top + 2));
 }
 
 void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
 {
-    if (!state_.clip || painterClip_ == state_.clip || points.empty()) return;
+    if (points.empty()) return;
+    const std::optional<IntRect> area = PaintArea();
+    if (!area || painterClip_ == area) return;
     int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
     for (const IntPoint& p : points) {
         l = std::min(l, p.x);

@@ -54,6 +54,14 @@ public:
     bool IsActive() const;
     // Ends an own painter, so the device can be used (an image saved); later calls do nothing.
     void End();
+    // Starts again as a new surface on the device would, but keeps what it made that does not
+    // depend on what was drawn before (pictures of text lines, the system font): a page drawn
+    // band by band draws the whole page once a band, and each time exactly as the first.
+    void Restart();
+    // Paints only within area (device pixels) from now on, whatever the clip rectangle: a
+    // page drawn band by band paints one band at a time, and the device's pixels outside it
+    // are never touched, so an image whose other rows have no memory yet stays so.
+    void LimitTo(const IntRect& area);
 
     const QFont& CurrentFont()
     {
@@ -137,6 +145,8 @@ private:
     };
     // The clip rectangle the painter holds for the surface; none while it is left off.
     std::optional<IntRect> painterClip_;
+    // What LimitTo allows; none for the whole device.
+    std::optional<IntRect> limit_;
 
     void Init();
     // Logical to device pixels. A rectangle is put in order once mapped, unless the mapping
@@ -200,6 +210,11 @@ private:
                    double cornerH);
     void DrawTextLine(double x, double baseline, const QString& text, double width,
                       const std::vector<double>& offsets, const ShapedText* shaped);
+    // Where drawing may put pixels: the clip rectangle within the limit; none for anywhere.
+    std::optional<IntRect> PaintArea() const;
+    // False when nothing drawn within extent, or well beyond it, could reach the part of the
+    // device LimitTo allows: such a drawing may be left out.
+    bool MayShow(const QRectF& extent) const;
     // The painter takes the clip rectangle only for a drawing that reaches past it: a label
     // drawn within its cell costs no clip. ApplyClip follows a change of the clip rectangle;
     // Reach comes before drawing within extent (device pixels), ReachAll before drawing

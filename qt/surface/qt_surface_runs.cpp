@@ -15,7 +15,8 @@ QRect QtSurface::DrawableArea() const
 {
     const QPaintDevice* device = painter_->device();
     const QRect whole(0, 0, device->width(), device->height());
-    return state_.clip ? whole & QRectFromIntRect(*state_.clip) : whole;
+    const std::optional<IntRect> area = PaintArea();
+    return area ? whole & QRectFromIntRect(*area) : whole;
 }
 
 bool QtSurface::OffDevice(const QRectF& extent) const
@@ -33,7 +34,7 @@ QImage* QtSurface::RunImage() const
     if (!TakesRunsDirectly(*image) || !image->isDetached()) return nullptr;
     if (!painter_->deviceTransform().isIdentity() || painter_->opacity() != 1) return nullptr;
     // The painter's clip is the surface's, or one it does not know.
-    if (painter_->hasClipping() && !state_.clip) return nullptr;
+    if (painter_->hasClipping() && !PaintArea()) return nullptr;
     return image;
 }
 

@@ -84,15 +84,21 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
         painter_->fillRect(QRectF(left, baseline - state_.cell.ascent, right - left, state_.cell.height()),
                            QColorFromColorRef(state_.bkColor));
     }
+    const bool upright = painter_->deviceTransform().isIdentity();
+    // A line far from the band of the page being drawn is left out: laying its glyphs costs as
+    // much as drawing them. Its picture is kept or made all the same, so that the lines after
+    // it are drawn as they are when the page is drawn whole.
+    const bool shows = !upright || MayShow(TextExtent(x, baseline, width));
     // Untransformed raster images take a picture of the line; turned text (the painter
     // rotated) and characters placed one by one are drawn by Qt.
-    if (raster_ && offsets.empty() && painter_->deviceTransform().isIdentity()) {
+    if (raster_ && offsets.empty() && upright) {
         const QRgb colour = QColorFromColorRef(state_.textColor).rgb();
-        if (textImages_.Draw(*painter_, state_.fontId, state_.font, text, colour, x, baseline) !=
+        if (textImages_.Draw(*painter_, state_.fontId, state_.font, text, colour, x, baseline, shows) !=
             TextImageCache::Outcome::NotKept) {
             return;
         }
     }
+    if (!shows) return;
     painter_->setPen(QColorFromColorRef(state_.textColor));
     if (shaped) {
         shaped->Draw(*painter_, QPointF(x, baseline));

@@ -39,7 +39,8 @@ QRect InkRect(const QImage& image)
 } // namespace
 
 TextImageCache::Outcome TextImageCache::Draw(QPainter& painter, uint32_t fontId, const QFont& font,
-                                             const QString& text, QRgb colour, double x, double baseline)
+                                             const QString& text, QRgb colour, double x, double baseline,
+                                             bool paint)
 {
     ++clock_;
     const double wholeX = std::floor(x), wholeY = std::floor(baseline);
@@ -59,12 +60,45 @@ TextImageCache::Outcome TextImageCache::Draw(QPainter& painter, uint32_t fontId,
     }
     if (!entry) return Outcome::NotKept;
     if (entry->image.isNull()) return Outcome::NoInk;
-    painter.drawImage(QPoint(int(wholeX) + entry->offset.x(), int(wholeY) + entry->offset.y()), entry->image);
+    if (paint) painter.drawImage(QPoint(int(wholeX) + entry->offset.x(), int(wholeY) + entry->offset.y()), entry->image);
     return Outcome::Drawn;
 }
 
 const TextImageCache::Entry* TextImageCache::Make(const Key& key, const QFont& font, const QPaintDevice* device)
 {
+    const Made& made = Picture(key, font, device);
+    if (made.tooLarge) return nullptr;
+    Entry entry;
+    entry.key = key;
+    entry.image = made.image;
+    entry.offset = made.offset;
+    entry.lastUse = clock_;
+    const qint64 pixels = qint64(entry.image.width()) * entry.image.height();
+    // Room for it: the least recently drawn pictures go.
+    while (!entries_.empty() && (entries_.size() >= kCapacity || Pixels() + pixels > kMaxTotalPixels)) {
+        entries_.erase(std::min_element(entries_.begin(), entries_.end(),
+                                        [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
+    }
+    entries_.push_back(std::move(entry));
+    return &entries_.back();
+}
+
+const TextImageCache::Made& TextImageCache::Picture(const Key& key, const QFont& font, const QPaintDevice* device)
+{
+    ++madeClock_;
+    Key anyFont = key;
+    anyFont.fontId = 0;
+    for (Made& m : made_) {
+        if (m.key == anyFont && m.font == font) {
+            m.lastUse = madeClock_;
+            return m;
+        }
+    }
+    Made made;
+    made.font = font;
+    made.key = anyFont;
+    made.lastUse = madeClock_;
+    made.tooLarge = true;
     const QFontMetricsF metrics(font);
     // The glyphs' own boxes and the cell, where underline and strike-out lie; a margin for
     // the antialiased edges. Ink on the picture's border would mean it was cut off.
@@ -73,10 +107,10 @@ const TextImageCache::Entry* TextImageCache::Make(const Key& key, const QFont& f
     for (int margin : {4, 4 + int(std::ceil(metrics.height()))}) {
         const int left = int(std::floor(bounds.left())) - margin, top = int(std::floor(bounds.top())) - margin;
         const int width = int(std::ceil(bounds.right())) + margin - left, height = int(std::ceil(bounds.bottom())) + margin - top;
-        if (qint64(width) * height > kMaxPixels) return nullptr;
+        if (qint64(width) * height > kMaxPixels) break;
 
         QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (picture.isNull()) return nullptr;
+        if (picture.isNull()) break;
         if (device) {
             // The same resolution, so the font is realised as it is on the device.
             picture.setDotsPerMeterX(int(std::lround(device->logicalDpiX() / 0.0254)));
@@ -94,24 +128,33 @@ const TextImageCache::Entry* TextImageCache::Make(const Key& key, const QFont& f
         if (!ink.isNull() && (ink.left() == 0 || ink.top() == 0 || ink.right() == width - 1 || ink.bottom() == height - 1)) {
             continue;
         }
-
-        Entry made;
-        made.key = key;
+        made.tooLarge = false;
         if (!ink.isNull()) {
             made.image = ink == picture.rect() ? picture : picture.copy(ink);
             made.offset = QPoint(left + ink.left(), top + ink.top());
         }
-        made.lastUse = clock_;
-        const qint64 pixels = qint64(made.image.width()) * made.image.height();
-        // Room for it: the least recently drawn pictures go.
-        while (!entries_.empty() && (entries_.size() >= kCapacity || Pixels() + pixels > kMaxTotalPixels)) {
-            entries_.erase(std::min_element(entries_.begin(), entries_.end(),
-                                            [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
-        }
-        entries_.push_back(std::move(made));
-        return &entries_.back();
+        break;
     }
-    return nullptr;
+    const qint64 pixels = qint64(made.image.width()) * made.image.height();
+    const auto madePixels = [this] {
+        qint64 sum = 0;
+        for (const Made& m : made_) sum += qint64(m.image.width()) * m.image.height();
+        return sum;
+    };
+    while (!made_.empty() && (made_.size() >= 2 * kCapacity || madePixels() + pixels > kMaxTotalPixels)) {
+        made_.erase(std::min_element(made_.begin(), made_.end(),
+                                     [](const Made& a, const Made& b) { return a.lastUse < b.lastUse; }));
+    }
+    made_.push_back(std::move(made));
+    return made_.back();
+}
+
+void TextImageCache::Restart()
+{
+    clock_ = 0;
+    entries_.clear();
+    seen_.fill(0);
+    nextSeen_ = 0;
 }
 
 bool TextImageCache::SeenBefore(size_t hash)

@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "core/commands/layout_file.h"
 #include "core/model/object_params.h"
+#include "core/model/view_mapping.h"
+#include "core/print/layout_picture.h"
+#include "core/print/page_composition.h"
+#include "core/print/record_source.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
+#include "qt/picture/qt_image_library.h"
+#include "qt/surface/image_surface.h"
+#include "support/busy_layout.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -208,6 +218,127 @@ TEST(RenderCommand, WritesGreyOrBlackAndWhiteWhenAsked)
     ASSERT_EQ(Render({layout, "-o", unnamed, "--dpi", "100", "--layout"}).status, 0);
     EXPECT_EQ(PngDepthAndType(named), PngDepthAndType(unnamed));
     EXPECT_EQ(PngDepthAndType(named).second, 2) << "RGB";
+}
+
+// Fonts need an application; it draws on Qt's offscreen platform, as the command does.
+void EnsureGuiApplication()
+{
+    if (QCoreApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+    // Qt puts the user's locale in force; the other tests read the tools' numbers in C's.
+    std::setlocale(LC_ALL, "C");
+}
+
+class NoRecords : public RecordSource {
+public:
+    int32_t RecordCount() const override { return 0; }
+    const TDbLayout& Layout() const override { return layout_; }
+    bool Read(TRecordBuffer& buffer, int32_t&, int, bool, const RecordFilter&) override
+    {
+        buffer.fill(0);
+        return false;
+    }
+
+private:
+    TDbLayout layout_;
+};
+
+// The command draws its page in bands of a few hundred rows and writes each band as it is
+// done; the picture is the page drawn whole into one image, here in this process, and the
+// reduced colours are that picture's pixels in grey (qGray) or black below grey 128.
+TEST(RenderCommand, ThePageDrawnInBandsIsThePageDrawnWhole)
+{
+    EnsureGuiApplication();
+    TempDir dir;
+    const std::string picture = std::string(TABULON_FIXTURES_DIR) + "/pictures/colour24_convert.png";
+    const std::string layout = dir.File("busy.lof");
+    {
+        ScriptedUi ui;
+        TProgramState s(ui);
+        FillBusyLayout(s.Document, picture);
+        ASSERT_TRUE(SaveLayout(s, layout));
+    }
+    constexpr double kDpi = 150;
+    const auto whole = [&](bool labels) {
+        ScriptedUi ui;
+        TProgramState s(ui);
+        EXPECT_TRUE(LoadLayout(s, layout));
+        QtImageLibrary library;
+        s.Pictures.Installed = &library;
+        PictureJob job(s.Pictures);
+        ResetPageView(s.Document, s.PageWidth, s.PageHeight);
+        const TPictureSize size = LayoutPictureSize(s, kDpi);
+        ImageSurface page(size.Width, size.Height, kDpi);
+        if (labels) {
+            // The shipped list's first stock is the one a program starts with.
+            NoRecords records;
+            ComposePage(s, records, page.surface, RealRect{0, 0, double(size.Width), double(size.Height)}, 1, {});
+        } else {
+            DrawLayoutPicture(page.surface, s, kDpi, nullptr);
+        }
+        page.surface.End();
+        return page.image;
+    };
+    for (const bool labels : {false, true}) {
+        const QImage expected = whole(labels);
+        ASSERT_EQ(expected.height(), 1650);
+        for (const char* colours : {"colour", "grey", "mono"}) {
+            SCOPED_TRACE(std::string(labels ? "labels, " : "layout, ") + colours);
+            const std::string png = dir.File(std::string(colours) + ".png");
+            std::vector<std::string> args{layout, "-o", png, "--dpi", "150", "--colours", colours};
+            if (labels) {
+                for (const char* a : {"--stocks", TABULON_DATA_DIR "/LBSPECS.DAT", "--stock", "0"}) args.push_back(a);
+            } else {
+                args.push_back("--layout");
+            }
+            const RunResult r = Render(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            QImage written;
+            ASSERT_TRUE(written.load(QString::fromStdString(png)));
+            ASSERT_EQ(written.size(), expected.size());
+            const QImage rgb = written.convertToFormat(QImage::Format_RGB32);
+            int differing = 0, firstRow = -1;
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x) {
+                    const QRgb want = expected.pixel(x, y);
+                    const int grey = qGray(want);
+                    const QRgb reduced = colours[0] == 'c'   ? want | 0xFF000000u
+                                         : colours[0] == 'g' ? qRgb(grey, grey, grey)
+                                         : grey < 128        ? qRgb(0, 0, 0)
+                                                             : qRgb(255, 255, 255);
+                    if (rgb.pixel(x, y) != reduced && differing++ == 0) firstRow = y;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "first in row " << firstRow;
+        }
+    }
+}
+
+// The PNG is written as the bands are drawn; a file that cannot grow (here a limit on file
+// sizes, the writes then refused as on a full disk) fails the command with the system's
+// reason, and the picture it was to replace stays as it was, with nothing left beside it.
+TEST(RenderCommand, AWriteThatFailsMidwayLeavesTheOldPicture)
+{
+    TempDir dir;
+    const std::string layout = WriteLayout(dir);
+    const std::string png = dir.File("out.png");
+    dir.Write("out.png", "the old picture");
+    // 8 blocks of 512 bytes: less than a colour page at 300 dpi, even a page this empty.
+    const std::string command = "trap '' XFSZ; ulimit -f 8; LC_ALL=C exec " + ShellQuoted(TABULON_EXE) + " render " +
+                                ShellQuoted(layout) + " --layout -o " + ShellQuoted(png) + " --colours colour";
+    const RunResult r = RunProgram("/bin/sh", {"-c", command});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("tabulon: " + png + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    const std::vector<uint8_t> old = ReadBytes(png);
+    EXPECT_EQ(std::string(old.begin(), old.end()), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 2)
+        << "the layout and the old picture";
 }
 
 TEST(RenderCommand, RefusesBadUsageAndBadFiles)
