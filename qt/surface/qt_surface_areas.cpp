@@ -29,6 +29,8 @@ QImage* QtSurface::PixelImage() const
 
 std::shared_ptr<const SurfaceArea> QtSurface::KeepArea(const IntRect& rect)
 {
+    // A page drawn in bands holds only the band's pixels.
+    if (limit_) return nullptr;
     const QImage* image = PixelImage();
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     if (!image || area.isEmpty() || !image->rect().contains(area)) return nullptr;
@@ -38,6 +40,7 @@ std::shared_ptr<const SurfaceArea> QtSurface::KeepArea(const IntRect& rect)
 bool QtSurface::PutArea(const SurfaceArea& area, int32_t x, int32_t y)
 {
     const auto* kept = dynamic_cast<const KeptPixels*>(&area);
+    if (limit_) return false;
     QImage* image = PixelImage();
     if (!kept || !image || kept->pixels.format() != image->format()) return false;
     const QRect target(QPoint(x, y), kept->pixels.size());

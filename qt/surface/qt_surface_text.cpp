@@ -85,10 +85,10 @@ void QtSurface::DrawTextLine(double x, double baseline, const QString& text, dou
                            QColorFromColorRef(state_.bkColor));
     }
     const bool upright = painter_->deviceTransform().isIdentity();
-    // A line far from the band of the page being drawn is left out: laying its glyphs costs as
-    // much as drawing them. Its picture is kept or made all the same, so that the lines after
-    // it are drawn as they are when the page is drawn whole.
-    const bool shows = !upright || MayShow(TextExtent(x, baseline, width));
+    // A line far from the band of the page being drawn, or wholly outside the clip, is left
+    // out: laying its glyphs costs as much as drawing them. Its picture is kept or made all the
+    // same, so that the lines after it are drawn as they are when the page is drawn whole.
+    const bool shows = !upright || (MayShow(TextExtent(x, baseline, width)) && !OffDevice(TextExtent(x, baseline, width)));
     // Untransformed raster images take a picture of the line; turned text (the painter
     // rotated) and characters placed one by one are drawn by Qt.
     if (raster_ && offsets.empty() && upright) {
@@ -143,7 +143,6 @@ void QtSurface::PaintText(int32_t x, int32_t y, const QString& text, const std::
     }
     const int escapement = state_.logFont ? state_.logFont->Escapement : 0;
     if (escapement % 3600 == 0) {
-        if (OffDevice(TextExtent(x + left, y + baseline, width))) return;
         Reach(TextExtent(x + left, y + baseline, width));
         DrawTextLine(x + left, y + baseline, text, width, offsets, shaped);
         return;
@@ -218,7 +217,6 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     if (!IsActive()) return logicalHeight;
 
     const bool clipped = (flags & kDtNoClip) == 0;
-    if (clipped && OffDevice(QRectF(QRectFromIntRect(box)))) return logicalHeight;
     // Lines clipped to the box lie within the box.
     if (clipped) Reach(QRectF(QRectFromIntRect(box)));
     if (clipped) {
@@ -231,7 +229,6 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
         if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
         else if (flags & kDtRight) left = box.right - line.width;
         const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
-        if (!clipped && OffDevice(TextExtent(left, baseline, line.width))) continue;
         if (!clipped) Reach(TextExtent(left, baseline, line.width));
         DrawTextLine(left, baseline, line.text, line.width, {}, &line.shaped);
     }
