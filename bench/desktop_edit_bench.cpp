@@ -19,6 +19,7 @@
 #include "app/desktop/design/design_win.h"
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/frame/label_app.h"
+#include "bench/mixed_layout.h"
 #include "core/commands/layout_file.h"
 #include "core/commands/layout_flows.h"
 #include "core/model/label_document.h"
@@ -90,7 +91,11 @@ struct Desktop {
     std::unique_ptr<desktop::TLabelFrame> frame;
     std::string dir;
 
-    explicit Desktop(int objects, bool hatched = false)
+    // The layouts measured: objects on the label, the same with hatched fills, or mixed
+    // objects over the whole page (texts, bar codes, fields, shapes, a hatched style).
+    enum Layout { kLabel = 0, kHatchedLabel = 1, kMixedPage = 2 };
+
+    explicit Desktop(int objects, int layout = kLabel)
     {
         dir = (std::filesystem::temp_directory_path() / ("tabulon-edit-bench-" + std::to_string(objects))).string();
         std::filesystem::create_directories(dir);
@@ -98,7 +103,11 @@ struct Desktop {
         {
             ScriptedUi writerUi;
             TProgramState writer(writerUi);
-            FillLabel(writer.Document, objects, hatched);
+            if (layout == kMixedPage) {
+                FillMixedLayout(writer.Document, objects);
+            } else {
+                FillLabel(writer.Document, objects, layout == kHatchedLabel);
+            }
             if (!SaveLayout(writer, path)) Fail(writerUi, "writing");
         }
         frame = std::make_unique<desktop::TLabelFrame>(state);
@@ -133,7 +142,7 @@ struct Desktop {
 
 void Move(benchmark::State& bench)
 {
-    Desktop desk(int(bench.range(0)), bench.range(1) != 0);
+    Desktop desk(int(bench.range(0)), int(bench.range(1)));
     QWidget* canvas = &desk.Design().Canvas();
     int dx = 8;
     for (auto _ : bench) {
@@ -184,7 +193,7 @@ void Open(benchmark::State& bench)
 
 void Undo(benchmark::State& bench)
 {
-    Desktop desk(int(bench.range(0)));
+    Desktop desk(int(bench.range(0)), int(bench.range(1)));
     QWidget* canvas = &desk.Design().Canvas();
     const QPoint from = desk.SelectionMiddle();
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
@@ -201,7 +210,7 @@ void Undo(benchmark::State& bench)
 
 void Zoom(benchmark::State& bench)
 {
-    Desktop desk(int(bench.range(0)));
+    Desktop desk(int(bench.range(0)), int(bench.range(1)));
     bool in = true;
     for (auto _ : bench) {
         desk.frame->Command(in ? cmZoomIn : cmZoomOut);
@@ -210,11 +219,11 @@ void Zoom(benchmark::State& bench)
     }
 }
 
-BENCHMARK(Move)->ArgsProduct({{1000, 10000}, {0, 1}})->ArgNames({"objects", "hatched"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Move)->ArgsProduct({{1000, 10000}, {0, 1, 2}})->ArgNames({"objects", "layout"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MoveOne)->ArgName("objects")->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Open)->ArgName("objects")->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Undo)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Zoom)->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Undo)->ArgsProduct({{1000, 10000}, {0, 2}})->ArgNames({"objects", "layout"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Zoom)->ArgsProduct({{1000, 10000}, {0, 2}})->ArgNames({"objects", "layout"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -48,6 +48,38 @@ struct Box {
     int32_t L, T, R, B;
 };
 
+// Whether a shape or a line drawn with the style can put ink in the visible area: its box
+// or its points, widened by its pen. Other kinds (texts, fields, bar codes, pictures, curves)
+// are always drawn: their ink reaches past their boxes, and drawing them reports what it
+// finds.
+bool MayReach(const TLabelDocument& d, const TLabelObject& o, const Box& b, const TObjectStyle& style,
+              int mode, const IntRect& visible)
+{
+    int32_t l, t, r, bottom;
+    switch (o.Kind()) {
+    case okSquare: case okRectangle: case okRoundRect: case okCircle: case okEllipse:
+        l = std::min(b.L, b.R), r = std::max(b.L, b.R), t = std::min(b.T, b.B), bottom = std::max(b.T, b.B);
+        break;
+    case okFreehand: case okHVLine: case okLine: case okPolygon: {
+        const size_t n = PointCount(o);
+        if (n == 0) return true;
+        const IntPoint first = CanvasPoint(d, o, 0);
+        l = r = first.x;
+        t = bottom = first.y;
+        for (size_t i = 1; i < n; ++i) {
+            const IntPoint p = CanvasPoint(d, o, i);
+            l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), bottom = std::max(bottom, p.y);
+        }
+        break;
+    }
+    default: return true;
+    }
+    const double pen = std::max(0, style.PenWidth) * DeviceScale(d, mode);
+    const double margin = pen + 3;
+    return l - margin < visible.right && r + margin > visible.left && t - margin < visible.bottom &&
+           bottom + margin > visible.top;
+}
+
 void DrawPolyline(Surface& s, const TLabelDocument& d, const TLabelObject& o)
 {
     const size_t n = PointCount(o);
@@ -170,13 +202,21 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
     int fieldNumber = -1;
 
     last = std::min(last, d.Objects.Count());
+    // A picture's clip: shapes and lines wholly outside it are left out (a label's cell on a
+    // page, a canvas zoomed beyond its window).
+    const std::optional<IntRect> visible = surface.VisibleArea();
     for (size_t i = first; i < last; ++i) {
         TLabelObject& o = d.Objects.At(i);
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
-        const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
         const RealRect w = o.Rec.Bounds.Value();
         const Box b{WorldToCanvasX(d, w.x1), WorldToCanvasY(d, w.y1), WorldToCanvasX(d, w.x2),
                     WorldToCanvasY(d, w.y2)};
+        if (visible && !MayReach(d, o, b, style, mode, *visible)) {
+            // What selecting the style leaves behind stays, as if it had been drawn.
+            SelectStyleBackground(surface, style);
+            continue;
+        }
+        const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
 
         switch (o.Kind()) {
         case okFreehand: DrawPolyline(surface, d, o); break;

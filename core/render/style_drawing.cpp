@@ -14,6 +14,13 @@ double DeviceScale(const TLabelDocument& d, int mode)
     return mode == kModePrint ? f : f * d.Zoom;
 }
 
+void SelectStyleBackground(Surface& surface, const TObjectStyle& style)
+{
+    if (style.FillColor == NoFill || style.HatchStyle < 1) return;
+    surface.SetBkColor(style.BackColor);
+    surface.SetBkMode(style.BackMode == kBackOpaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+}
+
 PenBrush SelectStylePenBrush(Surface& surface, const TObjectStyle& style, const TLabelDocument& d,
                              int mode)
 {
@@ -29,9 +36,7 @@ PenBrush SelectStylePenBrush(Surface& surface, const TObjectStyle& style, const 
     if (style.FillColor == NoFill) {
         pb.brush = kHollowBrush;
     } else if (style.HatchStyle >= 1) {
-        surface.SetBkColor(style.BackColor);
-        surface.SetBkMode(style.BackMode == kBackOpaque ? BackgroundMode::Opaque
-                                                        : BackgroundMode::Transparent);
+        SelectStyleBackground(surface, style);
         int32_t h = style.HatchStyle - 1;
         if (h > 5) h = 5;  // a pattern number the platform does not have
         pb.brush = {BrushKind::Hatched, style.FillColor, static_cast<HatchPattern>(h)};

@@ -17,6 +17,10 @@ struct PenBrush {
     Brush brush;
 };
 
+// What selecting the style leaves on the surface beyond its pen and brush: a hatched fill's
+// background colour and mode, which stay for what is drawn next.
+void SelectStyleBackground(Surface& surface, const TObjectStyle& style);
+
 // Selects the style's brush, then its pen, into the surface and returns them.
 PenBrush SelectStylePenBrush(Surface& surface, const TObjectStyle& style,
                              const TLabelDocument& document, int mode);

@@ -12,6 +12,7 @@
 // the mapping, as on the old devices.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -157,6 +158,9 @@ public:
     // surface that cannot show pictures draws nothing.
     virtual void DrawRaster(const TRasterImage& image, const IntRect& dest) {}
 
+    // Where drawing can still change pixels, in logical coordinates, when the surface knows
+    // (a raster picture's clip within its edges): a drawing wholly outside changes nothing.
+    virtual std::optional<IntRect> VisibleArea() const { return std::nullopt; }
     // Raster surfaces repeat what they drew: KeepArea holds the pixels of rect (device
     // pixels, right and bottom edges excluded), PutArea puts them back with their top-left at
     // (x, y), pixel for pixel, whatever the clip. A surface that cannot keeps nothing (null),

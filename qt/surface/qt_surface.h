@@ -112,6 +112,7 @@ public:
 
     void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
+    std::optional<IntRect> VisibleArea() const override;
     std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) override;
     bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) override;
 

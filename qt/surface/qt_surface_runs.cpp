@@ -19,6 +19,13 @@ QRect QtSurface::DrawableArea() const
     return area ? whole & QRectFromIntRect(*area) : whole;
 }
 
+std::optional<IntRect> QtSurface::VisibleArea() const
+{
+    if (!raster_ || !state_.mapping.IsIdentity() || !painter_->deviceTransform().isIdentity()) return std::nullopt;
+    const QRect a = DrawableArea();
+    return IntRect{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+}
+
 bool QtSurface::OffDevice(const QRectF& extent) const
 {
     return raster_ && !extent.intersects(QRectF(DrawableArea()));

@@ -7,7 +7,12 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "core/print/layout_picture.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "qt/picture/qt_image_library.h"
 #include "qt/surface/qt_surface.h"
+#include "support/busy_layout.h"
 
 namespace tabulon {
 namespace {
@@ -70,6 +75,46 @@ TEST(OffDevice, DrawingsLeftOutChangeNoPixelOfTheClip)
                 for (int x = inside.left(); x <= inside.right(); ++x) outside.setPixel(x, y, QColor(Qt::white).rgb());
             }
             ASSERT_EQ(outside, white) << "clip at " << left << "," << top;
+        }
+    }
+}
+
+// The same for a whole layout drawn by the renderer, which leaves out shapes and lines that
+// cannot reach the clip before it selects their style.
+TEST(OffDevice, ALayoutDrawnThroughAClipIsTheLayoutDrawnWholeThere)
+{
+    ScriptedUi ui;
+    TProgramState state(ui);
+    QtImageLibrary library;
+    state.Pictures.Installed = &library;
+    fixtures::FillBusyLayout(state.Document, std::string(TABULON_FIXTURES_DIR) + "/pictures/colour24_convert.png");
+    // Qt scales a picture a shade differently where a clip cuts it: pictures are not the point.
+    TObjectList& objects = state.Document.Objects;
+    for (size_t i = objects.Count(); i-- > 0;) {
+        if (objects.At(i).Kind() == okClipArt) DeleteObjectAt(objects, i);
+    }
+    const double dpi = 40;
+    const TPictureSize size = LayoutPictureSize(state, dpi);
+    QImage whole(size.Width, size.Height, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QtSurface s(whole);
+        DrawLayoutPicture(s, state, dpi, nullptr);
+    }
+    QImage white(whole.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    for (int top = 0; top < whole.height(); top += 53) {
+        for (int left = 0; left < whole.width(); left += 41) {
+            const IntRect clip{left, top, left + 47, top + 37};
+            QImage clipped = white.copy();
+            {
+                QtSurface s(clipped);
+                // The layout sets its own clip: the limit narrows every clip it sets.
+                s.LimitTo(clip);
+                DrawLayoutPicture(s, state, dpi, nullptr);
+            }
+            const QRect inside = QRect(clip.left, clip.top, 47, 37) & whole.rect();
+            ASSERT_EQ(clipped.copy(inside), whole.copy(inside)) << "clip at " << left << "," << top;
         }
     }
 }
