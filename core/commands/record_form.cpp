@@ -169,7 +169,7 @@ bool TRecordForm::Update()
     if (!StillAsRead(notDone)) return false;
     BoxesToRecord();
     errno = 0;
-    const TRecordWrite written = TLabelDatabase(state_).UpdateRecord(d.CurrentRecord);
+    const TRecordWrite written = TLabelDatabase(state_).UpdateRecord(d.CurrentRecord, &shown_);
     if (written.Result == TRecordWrite::Refused) {
         ReportChanged(written.Change, d.DbLayout.RecordCount, notDone);
         Reread();
@@ -246,7 +246,7 @@ bool TRecordForm::Delete()
     }
     TLabelDatabase db(state_);
     errno = 0;
-    const TRecordWrite deleted = db.DeleteRecord(d.CurrentRecord);
+    const TRecordWrite deleted = db.DeleteRecord(d.CurrentRecord, &shown_);
     if (deleted.Result == TRecordWrite::Refused) {
         // Changed while the question was open.
         ReportChanged(deleted.Change, d.DbLayout.RecordCount, notDone);
@@ -286,6 +286,8 @@ void TRecordForm::ReportChanged(const TDatabaseChange& change, int32_t countRead
     std::string text = name + " was changed by another program since it was read";
     if (change.FieldsChanged) {
         text += ": its fields are not the ones the form shows";
+    } else if (change.RecordChanged) {
+        text += ": the record in this place is not the one shown";
     } else if (change.RecordsNow && *change.RecordsNow != countRead) {
         const int32_t now = *change.RecordsNow;
         text += ": it holds " + std::to_string(now) + (now == 1 ? " record" : " records") + ", not the " +

@@ -1,5 +1,7 @@
 #include "core/commands/record_store.h"
 
+#include <algorithm>
+
 #include "core/base/file_system.h"
 #include "core/database/field_layout_file.h"
 #include "core/database/record_delete.h"
@@ -66,14 +68,29 @@ void TLabelDatabase::NoteDatabaseRead()
 // The check and the write under one lock, which the other copies of the program take for
 // their writes too, so no write of theirs falls between the two; the files as this write
 // left them are then the ones seen.
+bool TLabelDatabase::RecordIs(int32_t index, const TRecordBuffer& asRead) const
+{
+    const auto& d = state_.Document;
+    TRecordFileReader reader;
+    if (!reader.Open(d.WorkRecordName, *state_.Files)) return false;
+    TRecordBuffer now{};
+    reader.Read(now, d.DbLayout, index, 0, false, {});
+    const size_t length = std::min<size_t>(d.DbLayout.RecordLength, now.size());
+    return std::equal(now.begin(), now.begin() + length, asRead.begin());
+}
+
 template <typename Write>
-TRecordWrite TLabelDatabase::CheckedWrite(Write write)
+TRecordWrite TLabelDatabase::CheckedWrite(int32_t index, const TRecordBuffer* asRead, Write write)
 {
     const auto& d = state_.Document;
     TRecordWrite result;
     {
         const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Exclusive);
         result.Change = ChangeOnDisk();
+        if (!result.Change.Changed && asRead && !RecordIs(index, *asRead)) {
+            result.Change.Changed = true;
+            result.Change.RecordChanged = true;
+        }
         if (result.Change.Changed) {
             result.Result = TRecordWrite::Refused;
             return result;
@@ -87,10 +104,10 @@ TRecordWrite TLabelDatabase::CheckedWrite(Write write)
     return result;
 }
 
-TRecordWrite TLabelDatabase::UpdateRecord(int32_t index)
+TRecordWrite TLabelDatabase::UpdateRecord(int32_t index, const TRecordBuffer* asRead)
 {
     auto& d = state_.Document;
-    return CheckedWrite([&] {
+    return CheckedWrite(index, asRead, [&] {
         return tabulon::UpdateRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, *state_.Files);
     });
 }
@@ -98,15 +115,15 @@ TRecordWrite TLabelDatabase::UpdateRecord(int32_t index)
 TRecordWrite TLabelDatabase::AppendRecord()
 {
     auto& d = state_.Document;
-    return CheckedWrite([&] {
+    return CheckedWrite(0, nullptr, [&] {
         return tabulon::AppendRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, *state_.Files);
     });
 }
 
-TRecordWrite TLabelDatabase::DeleteRecord(int32_t& index)
+TRecordWrite TLabelDatabase::DeleteRecord(int32_t& index, const TRecordBuffer* asRead)
 {
     auto& d = state_.Document;
-    return CheckedWrite([&] { return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files); });
+    return CheckedWrite(index, asRead, [&] { return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files); });
 }
 
 TFieldSpan TLabelDatabase::FieldSpan(int k) const

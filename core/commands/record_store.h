@@ -14,6 +14,7 @@
 #include "core/database/database_stamp.h"
 #include "core/database/field_access.h"
 #include "core/database/field_definition.h"
+#include "core/model/record_buffer.h"
 
 namespace tabulon {
 
@@ -39,9 +40,12 @@ public:
     TFieldDefinition DefineFieldsFromLayout();
     // With the document's FilterOn and the program's MatchesLocate.
     bool ReadRecord(int32_t& index, int step);
-    TRecordWrite UpdateRecord(int32_t index);
+    // With asRead, the record at index must still be those bytes (as far as the record
+    // length): times on disk tell changes apart only to their clock's tick, so two writes in
+    // one tick that keep the file's size and inode are caught here.
+    TRecordWrite UpdateRecord(int32_t index, const TRecordBuffer* asRead = nullptr);
     TRecordWrite AppendRecord();
-    TRecordWrite DeleteRecord(int32_t& index);
+    TRecordWrite DeleteRecord(int32_t& index, const TRecordBuffer* asRead = nullptr);
     TFieldSpan FieldSpan(int k) const;
     std::string GetFieldText(int k) const;
 
@@ -54,7 +58,8 @@ public:
 
 private:
     template <typename Write>
-    TRecordWrite CheckedWrite(Write write);
+    TRecordWrite CheckedWrite(int32_t index, const TRecordBuffer* asRead, Write write);
+    bool RecordIs(int32_t index, const TRecordBuffer& asRead) const;
 
     TProgramState& state_;
 };

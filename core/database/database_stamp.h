@@ -36,6 +36,9 @@ TDatabaseStamp TakeDatabaseStamp(const std::string& fieldLayoutName, const std::
 struct TDatabaseChange {
     bool Changed = false;
     bool FieldsChanged = false;   // the ".LBG" defines other fields than the layout held
+    // The record to be written over or removed is not the one that was read (another
+    // record moved into its place, or it was written meanwhile).
+    bool RecordChanged = false;
     // The records the file holds now, when its size is a whole number of them under the
     // fields held; nothing otherwise.
     std::optional<int32_t> RecordsNow;
