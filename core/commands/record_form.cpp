@@ -284,7 +284,9 @@ void TRecordForm::ReportChanged(const TDatabaseChange& change, int32_t countRead
 {
     const std::string name = std::filesystem::path(state_.Document.WorkRecordName).filename().string();
     std::string text = name + " was changed by another program since it was read";
-    if (change.FieldsChanged) {
+    if (change.OtherFiles) {
+        text = name + " is not the database the form was read from";
+    } else if (change.FieldsChanged) {
         text += ": its fields are not the ones the form shows";
     } else if (change.RecordChanged) {
         text += ": the record in this place is not the one shown";

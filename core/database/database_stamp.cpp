@@ -31,6 +31,7 @@ TDatabaseStamp TakeDatabaseStamp(const std::string& fieldLayoutName, const std::
 {
     TDatabaseStamp stamp;
     stamp.Taken = true;
+    stamp.RecordName = recordName;
     stamp.Records = FileIdentityOf(recordName);
     SilentMessages quiet;
     TDbLayout layout;
@@ -50,7 +51,8 @@ TDatabaseChange CompareDatabase(const TDatabaseStamp& seen, const TDbLayout& hel
     }
     const bool filesMoved = seen.Taken ? !(seen.Records == now.Records)
                                        : !now.Records || int64_t(sizeNow) != int64_t(held.FileBytes);
-    change.Changed = change.FieldsChanged || filesMoved;
+    change.OtherFiles = seen.Taken && seen.RecordName != now.RecordName;
+    change.Changed = change.FieldsChanged || filesMoved || change.OtherFiles;
     return change;
 }
 

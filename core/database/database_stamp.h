@@ -17,6 +17,7 @@ namespace tabulon {
 
 struct TDatabaseStamp {
     bool Taken = false;
+    std::string RecordName;                // the files the stamp is of
     std::optional<TFileIdentity> Records;  // nothing when there is no record file
     TDbLayout Fields = ZeroDbLayout();     // FieldShape of the ".LBG"; all zero when unreadable
 
@@ -39,6 +40,8 @@ struct TDatabaseChange {
     // The record to be written over or removed is not the one that was read (another
     // record moved into its place, or it was written meanwhile).
     bool RecordChanged = false;
+    // The document works on other files now than the ones read (a new or another layout).
+    bool OtherFiles = false;
     // The records the file holds now, when its size is a whole number of them under the
     // fields held; nothing otherwise.
     std::optional<int32_t> RecordsNow;

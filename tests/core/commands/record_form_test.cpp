@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/commands/goto_record.h"
+#include "core/commands/locate_records.h"
+#include "core/commands/sort_database.h"
 #include "core/database/atomic_file.h"
 
 #include "core/model/object_kinds.h"
@@ -250,6 +253,40 @@ TEST_F(RecordForm, UpdateAndDeleteWithoutACurrentRecordDoNothing)
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+// This program's own commands that read or rewrite the database leave the form free to
+// write: a sort, Goto and Find each end in the form showing a record afresh.
+TEST_F(RecordForm, OwnSortGotoAndFindRefuseNoWrite)
+{
+    form.Build();
+    f.observer.onShowRecord = [this](int step) { form.ShowRecord(step); };
+    TSortForm sort;
+    sort.KeyChoice[0] = "City";
+    for (int k = 1; k < TSortForm::kKeys; ++k) sort.KeyChoice[k] = std::string(kSortNotSelected);
+    sort.AscendingChoice = 0;
+    sort.DescendingChoice = 1;
+    f.ui.sorts.push_back(sort);
+    SortDatabase(f.state);
+    EXPECT_EQ(Texts().at(0), "Name5");
+    form.SetBoxText(1, "Sorted");
+    form.Command(kDbUpdate);
+
+    f.ui.gotoTexts.push_back("3");
+    GotoRecord(f.state);
+    form.SetBoxText(1, "Gone to");
+    form.Command(kDbUpdate);
+
+    // A Find that is cancelled reads the counts and shows nothing new.
+    f.ui.locates.push_back(std::nullopt);
+    LocateRecords(f.state);
+    form.SetBoxText(0, "Found");
+    form.Command(kDbUpdate);
+
+    EXPECT_TRUE(f.ui.messages.empty());
+    const auto rows = FileRows();
+    EXPECT_EQ(rows.at(0), (std::vector<std::string>{"Name5", "Sorted", "N5"}));
+    EXPECT_EQ(rows.at(2), (std::vector<std::string>{"Found", "Gone to", "N3"}));
+}
+
 // A second copy of the program on the form's database, and what it does to the files.
 class RecordFormBesideAnother : public RecordForm {
 public:
@@ -383,6 +420,25 @@ TEST_F(RecordFormBesideAnother, TheRecordWrittenMeanwhileIsNotWrittenOver)
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(FileRows().at(4).at(0), "Xame5");
     EXPECT_EQ(Texts().at(0), "Xame5");
+}
+
+// The document took up other files (a new layout, whose database window was not built
+// anew): the record shown belongs to the old ones and is not written into the new.
+TEST_F(RecordFormBesideAnother, AFormReadFromOtherFilesWritesNothing)
+{
+    form.Command(kDbEndRecord);
+    form.SetBoxText(0, "Typed");
+    TLabelDocument& d = f.state.Document;
+    d.WorkFieldLayoutName = f.dir / "OTHER.LBG";
+    d.WorkRecordName = f.dir / "OTHER.LDB";
+    WriteBytes(d.WorkFieldLayoutName, LbgBytes({.fields = fields}));
+    WriteBytes(d.WorkRecordName, RecordFileBytes(fields, Rows(5)));
+    const auto before = ReadBytes(d.WorkRecordName);
+    form.Command(kDbUpdate);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"OTHER.LDB is not the database the form was read from. "
+                                                     "Record #5 was not updated. The database is shown as it now is."});
+    EXPECT_EQ(ReadBytes(d.WorkRecordName), before);
+    EXPECT_EQ(Texts().at(0), "Name5");
 }
 
 // What a watcher of the files calls: the form follows a change and is quiet without one.
