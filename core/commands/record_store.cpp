@@ -65,9 +65,6 @@ void TLabelDatabase::NoteDatabaseRead()
     state_.DatabaseSeen = TakeDatabaseStamp(d.WorkFieldLayoutName, d.WorkRecordName, *state_.Files);
 }
 
-// The check and the write under one lock, which the other copies of the program take for
-// their writes too, so no write of theirs falls between the two; the files as this write
-// left them are then the ones seen.
 bool TLabelDatabase::RecordIs(int32_t index, const TRecordBuffer& asRead) const
 {
     const auto& d = state_.Document;
@@ -79,6 +76,9 @@ bool TLabelDatabase::RecordIs(int32_t index, const TRecordBuffer& asRead) const
     return std::equal(now.begin(), now.begin() + length, asRead.begin());
 }
 
+// The check and the write under one lock, which the other copies of the program take for
+// their writes too, so no write of theirs falls between the two; the files as this write
+// left them are then the ones seen.
 template <typename Write>
 TRecordWrite TLabelDatabase::CheckedWrite(int32_t index, const TRecordBuffer* asRead, Write write)
 {
@@ -123,7 +123,8 @@ TRecordWrite TLabelDatabase::AppendRecord()
 TRecordWrite TLabelDatabase::DeleteRecord(int32_t& index, const TRecordBuffer* asRead)
 {
     auto& d = state_.Document;
-    return CheckedWrite(index, asRead, [&] { return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files); });
+    return CheckedWrite(index, asRead,
+                        [&] { return tabulon::DeleteRecord(d.WorkRecordName, d.DbLayout, index, *state_.Files); });
 }
 
 TFieldSpan TLabelDatabase::FieldSpan(int k) const
