@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/base/byte_writer.h"
+#include "core/base/file_identity.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -46,7 +47,33 @@ std::string FileToReplace(const std::string& path)
     return ec ? path : real.string();
 }
 
+bool SamePath(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    if (a == b) return true;
+    return std::filesystem::absolute(a, ec).lexically_normal() == std::filesystem::absolute(b, ec).lexically_normal();
+}
+
+// Saving over the layout that was opened or last saved, when another program has changed
+// the file since, asks first: its changes would be lost. A file that is gone loses nothing.
+bool MaySaveOver(TProgramState& state, const std::string& path, const std::string& target)
+{
+    const TFileSeen& seen = state.LayoutSeen;
+    if (seen.Path.empty() || !SamePath(seen.Path, path)) return true;
+    const auto now = FileIdentityOf(target);
+    if (!now || now == seen.Identity) return true;
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string text = name + " was changed by another program since it was " +
+                             (seen.Saved ? "last saved" : "opened") + ". Save over it?";
+    return state.Ui.MessageBox(text, "Tabulon", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
+}
+
 } // namespace
+
+void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool saved)
+{
+    state.LayoutSeen = {path, FileIdentityOf(FileToReplace(path)), saved};
+}
 
 bool SaveLayout(TProgramState& state, const std::string& path)
 {
@@ -69,6 +96,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     };
 
     const std::string target = FileToReplace(path);
+    if (!MaySaveOver(state, path, target)) return false;
     std::string temp;
     auto cannotWrite = [&] { state.Ui.MessageBox(path + ": the file cannot be written.", path); };
 
@@ -94,6 +122,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         return false;
     }
     d.FileName = path;
+    NoteLayoutFileSeen(state, path, true);
     return true;
 }
 

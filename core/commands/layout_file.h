@@ -50,6 +50,13 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 // every byte was written. On failure a message says so, the old file and FileName stay as
 // they were, and false tells the calling flow to stop. Sets FileName on success; leaves
 // Modified alone (the commands decide).
+//
+// Saving over the file the layout was opened from or last saved to, when another program
+// changed it since, first asks "NAME.LOF was changed by another program since it was
+// opened. Save over it?" (or "... last saved ..."); No saves nothing and answers false.
 bool SaveLayout(TProgramState& state, const std::string& path);
+// The layout file at path as it is now is the one this program opened (saved false) or
+// saved, for the question above.
+void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool saved);
 
 } // namespace tabulon

@@ -150,6 +150,8 @@ bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
     }
     DisposeDocumentContent(d);
     InitDocument(d);
+    // The new layout came from no file; saving it under a name is the save dialog's matter.
+    state.LayoutSeen = {};
     // A new document has no records and shows every label's own record.
     state.NoteChange(kChangedLayout);
     return true;

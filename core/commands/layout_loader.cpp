@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/base/byte_reader.h"
+#include "core/base/file_identity.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
@@ -151,12 +152,17 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 
 bool LoadLayout(TProgramState& state, const std::string& path)
 {
+    // Taken before the bytes are read: a change made while they are read then asks on the
+    // next save rather than going unseen.
+    const TFileSeen before{path, FileIdentityOf(path), false};
     std::vector<uint8_t> bytes;
     if (!state.Files->ReadAll(path, bytes)) {
         state.Ui.MessageBox(path + ": the file cannot be opened.", path);
         return false;
     }
-    return LoadLayoutFromBytes(state, bytes, path);
+    if (!LoadLayoutFromBytes(state, bytes, path)) return false;
+    state.LayoutSeen = before;
+    return true;
 }
 
 } // namespace tabulon

@@ -58,6 +58,7 @@ TRecordForm::TRecordForm(TProgramState& state) : state_(state) {}
 bool TRecordForm::Build()
 {
     TLabelDocument& d = state_.Document;
+    ++builds_;
     boxes_.clear();
     edited_ = false;
     const TFieldDefinition def = TLabelDatabase(state_).DefineFieldsFromLayout();
@@ -136,6 +137,8 @@ void TRecordForm::ShowRecord(int step)
     }
     RecordToBoxes();
     edited_ = false;
+    seen_ = state_.DatabaseSeen;
+    read_ = d.DbLayout;
     state_.NoteChange(kChangedCurrentRecord);
 }
 
@@ -162,13 +165,23 @@ void TRecordForm::RefreshHasRecords()
 bool TRecordForm::Update()
 {
     TLabelDocument& d = state_.Document;
+    const std::string notDone = "Record #" + std::to_string(d.CurrentRecord + 1) + " was not updated.";
+    if (!StillAsRead(notDone)) return false;
     BoxesToRecord();
     errno = 0;
-    if (!TLabelDatabase(state_).UpdateRecord(d.CurrentRecord)) {
+    const TRecordWrite written = TLabelDatabase(state_).UpdateRecord(d.CurrentRecord, &shown_);
+    if (written.Result == TRecordWrite::Refused) {
+        ReportChanged(written.Change, d.DbLayout.RecordCount, notDone);
+        Reread();
+        return false;
+    }
+    if (!written) {
         ReportFailure("updated");
         return false;
     }
     shown_ = state_.RecordBuffer;
+    seen_ = state_.DatabaseSeen;
+    read_ = d.DbLayout;
     edited_ = false;
     Status("Database record  #" + std::to_string(d.CurrentRecord + 1) + "  updated.");
     return true;
@@ -177,13 +190,24 @@ bool TRecordForm::Update()
 bool TRecordForm::Append()
 {
     TLabelDocument& d = state_.Document;
+    const std::string notDone = "The record was not added.";
+    if (!StillAsRead(notDone)) return false;
     TLabelDatabase db(state_);
     errno = 0;
-    if (!db.AppendRecord()) {
+    const TRecordWrite written = db.AppendRecord();
+    if (written.Result == TRecordWrite::Refused) {
+        ReportChanged(written.Change, d.DbLayout.RecordCount, notDone);
+        Reread();
+        return false;
+    }
+    if (!written) {
         ReportFailure("added");
         return false;
     }
     db.SaveDbLayout();
+    db.NoteDatabaseRead();
+    seen_ = state_.DatabaseSeen;
+    read_ = d.DbLayout;
     RefreshHasRecords();
     edited_ = false;
     Status("Database record  #" + std::to_string(d.DbLayout.RecordCount) + "  added.");
@@ -213,13 +237,23 @@ bool TRecordForm::Delete()
     TLabelDocument& d = state_.Document;
     if (!HasCurrentRecord()) return true;
     const int32_t n = d.CurrentRecord + 1;
+    const std::string notDone = "Record #" + std::to_string(n) + " was not deleted.";
+    // Not a question about a record that is no longer the one shown.
+    if (!StillAsRead(notDone)) return true;
     if (state_.Ui.MessageBox("Delete current database record ?  ", "Database ", MbButtons::OkCancel,
                              MbIcon::Question) != MbResult::Ok) {
         return true;
     }
     TLabelDatabase db(state_);
     errno = 0;
-    if (!db.DeleteRecord(d.CurrentRecord)) {
+    const TRecordWrite deleted = db.DeleteRecord(d.CurrentRecord, &shown_);
+    if (deleted.Result == TRecordWrite::Refused) {
+        // Changed while the question was open.
+        ReportChanged(deleted.Change, d.DbLayout.RecordCount, notDone);
+        Reread();
+        return true;
+    }
+    if (!deleted) {
         ReportFailure("deleted");
         return true;
     }
@@ -232,6 +266,66 @@ bool TRecordForm::Delete()
         d.CurrentRecord = 0;
         ShowRecord(0);
     }
+    return true;
+}
+
+bool TRecordForm::StillAsRead(const std::string& notDone)
+{
+    const TLabelDocument& d = state_.Document;
+    const TDatabaseChange change =
+        CompareDatabase(seen_, read_, TakeDatabaseStamp(d.WorkFieldLayoutName, d.WorkRecordName, *state_.Files));
+    if (!change.Changed) return true;
+    ReportChanged(change, read_.RecordCount, notDone);
+    Reread();
+    return false;
+}
+
+void TRecordForm::ReportChanged(const TDatabaseChange& change, int32_t countRead, const std::string& notDone)
+{
+    const std::string name = std::filesystem::path(state_.Document.WorkRecordName).filename().string();
+    std::string text = name + " was changed by another program since it was read";
+    if (change.OtherFiles) {
+        text = name + " is not the database the form was read from";
+    } else if (change.FieldsChanged) {
+        text += ": its fields are not the ones the form shows";
+    } else if (change.RecordChanged) {
+        text += ": the record in this place is not the one shown";
+    } else if (change.RecordsNow && *change.RecordsNow != countRead) {
+        const int32_t now = *change.RecordsNow;
+        text += ": it holds " + std::to_string(now) + (now == 1 ? " record" : " records") + ", not the " +
+                std::to_string(countRead) + " counted then";
+    }
+    text += ". " + notDone + " The database is shown as it now is.";
+    state_.Ui.MessageBox(text, "Database", MbButtons::Ok, MbIcon::Warning);
+}
+
+void TRecordForm::Reread()
+{
+    TLabelDocument& d = state_.Document;
+    const TDbLayout held = d.DbLayout;
+    TLabelDatabase(state_).LoadDbLayout();
+    edited_ = false;
+    d.CurrentRecord = std::clamp(d.CurrentRecord, 0, std::max(d.DbLayout.RecordCount - 1, 0));
+    state_.NoteChange(kChangedRecords | kChangedFields);
+    if (!SameFields(held, d.DbLayout) || !SameFields(read_, d.DbLayout)) {
+        // The window builds its boxes anew; a form without one builds them itself.
+        const unsigned builds = builds_;
+        state_.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
+        if (builds_ == builds) Build();
+        return;
+    }
+    RefreshHasRecords();
+    ShowRecord(0);
+}
+
+bool TRecordForm::RereadIfChanged()
+{
+    const TLabelDocument& d = state_.Document;
+    if (!CompareDatabase(seen_, read_, TakeDatabaseStamp(d.WorkFieldLayoutName, d.WorkRecordName, *state_.Files))
+             .Changed) {
+        return false;
+    }
+    Reread();
     return true;
 }
 

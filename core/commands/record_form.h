@@ -8,11 +8,17 @@
 // filled from the record only when the shown record changes (never by a repaint), and the
 // form knows when one was edited since: before anything leaves that record it asks
 // "Update record #n?".
+//
+// Another program may change the database while the form shows it. The form never writes
+// over a record that may have moved: before Update, Add and Delete it checks that the files
+// are as they were when the shown record was read, and otherwise says so, writes nothing
+// and reads the database again (its boxes built anew when the fields changed).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/base/rect.h"
+#include "core/database/database_stamp.h"
 #include "core/model/record_buffer.h"
 #include "core/ui/commands.h"
 
@@ -69,6 +75,11 @@ public:
     // Update and Delete do nothing without a current record (one past the last, or none).
     bool HasCurrentRecord() const;
 
+    // When the database changed on disk since the shown record was read: reads it again
+    // and shows the record at CurrentRecord as it now is (the boxes built anew when the
+    // fields changed), and answers true. The typing in the boxes gives way to it.
+    bool RereadIfChanged();
+
 private:
     void BoxesToRecord();
     void RecordToBoxes();
@@ -81,12 +92,22 @@ private:
     void ReportFailure(const std::string& what);
     void RefreshHasRecords();
     bool Move(int command);
+    // False, after saying that the record was not `what` ("updated", "added", "deleted")
+    // and reading the database again, when it changed since the shown record was read.
+    bool StillAsRead(const std::string& what);
+    void ReportChanged(const TDatabaseChange& change, int32_t countRead, const std::string& what);
+    void Reread();
 
     TProgramState& state_;
     std::vector<TEntryBox> boxes_;
     // The record as it was read, so fields without a box keep their bytes.
     TRecordBuffer shown_{};
     bool edited_ = false;
+    // The files and the counts as they were when the shown record was read.
+    TDatabaseStamp seen_;
+    TDbLayout read_ = ZeroDbLayout();
+    // How many times the form was built, so a re-read knows whether its window rebuilt it.
+    unsigned builds_ = 0;
 };
 
 } // namespace tabulon

@@ -50,6 +50,8 @@ void SortDatabase(TProgramState& state)
                         *state.Files);
         tabulon::LoadDbLayout(state.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,
                               *state.Files);
+        // The sorted file is this program's own: the database window's next write may go on.
+        database.NoteDatabaseRead();
         state.NoteChange(kChangedRecords);
     }
     d.CurrentRecord = 0;

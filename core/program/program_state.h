@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/file_identity.h"
 #include "core/base/file_system.h"
+#include "core/database/database_stamp.h"
 #include "core/database/datafile/data_file_formats.h"
 #include "core/database/locate_criteria.h"
 #include "core/database/record_filter.h"
@@ -85,6 +87,12 @@ struct TProgramState {
     // --- the current record: a 4-byte number, then the fields' data
     static constexpr size_t kRecordBufferSize = 1505;
     std::array<uint8_t, kRecordBufferSize> RecordBuffer{};
+    // The database files as this program last read or wrote them: a write finds out from it
+    // whether another program changed them since (record_store.h).
+    TDatabaseStamp DatabaseSeen;
+    // The layout file as it was last opened or saved, so saving over another program's
+    // changes asks first.
+    TFileSeen LayoutSeen;
     // Whether a record matches the locate criteria; the find code supplies it, and record
     // reads consult it while the document's FilterOn is set. Unset, every record matches.
     RecordFilter MatchesLocate;

@@ -127,5 +127,91 @@ TEST_F(LayoutSave, FailedSaveStopsTheSaveAsFlowBeforeTheDatabaseReset)
     ExpectNothingChanged();
 }
 
+// Two copies of the program on one layout file: the one that saves over the other's changes
+// asks first.
+class LayoutSavedByAnother : public ::testing::Test {
+protected:
+    LayoutSavedByAnother()
+    {
+        AddRectangle(mine.Document, 1000, 1000, 3000, 2000, StyleWithPen(1));
+        EXPECT_TRUE(SaveLayout(mine, path));
+        EXPECT_TRUE(OpenLayoutPath(mine, path));
+        EXPECT_TRUE(OpenLayoutPath(theirs, path));
+    }
+    std::vector<uint8_t> Saved(TProgramState& state) { return SerializeLayout(state.Settings, state.Document); }
+
+    TempDir dir;
+    const std::string path = dir.File("LAYOUT.LOF");
+    fixtures::StrictScriptedUi ui;
+    TProgramState mine{ui};
+    fixtures::StrictScriptedUi theirUi;
+    TProgramState theirs{theirUi};
+};
+
+TEST_F(LayoutSavedByAnother, SavingOverTheOtherProgramsChangesAsksFirst)
+{
+    const std::string opened = "LAYOUT.LOF was changed by another program since it was opened. Save over it?";
+    const std::string saved = "LAYOUT.LOF was changed by another program since it was last saved. Save over it?";
+    const struct Case {
+        const char* name;
+        bool savedFirst;       // this program saved once before the other changed the file
+        bool otherSaves;       // the other program saves over the file meanwhile
+        bool otherRemoves;     // ... or removes it
+        std::vector<MbResult> answers;
+        std::vector<std::string> asked;
+        bool overwritten;
+    } cases[] = {
+        {"unchanged since opened", false, false, false, {}, {}, true},
+        {"unchanged since saved", true, false, false, {}, {}, true},
+        {"changed since opened, No", false, true, false, {MbResult::No}, {opened}, false},
+        {"changed since opened, Yes", false, true, false, {MbResult::Yes}, {opened}, true},
+        {"changed since saved, No", true, true, false, {MbResult::No}, {saved}, false},
+        {"removed: nothing to lose", false, false, true, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenLayoutPath(mine, path));
+        AddRectangle(mine.Document, 4000, 4000, 5000, 5000, StyleWithPen(2));
+        if (c.savedFirst) ASSERT_TRUE(SaveLayoutCommand(mine));
+        ASSERT_TRUE(OpenLayoutPath(theirs, path));
+        AddRectangle(theirs.Document, 500, 500, 900, 900, StyleWithPen(3));
+        if (c.otherSaves) ASSERT_TRUE(SaveLayoutCommand(theirs));
+        if (c.otherRemoves) std::filesystem::remove(path);
+        const std::vector<uint8_t> before = std::filesystem::exists(path) ? ReadBytes(path) : std::vector<uint8_t>{};
+        ui.messages.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        mine.Document.Modified = 1;
+
+        EXPECT_EQ(SaveLayoutCommand(mine), c.overwritten);
+        EXPECT_EQ(ui.Texts(), c.asked);
+        if (!c.asked.empty()) {
+            EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNo);
+            EXPECT_EQ(ui.messages[0].caption, "Tabulon");
+        }
+        EXPECT_EQ(ReadBytes(path), c.overwritten ? Saved(mine) : before);
+        EXPECT_EQ(mine.Document.Modified, 1) << "an unsaved layout stays modified";
+    }
+}
+
+// Saving under another name is the save dialog's matter (it asks about overwriting), and a
+// new layout came from no file.
+TEST_F(LayoutSavedByAnother, OtherFilesAreNotAskedAbout)
+{
+    ASSERT_TRUE(SaveLayoutCommand(theirs));
+    const std::string other = dir.File("OTHER.LOF");
+    ui.files.push_back(other);
+    ui.answers.push_back(MbResult::No);  // no reset of the new name's database
+    EXPECT_TRUE(SaveLayoutAsCommand(mine));
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Reset database file: " + dir.File("OTHER.LDB")});
+
+    EXPECT_TRUE(NewLayoutCommand(mine, false));
+    ASSERT_TRUE(SaveLayoutCommand(theirs));  // LAYOUT.LOF changes again
+    ui.messages.clear();
+    ui.files.push_back(path);
+    ui.answers.push_back(MbResult::No);
+    EXPECT_TRUE(SaveLayoutAsCommand(mine));
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Reset database file: " + dir.File("LAYOUT.LDB")});
+}
+
 } // namespace
 } // namespace tabulon

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/commands/goto_record.h"
+#include "core/commands/locate_records.h"
+#include "core/commands/sort_database.h"
+#include "core/database/atomic_file.h"
+
 #include "core/model/object_kinds.h"
 #include "core/model/view_mapping.h"
 #include "support/layout_fixtures.h"
@@ -245,6 +250,207 @@ TEST_F(RecordForm, UpdateAndDeleteWithoutACurrentRecordDoNothing)
     form.Command(cmUpdateRecord);
     form.Command(cmDeleteRecord);
     EXPECT_EQ(FileRows().size(), 5u);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+// This program's own commands that read or rewrite the database leave the form free to
+// write: a sort, Goto and Find each end in the form showing a record afresh.
+TEST_F(RecordForm, OwnSortGotoAndFindRefuseNoWrite)
+{
+    form.Build();
+    f.observer.onShowRecord = [this](int step) { form.ShowRecord(step); };
+    TSortForm sort;
+    sort.KeyChoice[0] = "City";
+    for (int k = 1; k < TSortForm::kKeys; ++k) sort.KeyChoice[k] = std::string(kSortNotSelected);
+    sort.AscendingChoice = 0;
+    sort.DescendingChoice = 1;
+    f.ui.sorts.push_back(sort);
+    SortDatabase(f.state);
+    EXPECT_EQ(Texts().at(0), "Name5");
+    form.SetBoxText(1, "Sorted");
+    form.Command(kDbUpdate);
+
+    f.ui.gotoTexts.push_back("3");
+    GotoRecord(f.state);
+    form.SetBoxText(1, "Gone to");
+    form.Command(kDbUpdate);
+
+    // A Find that is cancelled reads the counts and shows nothing new.
+    f.ui.locates.push_back(std::nullopt);
+    LocateRecords(f.state);
+    form.SetBoxText(0, "Found");
+    form.Command(kDbUpdate);
+
+    EXPECT_TRUE(f.ui.messages.empty());
+    const auto rows = FileRows();
+    EXPECT_EQ(rows.at(0), (std::vector<std::string>{"Name5", "Sorted", "N5"}));
+    EXPECT_EQ(rows.at(2), (std::vector<std::string>{"Found", "Gone to", "N3"}));
+}
+
+// A second copy of the program on the form's database, and what it does to the files.
+class RecordFormBesideAnother : public RecordForm {
+public:
+    RecordFormBesideAnother()
+    {
+        other.Document.WorkFieldLayoutName = f.LbgName();
+        other.Document.WorkRecordName = f.RecordName();
+        other.StartDir = f.state.StartDir;
+        form.Build();
+    }
+    // The other program reads the database afresh before each of its writes.
+    void DeleteFirst()
+    {
+        TLabelDatabase(other).LoadDbLayout();
+        int32_t index = 0;
+        ASSERT_TRUE(TLabelDatabase(other).DeleteRecord(index));
+        TLabelDatabase(other).SaveDbLayout();
+    }
+    void Append()
+    {
+        TLabelDatabase(other).LoadDbLayout();
+        other.RecordBuffer.fill(0);
+        ASSERT_TRUE(TLabelDatabase(other).AppendRecord());
+        TLabelDatabase(other).SaveDbLayout();
+    }
+    // As the command line's import leaves them: both files replaced, other fields.
+    void Import()
+    {
+        const std::vector<FieldSpec> imported = {{20, "Code"}, {30, "Company"}, {10, "Zip"}};
+        const Bytes records = RecordFileBytes(imported, {{"C1", "Acme", "8000"}, {"C2", "Bolt", "3000"}});
+        ASSERT_TRUE(WriteFileAtomically(f.RecordName(), records));
+        ASSERT_TRUE(WriteFileAtomically(f.LbgName(), LbgBytes({.fields = imported, .recordCount = 2,
+                                                                .fileBytes = int32_t(records.size())})));
+    }
+
+    fixtures::StrictScriptedUi otherUi;
+    TProgramState other{otherUi};
+};
+
+TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndTheFormReadsAgain)
+{
+    const std::string changed = "LABELS.LDB was changed by another program since it was read";
+    const std::string after = " The database is shown as it now is.";
+    const struct Case {
+        const char* name;
+        void (RecordFormBesideAnother::*other)();
+        int command;
+        std::string message;
+        int32_t current;                   // the record shown afterwards
+        std::vector<std::string> texts;    // in its boxes
+        bool rebuilt;
+        bool onNewRecordForm = false;  // typing a record to add rather than editing record 5
+    } cases[] = {
+        {"delete, then update record 5", &RecordFormBesideAnother::DeleteFirst, kDbUpdate,
+         changed + ": it holds 4 records, not the 5 counted then. Record #5 was not updated." + after, 3,
+         {"Name5", "City5"}, false},
+        {"delete, then delete record 5", &RecordFormBesideAnother::DeleteFirst, kDbDelete,
+         changed + ": it holds 4 records, not the 5 counted then. Record #5 was not deleted." + after, 3,
+         {"Name5", "City5"}, false},
+        {"append, then add", &RecordFormBesideAnother::Append, kDbAdd,
+         changed + ": it holds 6 records, not the 5 counted then. The record was not added." + after, 5,
+         {"", ""}, false, true},
+        {"import, then update record 5", &RecordFormBesideAnother::Import, kDbUpdate,
+         changed + ": its fields are not the ones the form shows. Record #5 was not updated." + after, 1,
+         {"C2", "Bolt"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(f.LbgName(), LbgBytes({.fields = fields}));
+        WriteBytes(f.RecordName(), RecordFileBytes(fields, Rows(5)));
+        f.state.Document.CurrentRecord = 0;
+        form.Build();
+        form.Command(kDbEndRecord);
+        if (c.onNewRecordForm) form.Enter(1);  // record 5 saved, then a form numbered 6
+        form.SetBoxText(0, "Typed");
+        f.ui.messages.clear();
+        f.observer.calls.clear();
+        f.observer.changes = 0;
+
+        (this->*c.other)();
+        const auto left = ReadBytes(f.RecordName());
+        form.Command(c.command);  // no question: Delete asks only about the record shown
+
+        ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.ui.messages[0].caption, "Database");
+        EXPECT_EQ(ReadBytes(f.RecordName()), left) << "nothing written";
+        EXPECT_EQ(Current(), c.current);
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_FALSE(form.Edited());
+        EXPECT_EQ(f.observer.changes & (kChangedRecords | kChangedFields), kChangedRecords | kChangedFields);
+        EXPECT_EQ(f.observer.Count("rebuild database window"), c.rebuilt ? 1 : 0);
+        if (c.rebuilt) {
+            ASSERT_EQ(form.Boxes().size(), 2u);
+            EXPECT_EQ(form.Boxes()[0].MaxBytes, 19u) << "the box takes the imported field's length";
+        }
+
+        // Read again, the form writes as usual.
+        form.SetBoxText(1, "Again");
+        f.ui.messages.clear();
+        form.Command(kDbUpdate);
+        EXPECT_TRUE(f.ui.messages.empty());
+        EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(c.current + 1) + "  updated.");
+    }
+}
+
+// Another command of this program read the changed database (Goto reads the counts afresh)
+// while the form still shows the record it read before: the form is still behind.
+TEST_F(RecordFormBesideAnother, TheFormIsBehindAfterAnotherCommandReadTheCounts)
+{
+    form.Command(kDbEndRecord);
+    form.SetBoxText(0, "Typed");
+    DeleteFirst();
+    TLabelDatabase(f.state).LoadDbLayout();
+    form.Command(kDbUpdate);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(FileRows().at(3), (std::vector<std::string>{"Name5", "City5", "N5"}));
+    EXPECT_EQ(FileRows().size(), 4u);
+}
+
+// Two writes in one tick of the clock leave the times as they were; the record itself tells.
+TEST_F(RecordFormBesideAnother, TheRecordWrittenMeanwhileIsNotWrittenOver)
+{
+    form.Command(kDbEndRecord);
+    form.SetBoxText(0, "Typed");
+    int32_t index = 4;
+    TLabelDatabase(other).LoadDbLayout();
+    TLabelDatabase(other).ReadRecord(index, 0);
+    other.RecordBuffer[4] = 'X';
+    ASSERT_TRUE(TLabelDatabase(other).UpdateRecord(4));
+    form.Command(kDbUpdate);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(FileRows().at(4).at(0), "Xame5");
+    EXPECT_EQ(Texts().at(0), "Xame5");
+}
+
+// The document took up other files (a new layout, whose database window was not built
+// anew): the record shown belongs to the old ones and is not written into the new.
+TEST_F(RecordFormBesideAnother, AFormReadFromOtherFilesWritesNothing)
+{
+    form.Command(kDbEndRecord);
+    form.SetBoxText(0, "Typed");
+    TLabelDocument& d = f.state.Document;
+    d.WorkFieldLayoutName = f.dir / "OTHER.LBG";
+    d.WorkRecordName = f.dir / "OTHER.LDB";
+    WriteBytes(d.WorkFieldLayoutName, LbgBytes({.fields = fields}));
+    WriteBytes(d.WorkRecordName, RecordFileBytes(fields, Rows(5)));
+    const auto before = ReadBytes(d.WorkRecordName);
+    form.Command(kDbUpdate);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"OTHER.LDB is not the database the form was read from. "
+                                                     "Record #5 was not updated. The database is shown as it now is."});
+    EXPECT_EQ(ReadBytes(d.WorkRecordName), before);
+    EXPECT_EQ(Texts().at(0), "Name5");
+}
+
+// What a watcher of the files calls: the form follows a change and is quiet without one.
+TEST_F(RecordFormBesideAnother, RereadIfChangedFollowsTheFiles)
+{
+    EXPECT_FALSE(form.RereadIfChanged());
+    Append();
+    EXPECT_TRUE(form.RereadIfChanged());
+    EXPECT_EQ(f.state.Document.DbLayout.RecordCount, 6);
+    EXPECT_FALSE(form.RereadIfChanged());
+    form.Command(kDbEndRecord);
+    EXPECT_EQ(Current(), 5);
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
