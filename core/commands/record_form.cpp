@@ -306,14 +306,15 @@ void TRecordForm::Reread()
     TLabelDatabase(state_).LoadDbLayout();
     edited_ = false;
     d.CurrentRecord = std::clamp(d.CurrentRecord, 0, std::max(d.DbLayout.RecordCount - 1, 0));
-    state_.NoteChange(kChangedRecords | kChangedFields);
     if (!SameFields(held, d.DbLayout) || !SameFields(read_, d.DbLayout)) {
-        // The window builds its boxes anew; a form without one builds them itself.
+        // The window builds its boxes anew from the new fields; a form without one builds
+        // them itself.
         const unsigned builds = builds_;
-        state_.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
+        state_.NoteChange(kChangedRecords | kChangedFields);
         if (builds_ == builds) Build();
         return;
     }
+    state_.NoteChange(kChangedRecords);
     RefreshHasRecords();
     ShowRecord(0);
 }

@@ -189,7 +189,8 @@ TEST_F(LayoutSavedByAnother, SavingOverTheOtherProgramsChangesAsksFirst)
             EXPECT_EQ(ui.messages[0].caption, "Tabulon");
         }
         EXPECT_EQ(ReadBytes(path), c.overwritten ? Saved(mine) : before);
-        EXPECT_EQ(mine.Document.Modified, 1) << "an unsaved layout stays modified";
+        // Saved is not modified; a layout not saved stays modified.
+        EXPECT_EQ(mine.Document.Modified, c.overwritten ? 0 : 1);
     }
 }
 

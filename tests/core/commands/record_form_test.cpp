@@ -268,18 +268,18 @@ TEST_F(RecordForm, OwnSortGotoAndFindRefuseNoWrite)
     SortDatabase(f.state);
     EXPECT_EQ(Texts().at(0), "Name5");
     form.SetBoxText(1, "Sorted");
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
 
     f.ui.gotoTexts.push_back("3");
     GotoRecord(f.state);
     form.SetBoxText(1, "Gone to");
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
 
     // A Find that is cancelled reads the counts and shows nothing new.
     f.ui.locates.push_back(std::nullopt);
     LocateRecords(f.state);
     form.SetBoxText(0, "Found");
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
 
     EXPECT_TRUE(f.ui.messages.empty());
     const auto rows = FileRows();
@@ -340,16 +340,16 @@ TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndThe
         bool rebuilt;
         bool onNewRecordForm = false;  // typing a record to add rather than editing record 5
     } cases[] = {
-        {"delete, then update record 5", &RecordFormBesideAnother::DeleteFirst, kDbUpdate,
+        {"delete, then update record 5", &RecordFormBesideAnother::DeleteFirst, cmUpdateRecord,
          changed + ": it holds 4 records, not the 5 counted then. Record #5 was not updated." + after, 3,
          {"Name5", "City5"}, false},
-        {"delete, then delete record 5", &RecordFormBesideAnother::DeleteFirst, kDbDelete,
+        {"delete, then delete record 5", &RecordFormBesideAnother::DeleteFirst, cmDeleteRecord,
          changed + ": it holds 4 records, not the 5 counted then. Record #5 was not deleted." + after, 3,
          {"Name5", "City5"}, false},
-        {"append, then add", &RecordFormBesideAnother::Append, kDbAdd,
+        {"append, then add", &RecordFormBesideAnother::Append, cmAddRecord,
          changed + ": it holds 6 records, not the 5 counted then. The record was not added." + after, 5,
          {"", ""}, false, true},
-        {"import, then update record 5", &RecordFormBesideAnother::Import, kDbUpdate,
+        {"import, then update record 5", &RecordFormBesideAnother::Import, cmUpdateRecord,
          changed + ": its fields are not the ones the form shows. Record #5 was not updated." + after, 1,
          {"C2", "Bolt"}, true},
     };
@@ -359,7 +359,7 @@ TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndThe
         WriteBytes(f.RecordName(), RecordFileBytes(fields, Rows(5)));
         f.state.Document.CurrentRecord = 0;
         form.Build();
-        form.Command(kDbEndRecord);
+        form.Command(cmEndOfRecord);
         if (c.onNewRecordForm) form.Enter(1);  // record 5 saved, then a form numbered 6
         form.SetBoxText(0, "Typed");
         f.ui.messages.clear();
@@ -376,8 +376,9 @@ TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndThe
         EXPECT_EQ(Current(), c.current);
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_FALSE(form.Edited());
-        EXPECT_EQ(f.observer.changes & (kChangedRecords | kChangedFields), kChangedRecords | kChangedFields);
-        EXPECT_EQ(f.observer.Count("rebuild database window"), c.rebuilt ? 1 : 0);
+        // The records changed, and the fields only where the boxes are made anew.
+        EXPECT_TRUE(f.observer.changes & kChangedRecords);
+        EXPECT_EQ((f.observer.changes & kChangedFields) != 0, c.rebuilt);
         if (c.rebuilt) {
             ASSERT_EQ(form.Boxes().size(), 2u);
             EXPECT_EQ(form.Boxes()[0].MaxBytes, 19u) << "the box takes the imported field's length";
@@ -386,7 +387,7 @@ TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndThe
         // Read again, the form writes as usual.
         form.SetBoxText(1, "Again");
         f.ui.messages.clear();
-        form.Command(kDbUpdate);
+        form.Command(cmUpdateRecord);
         EXPECT_TRUE(f.ui.messages.empty());
         EXPECT_EQ(f.state.StatusBuffer, "Database record  #" + std::to_string(c.current + 1) + "  updated.");
     }
@@ -396,11 +397,11 @@ TEST_F(RecordFormBesideAnother, AWriteOverTheOtherProgramsChangesIsRefusedAndThe
 // while the form still shows the record it read before: the form is still behind.
 TEST_F(RecordFormBesideAnother, TheFormIsBehindAfterAnotherCommandReadTheCounts)
 {
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.SetBoxText(0, "Typed");
     DeleteFirst();
     TLabelDatabase(f.state).LoadDbLayout();
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(FileRows().at(3), (std::vector<std::string>{"Name5", "City5", "N5"}));
     EXPECT_EQ(FileRows().size(), 4u);
@@ -409,14 +410,14 @@ TEST_F(RecordFormBesideAnother, TheFormIsBehindAfterAnotherCommandReadTheCounts)
 // Two writes in one tick of the clock leave the times as they were; the record itself tells.
 TEST_F(RecordFormBesideAnother, TheRecordWrittenMeanwhileIsNotWrittenOver)
 {
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.SetBoxText(0, "Typed");
     int32_t index = 4;
     TLabelDatabase(other).LoadDbLayout();
     TLabelDatabase(other).ReadRecord(index, 0);
     other.RecordBuffer[4] = 'X';
     ASSERT_TRUE(TLabelDatabase(other).UpdateRecord(4));
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(FileRows().at(4).at(0), "Xame5");
     EXPECT_EQ(Texts().at(0), "Xame5");
@@ -426,7 +427,7 @@ TEST_F(RecordFormBesideAnother, TheRecordWrittenMeanwhileIsNotWrittenOver)
 // anew): the record shown belongs to the old ones and is not written into the new.
 TEST_F(RecordFormBesideAnother, AFormReadFromOtherFilesWritesNothing)
 {
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     form.SetBoxText(0, "Typed");
     TLabelDocument& d = f.state.Document;
     d.WorkFieldLayoutName = f.dir / "OTHER.LBG";
@@ -434,7 +435,7 @@ TEST_F(RecordFormBesideAnother, AFormReadFromOtherFilesWritesNothing)
     WriteBytes(d.WorkFieldLayoutName, LbgBytes({.fields = fields}));
     WriteBytes(d.WorkRecordName, RecordFileBytes(fields, Rows(5)));
     const auto before = ReadBytes(d.WorkRecordName);
-    form.Command(kDbUpdate);
+    form.Command(cmUpdateRecord);
     EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"OTHER.LDB is not the database the form was read from. "
                                                      "Record #5 was not updated. The database is shown as it now is."});
     EXPECT_EQ(ReadBytes(d.WorkRecordName), before);
@@ -449,7 +450,7 @@ TEST_F(RecordFormBesideAnother, RereadIfChangedFollowsTheFiles)
     EXPECT_TRUE(form.RereadIfChanged());
     EXPECT_EQ(f.state.Document.DbLayout.RecordCount, 6);
     EXPECT_FALSE(form.RereadIfChanged());
-    form.Command(kDbEndRecord);
+    form.Command(cmEndOfRecord);
     EXPECT_EQ(Current(), 5);
     EXPECT_TRUE(f.ui.messages.empty());
 }

@@ -12,7 +12,7 @@
 #include "core/commands/record_form.h"
 #include "core/commands/record_store.h"
 #include "core/model/view_mapping.h"
-#include "core/shell/commands.h"
+#include "core/ui/commands.h"
 #include "support/database_test_files.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 
