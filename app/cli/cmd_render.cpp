@@ -9,7 +9,6 @@
 #include <string>
 
 #include <QImage>
-#include <QSaveFile>
 
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
@@ -30,17 +29,13 @@ constexpr double kMaxSide = 32767;
 // not, rather than exhausting the memory.
 constexpr double kMaxPixels = 150e6;
 
-// Writes the PNG under a temporary name beside path and renames it when it is complete, so
-// an old picture is replaced whole or not at all. The image carries its resolution.
-int SavePng(const QImage& image, const std::string& path)
+// An old picture is replaced whole or not at all.
+int SavePng(const QImage& image, const std::string& path, double dpi)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), reason.c_str());
-        return 1;
-    }
-    return 0;
+    const std::string failure = WritePng(image, path, dpi);
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "tabulon: %s\n", failure.c_str());
+    return 1;
 }
 
 } // namespace
@@ -93,7 +88,7 @@ int RunRender(const Args& args)
         std::fprintf(stderr, "tabulon: no memory for a %d x %d picture\n", size.Width, size.Height);
         return 1;
     }
-    return SavePng(written, options->output);
+    return SavePng(written, options->output, options->dpi);
 }
 
 } // namespace tabulon::cli
