@@ -36,6 +36,12 @@ public:
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
     bool Mounted() const { return mounted_; }
+    // Makes the disk read-only from now on; false when it cannot be.
+    bool MakeReadOnly() const
+    {
+        return mounted_ && ::mount("tmpfs", dir_.Path().c_str(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
     // Why it could not be mounted.
     const std::string& Why() const { return why_; }
     std::string File(const std::string& name) const { return dir_.File(name); }
