@@ -9,7 +9,9 @@
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
+#include "core/base/system_reason.h"
 #include "qt/print/cups_queue.h"
+#include "qt/print/spool_file_check.h"
 
 namespace tabulon {
 
@@ -97,7 +99,24 @@ bool SystemPrinter::Deliver()
     std::filesystem::rename(QFile::encodeName(spool).toStdString(), QFile::encodeName(output_).toStdString(), ec);
     if (!ec) spool_->setAutoRemove(false);
     EndSpool();
-    if (ec) return Fail("\"" + output_.toStdString() + "\" could not be written: " + ec.message() + ".");
+    if (ec) return Fail(CannotWrite(ec.message()));
+    return true;
+}
+
+std::string SystemPrinter::CannotWrite(const std::string& reason) const
+{
+    // The user's own file when the pages go to one, else the spool file in the temporary
+    // directory, which is what the disk refused.
+    const QString file = output_.isEmpty() && spool_ ? spool_->fileName() : output_;
+    return WithReason(file.toStdString() + ": the file cannot be written.", reason);
+}
+
+bool SystemPrinter::SpoolFailed(std::string& why) const
+{
+    if (!spool_) return false;
+    const std::string reason = WhyFileCannotGrow(spool_->fileName());
+    if (reason.empty()) return false;
+    why = CannotWrite(reason);
     return true;
 }
 
@@ -128,7 +147,9 @@ Surface* SystemPrinter::BeginPage()
     if (!painter_) return nullptr;
     // Beginning the painter started the first page.
     if (!firstPage_ && !printer_.newPage()) {
-        Fail("the printer \"" + printer_.printerName().toStdString() + "\" refused a page.");
+        // A page is refused when the engine's file could not be written; the disk says why.
+        std::string why;
+        Fail(SpoolFailed(why) ? why : "the printer \"" + printer_.printerName().toStdString() + "\" refused a page.");
         return nullptr;
     }
     firstPage_ = false;
@@ -150,8 +171,18 @@ bool SystemPrinter::EndJob()
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended || printer_.printerState() == QPrinter::Error) {
+        std::string why;
+        if (!SpoolFailed(why)) why = "the printer \"" + printer_.printerName().toStdString() + "\" failed.";
         EndSpool();
-        return Fail("the printer \"" + printer_.printerName().toStdString() + "\" failed.");
+        return Fail(why);
+    }
+    // The engine says nothing of a last flush that did not fit: a job whose file has no end
+    // is no job printed.
+    if (!PdfFileIsComplete(spool_->fileName())) {
+        std::string why;
+        if (!SpoolFailed(why)) why = CannotWrite({});
+        EndSpool();
+        return Fail(why);
     }
     return Deliver();
 }

@@ -51,6 +51,10 @@ private:
     void EndSpool();
     // The finished spool file to where the printer sends its pages.
     bool Deliver();
+    // "<file>: the file cannot be written (<reason>)." for the file the pages went to.
+    std::string CannotWrite(const std::string& reason) const;
+    // Whether the disk refuses the spool file more bytes; why then goes to why.
+    bool SpoolFailed(std::string& why) const;
 
     QPrinter& printer_;
     std::unique_ptr<QTemporaryFile> spool_;
