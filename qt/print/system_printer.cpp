@@ -59,7 +59,7 @@ bool SystemPrinter::Fail(const std::string& why)
     return false;
 }
 
-bool SystemPrinter::StartSpool()
+bool SystemPrinter::StartSpool(std::string& reason)
 {
     output_ = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
     // Beside the file it replaces, so that the rename is atomic; a queue's in the temporary
@@ -69,6 +69,7 @@ bool SystemPrinter::StartSpool()
                                 : output_ + QStringLiteral(".XXXXXX");
     spool_ = std::make_unique<QTemporaryFile>(pattern);
     if (!spool_->open()) {
+        reason = spool_->errorString().toStdString();
         spool_.reset();
         return false;
     }
@@ -128,8 +129,12 @@ bool SystemPrinter::BeginJob(std::string_view documentName)
     printer_.setCreator(QStringLiteral("Tabulon"));
     printer_.setCopyCount(1);
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    if ((toFile && printer_.outputFileName().isEmpty()) || !StartSpool()) {
-        return Fail("the printer \"" + printer_.printerName().toStdString() + "\" cannot print.");
+    const std::string cannotPrint = "the printer \"" + printer_.printerName().toStdString() + "\" cannot print.";
+    if (toFile && printer_.outputFileName().isEmpty()) return Fail(cannotPrint);
+    std::string reason;
+    if (!StartSpool(reason)) {
+        // The file the pages were to go to, or the queue's spool file, cannot be made.
+        return Fail(toFile ? CannotWrite(reason) : WithReason(cannotPrint, reason));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {

@@ -45,8 +45,9 @@ public:
 
 private:
     bool Fail(const std::string& why);
-    // Points the printer at a new spool file; false when none could be made.
-    bool StartSpool();
+    // Points the printer at a new spool file; false, with the system's reason, when none
+    // could be made.
+    bool StartSpool(std::string& reason);
     // Gives the printer its own output back and lets the spool file go.
     void EndSpool();
     // The finished spool file to where the printer sends its pages.

@@ -113,7 +113,8 @@ TEST(SystemPrinterToFile, AFileThatCannotBeWrittenFailsTheJob)
     printer.setOutputFileName(QStringLiteral("/nonexistent-directory/labels.pdf"));
     SystemPrinter device(printer);
     EXPECT_FALSE(device.BeginJob("Tabulon"));
-    EXPECT_FALSE(device.ErrorText().empty());
+    EXPECT_EQ(device.ErrorText(), std::string("/nonexistent-directory/labels.pdf: the file cannot be written (") +
+                                      std::strerror(ENOENT) + ").");
 }
 
 TEST(QueueOptions, ThePagesTheDialogChoseAreNotChosenAgainByTheServer)
