@@ -1,5 +1,6 @@
 #include "qt/print/system_printer.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <QDir>
@@ -68,8 +69,11 @@ bool SystemPrinter::StartSpool(std::string& reason)
                                 ? QDir::tempPath() + QStringLiteral("/tabulon-job-XXXXXX.pdf")
                                 : output_ + QStringLiteral(".XXXXXX");
     spool_ = std::make_unique<QTemporaryFile>(pattern);
+    errno = 0;
     if (!spool_->open()) {
-        reason = spool_->errorString().toStdString();
+        // The system's words in the user's language, as the other messages give them; Qt's
+        // own are English.
+        reason = errno != 0 ? SystemReason(errno) : spool_->errorString().toStdString();
         spool_.reset();
         return false;
     }
