@@ -44,7 +44,7 @@ DESKTOP_LAYERS = [
 ]
 # The Qt layer's folders, bottom up; plugins/ are the loadable modules behind modules/.
 QT_LAYERS = [
-    ["modules", "text"],
+    ["files", "modules", "text"],
     ["surface", "datafile"],
     ["picture", "stock"],
     ["print"],

@@ -10,6 +10,7 @@
 #include "app/cli/cli.h"
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
+#include "core/base/system_reason.h"
 #include "core/database/read_only_database.h"
 #include "core/database/text_export.h"
 #include "core/model/layout_settings.h"
@@ -84,7 +85,8 @@ int RunExport(const Args& args)
     }
     if (layout.FieldCount == 0) return Refused("Needs to open a database first");
 
-    switch (ExportToText(DiskFileSystem(), names.Record, *out, layout)) {
+    std::string writeError;
+    switch (ExportToText(DiskFileSystem(), names.Record, *out, layout, nullptr, &writeError)) {
     case TextExportResult::Written:
         return 0;
     case TextExportResult::CannotReadRecords:
@@ -95,7 +97,7 @@ int RunExport(const Args& args)
     case TextExportResult::Stopped:  // nothing here stops it
         break;
     }
-    return Refused(*out + ": the file cannot be written.");
+    return Refused(WithReason(*out + ": the file cannot be written.", writeError));
 }
 
 } // namespace tabulon::cli

@@ -16,6 +16,7 @@
 #include "app/cli/page_job.h"
 #include "app/cli/picture_colours.h"
 #include "core/base/file_system.h"
+#include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
 #include "core/print/layout_picture.h"
 #include "core/print/page_count.h"
@@ -55,9 +56,9 @@ int WritePage(FileSystem& files, const TPictureSize& size, double dpi, PictureCo
     std::string work;
     errno = 0;
     const auto out = files.CreateBeside(path, work);
+    const std::string cannot = path + ": the file cannot be written.";
     if (!out) {
-        const std::string why = errno != 0 ? std::strerror(errno) : "the file cannot be written";
-        std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "tabulon: %s\n", WithReason(cannot, errno != 0 ? std::strerror(errno) : "").c_str());
         return 1;
     }
     PngRowWriter png(*out, size.Width, size.Height, PngPixelsOf(colours), int(std::lround(dpi / 0.0254)));
@@ -74,8 +75,7 @@ int WritePage(FileSystem& files, const TPictureSize& size, double dpi, PictureCo
     if (!written) files.Remove(work);
     // Nothing refused a row: the page could not be painted.
     if (!drawn && why.empty()) return NoMemory(size);
-    if (why.empty()) why = "the file cannot be written";
-    std::fprintf(stderr, "tabulon: %s: %s\n", path.c_str(), why.c_str());
+    std::fprintf(stderr, "tabulon: %s\n", WithReason(cannot, why).c_str());
     return 1;
 }
 

@@ -72,8 +72,11 @@ int ImportTemplates(const std::vector<std::string>& files, const std::optional<s
         if (!text.empty() && text.back() != '\n') text += "\r\n";
         for (const auto& s : converted.Stocks) text += FormatStockLine(s);
         const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        if (!WriteFileAtomically(target, bytes)) {
-            std::fprintf(stderr, "tabulon: %s cannot be written; nothing imported\n", target.c_str());
+        std::string reason;
+        if (!WriteFileAtomically(target, bytes, DiskFileSystem(), &reason)) {
+            const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
+            std::fprintf(stderr, "tabulon: %s cannot be written%s; nothing imported\n", target.c_str(),
+                         why.c_str());
             return 1;
         }
     }

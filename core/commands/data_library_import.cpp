@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
+#include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
 #include "core/database/datafile/cell_to_text.h"
 #include "core/database/datafile/data_file_formats.h"
@@ -187,8 +189,13 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     if (measured.RecordLength > kLastFieldOffset) return false;
 
     std::string work;
+    errno = 0;
     auto writer = state.Files->CreateBeside(recordName, work);
-    if (!writer) return false;
+    if (!writer) {
+        // A disk that takes no file is no fault of the data file's.
+        if (writeError) *writeError = SystemReason(errno);
+        return false;
+    }
     ChunkedFileWriter out(*writer);
     bool ok = WriteRecords(file, measured, out, writing);
     ok = out.Close() && ok;
@@ -196,7 +203,9 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     // Closing lets go of the loaded sheet, and its count with it.
     const size_t replaced = file.Reader().DFileReplacedCharacters();
     ok = ok && file.Reader().DFileClose() != 0;
+    errno = 0;
     if (!ok || !state.Files->Replace(work, recordName)) {
+        if (ok && writeError) *writeError = SystemReason(errno);
         state.Files->Remove(work);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
+#include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
@@ -198,7 +199,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     }
     if (!imported) {
         // A full disk is no fault of the data file's columns.
-        if (!writeError.empty()) ui.MessageBox(names.Record + ": " + writeError, path);
+        if (!writeError.empty()) {
+            ui.MessageBox(WithReason(names.Record + ": the file cannot be written.", writeError), path);
+        }
         else ui.MessageBox(kImportFailedText, path);
         return result;
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base/system_reason.h"
 #include "core/database/field_layout_file.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_file.h"
@@ -54,9 +55,11 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
         });
     }
 
-    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files);
+    std::string reason;
+    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files, &reason);
     if (!saved) {
-        state.Ui.MessageBox(names.FieldLayout + ": the file cannot be written.", names.FieldLayout);
+        state.Ui.MessageBox(WithReason(names.FieldLayout + ": the file cannot be written.", reason),
+                            names.FieldLayout);
     }
     AddFileNameObject(d, okFieldLayoutName, names.FieldLayout);
     AddFileNameObject(d, okRecordFileName, names.Record);

@@ -1,10 +1,12 @@
 #include "core/commands/layout_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "core/base/byte_writer.h"
 #include "core/base/file_identity.h"
+#include "core/base/system_reason.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -98,27 +100,39 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     const std::string target = FileToReplace(path);
     if (!MaySaveOver(state, path, target)) return false;
     std::string temp;
-    auto cannotWrite = [&] { state.Ui.MessageBox(path + ": the file cannot be written.", path); };
+    // Each message says why, in the system's words, when the system gave any.
+    auto cannotWrite = [&](const std::string& reason) {
+        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
+    };
 
+    errno = 0;
     auto writer = state.Files->CreateBeside(target, temp);
     if (!writer) {
-        cannotWrite();
+        cannotWrite(SystemReason(errno));
         return false;
     }
     size_t pos = 0;
     for (const auto& s : sections) {
         if (!writer->Write(bytes.data() + pos, s.end - pos)) {
+            const std::string reason = writer->ErrorText();
             writer->Close();
             state.Files->Remove(temp);
-            if (s.shortWriteMessage) state.Ui.MessageBox(s.shortWriteMessage, "SaveAs");
-            else cannotWrite();
+            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(s.shortWriteMessage, reason), "SaveAs");
+            else cannotWrite(reason);
             return false;
         }
         pos = s.end;
     }
-    if (!writer->Close() || !state.Files->Replace(temp, target)) {
+    if (!writer->Close()) {
         state.Files->Remove(temp);
-        cannotWrite();
+        cannotWrite(writer->ErrorText());
+        return false;
+    }
+    errno = 0;
+    if (!state.Files->Replace(temp, target)) {
+        const std::string reason = SystemReason(errno);
+        state.Files->Remove(temp);
+        cannotWrite(reason);
         return false;
     }
     d.FileName = path;

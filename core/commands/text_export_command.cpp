@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/same_file.h"
+#include "core/base/system_reason.h"
 #include "core/database/text_export.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
@@ -74,7 +75,7 @@ bool ExportDatabase(TProgramState& state)
     case TextExportResult::CannotWrite:
         break;
     }
-    ui.MessageBox(*path + (writeError.empty() ? ": the file cannot be written." : ": " + writeError), *path);
+    ui.MessageBox(WithReason(*path + ": the file cannot be written.", writeError), *path);
     return false;
 }
 

@@ -1,9 +1,11 @@
 #include "core/database/atomic_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "core/base/file_system.h"
+#include "core/base/system_reason.h"
 
 namespace tabulon {
 
@@ -11,18 +13,27 @@ namespace fs = std::filesystem;
 
 // Through the disk's file system, so the record files are replaced the way layouts are:
 // the old file's permissions kept, a file the user may not write left alone.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk)
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk,
+                         std::string* reason)
 {
     std::string work;
+    errno = 0;
     auto writer = disk.CreateBeside(path, work);
-    if (!writer) return false;
+    if (!writer) {
+        if (reason) *reason = SystemReason(errno);
+        return false;
+    }
     bool ok = writer->Write(bytes.data(), bytes.size());
     ok = writer->Close() && ok;
     if (!ok) {
+        if (reason) *reason = writer->ErrorText();
         disk.Remove(work);
         return false;
     }
-    return ReplaceFileWith(work, path, disk);
+    errno = 0;
+    if (ReplaceFileWith(work, path, disk)) return true;
+    if (reason) *reason = SystemReason(errno);
+    return false;
 }
 
 bool ReplaceFileWith(const std::string& work, const std::string& target, FileSystem& disk)

@@ -11,8 +11,9 @@
 
 namespace tabulon {
 
+// On failure, reason (when given) gets the system's words for it, or stays empty.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                         FileSystem& files = DiskFileSystem());
+                         FileSystem& files = DiskFileSystem(), std::string* reason = nullptr);
 
 // Renames work over target in one step; on failure the work file is removed and target is
 // left as it was.

@@ -93,11 +93,12 @@ bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const st
     return true;
 }
 
-bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout, FileSystem& files)
+bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout, FileSystem& files,
+                  std::string* reason)
 {
     layout.LayoutSize = TDbLayout::kSize;
     const auto bytes = WriteDbLayoutBytes(layout);
-    return WriteFileAtomically(fieldLayoutName, bytes, files);
+    return WriteFileAtomically(fieldLayoutName, bytes, files, reason);
 }
 
 } // namespace tabulon

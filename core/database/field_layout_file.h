@@ -35,8 +35,9 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files = DiskFileSystem());
 
-// Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step.
+// Sets LayoutSize to 604 and replaces the file with the layout's bytes in one step. On
+// failure, reason (when given) gets the system's words for it.
 bool SaveDbLayout(const std::string& fieldLayoutName, TDbLayout& layout,
-                  FileSystem& files = DiskFileSystem());
+                  FileSystem& files = DiskFileSystem(), std::string* reason = nullptr);
 
 } // namespace tabulon

@@ -1,6 +1,7 @@
 #include "core/database/sort_database_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -8,6 +9,7 @@
 
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
+#include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
 #include "core/base/user_messages.h"
@@ -82,6 +84,10 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
     std::string work;
     const auto in = files.OpenForReading(recordName);
     if (!in) return outcome;
+    // The system's words for what failed, added to the line that reports it.
+    std::string reason;
+    TSortOptions sortOptions = options;
+    sortOptions.ScratchError = &reason;
 
     const size_t length = layout.RecordLength;
     bool readFailed = false;
@@ -115,9 +121,11 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 
     const auto output = [&](TSortEngine& engine) {
         if (readFailed) return;
+        errno = 0;
         writer = files.CreateBeside(recordName, work);
         if (!writer) {
             createFailed = true;
+            reason = SystemReason(errno);
             return;
         }
         out.emplace(*writer);
@@ -131,6 +139,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
             PokeU32(record.data(), ++number);
             if (!out->Write(record.data(), length)) {
                 writeFailed = true;
+                reason = writer->ErrorText();
                 return;
             }
         }
@@ -138,23 +147,30 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
 
     outcome.Result = RunExternalSort(length, input, RecordLess(KeySpans(layout, keys, length),
                                                                keys.Ascending),
-                                     output, options);
+                                     output, sortOptions);
     const bool workMade = writer != nullptr;
-    if (workMade && !out->Close()) writeFailed = true;
+    if (workMade && !out->Close() && !writeFailed) {
+        writeFailed = true;
+        reason = writer->ErrorText();
+    }
 
     if (outcome.Result != SortResult::Sorted) {
-        ui.ConsoleLine(SortResultText(outcome.Result));
+        ui.ConsoleLine(WithReason(SortResultText(outcome.Result), reason));
     } else if (readFailed) {
         ui.ConsoleLine(SortResultText(SortResult::ReadError));
     } else if (createFailed) {
-        ui.ConsoleLine(SortResultText(SortResult::CreateError));
+        ui.ConsoleLine(WithReason(SortResultText(SortResult::CreateError), reason));
     } else if (writeFailed) {
-        ui.ConsoleLine(SortResultText(SortResult::WriteError));
+        ui.ConsoleLine(WithReason(SortResultText(SortResult::WriteError), reason));
     }
 
     if (workMade) {
         if (outcome.Result == SortResult::Sorted && !writeFailed) {
+            errno = 0;
             outcome.Replaced = ReplaceFileWith(work, recordName, files);
+            if (!outcome.Replaced) {
+                ui.ConsoleLine(WithReason(recordName + ": the file cannot be written.", SystemReason(errno)));
+            }
         } else {
             files.Remove(work);
         }

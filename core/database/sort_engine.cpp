@@ -1,8 +1,11 @@
 #include "core/database/sort_engine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
+
+#include "core/base/system_reason.h"
 
 namespace tabulon {
 
@@ -66,6 +69,12 @@ void TSortEngine::Fail(SortResult code)
     if (result_ == SortResult::Sorted) result_ = code;
 }
 
+void TSortEngine::FailScratch(SortResult code)
+{
+    if (result_ == SortResult::Sorted && options_.ScratchError) *options_.ScratchError = SystemReason(errno);
+    Fail(code);
+}
+
 bool TSortEngine::AddBuffer()
 {
     try {
@@ -85,9 +94,10 @@ bool TSortEngine::WriteBuffer(size_t buffer)
 {
     const uint64_t offset = static_cast<uint64_t>(pageTable_[buffer]) *
                             static_cast<uint64_t>(geometry_.PageBlocks) * kBlockBytes;
+    errno = 0;
     if (scratch_->WriteAt(offset, buffers_[buffer].data(), geometry_.PageBytes) !=
         geometry_.PageBytes) {
-        Fail(SortResult::WriteError);
+        FailScratch(SortResult::WriteError);
         return false;
     }
     return true;
@@ -106,9 +116,10 @@ void TSortEngine::SortRelease(const uint8_t* item)
             const size_t last = static_cast<size_t>(geometry_.PageCount - 1);
             if (inputPage_ == geometry_.PageCount) {
                 TSortScratchSpace& space = options_.Scratch ? *options_.Scratch : tempSpace_;
+                errno = 0;
                 scratch_ = space.Create();
                 if (!scratch_) {
-                    Fail(SortResult::CreateError);
+                    FailScratch(SortResult::CreateError);
                     return;
                 }
                 // Reserves the places of the resident pages; they are written for real when
@@ -153,9 +164,10 @@ bool TSortEngine::Fetch(int64_t k, int64_t keepPage1, int64_t keepPage2)
 
     const uint64_t offset = static_cast<uint64_t>(page) *
                             static_cast<uint64_t>(geometry_.PageBlocks) * kBlockBytes;
+    errno = 0;
     if (scratch_->ReadAt(offset, buffers_[victim].data(), geometry_.PageBytes) !=
         geometry_.PageBytes) {
-        Fail(SortResult::ReadError);
+        FailScratch(SortResult::ReadError);
         return false;
     }
     pageTable_[victim] = page;

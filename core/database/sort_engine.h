@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/database/sort_scratch_file.h"
@@ -36,6 +37,9 @@ struct TSortOptions {
     TSortScratchSpace* Scratch = nullptr;
     // Releasing an item when this many are already held ends the sort with TooManyItems.
     int64_t ItemLimit = kDefaultItemLimit;
+    // When given, gets the system's words for a scratch file that could not be created,
+    // written or read ("No space left on device"); empty when the system gave none.
+    std::string* ScratchError = nullptr;
 };
 
 // How a memory budget is cut into pages: the page count, and pages of whole 128-byte blocks
@@ -87,6 +91,8 @@ private:
     TSortEngine(size_t itemLength, const TSortGeometry& geometry, const TSortOptions& options);
 
     void Fail(SortResult code);
+    // Fail for a scratch file operation, with the system's words for it.
+    void FailScratch(SortResult code);
     bool AddBuffer();
     bool WriteBuffer(size_t buffer);
     int64_t PageOf(int64_t k) const { return k / geometry_.ItemsPerPage; }

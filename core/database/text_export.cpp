@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
+#include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
 #include "core/database/record_file.h"
@@ -45,7 +45,7 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     errno = 0;
     auto out = files.CreateBeside(exportName, work);
     if (!out) {
-        if (writeError && errno != 0) *writeError = std::strerror(errno);
+        if (writeError) *writeError = SystemReason(errno);
         return TextExportResult::CannotWrite;
     }
     if (!recordsOpen) {
@@ -77,7 +77,9 @@ TextExportResult ExportToText(FileSystem& files, const std::string& recordName,
     }
     ok = text.Close() && ok;
     if (!ok && writeError) *writeError = out->ErrorText();
+    errno = 0;
     if (!ok || !files.Replace(work, exportName)) {
+        if (ok && writeError) *writeError = SystemReason(errno);
         files.Remove(work);
         return TextExportResult::CannotWrite;
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
+#include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_line_reader.h"
@@ -90,8 +92,13 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
 {
     const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
     std::string work;
+    errno = 0;
     auto out = files.CreateBeside(recordName, work);
-    if (!out) return false;
+    if (!out) {
+        // A disk that takes no file is no fault of the data file's.
+        if (writeError) *writeError = SystemReason(errno);
+        return false;
+    }
 
     bool ok = true;
     TTextLineReader reader(ui, path, 0, delimiter, files);
@@ -119,7 +126,9 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     }
     ok = records.Close() && ok;
     if (!ok && writeError) *writeError = out->ErrorText();
+    errno = 0;
     if (!ok || stopped || !files.Replace(work, recordName)) {
+        if (ok && !stopped && writeError) *writeError = SystemReason(errno);
         files.Remove(work);
         return false;
     }

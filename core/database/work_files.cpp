@@ -1,11 +1,13 @@
 #include "core/database/work_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/system_reason.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -110,11 +112,14 @@ bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& 
     bool ok = true;
     for (const std::string* name : {&fieldLayoutName, &recordName}) {
         const bool isLayout = !layoutName.empty() && SameFile(*name, layoutName);
+        errno = 0;
         auto writer = isLayout ? nullptr : files.Create(*name);
-        if (!writer || !writer->Close()) {
-            ui.MessageBox(*name + ": the file cannot be written.", *name);
-            ok = false;
-        }
+        std::string reason;
+        if (!writer) reason = isLayout ? std::string() : SystemReason(errno);
+        else if (!writer->Close()) reason = writer->ErrorText();
+        else continue;
+        ui.MessageBox(WithReason(*name + ": the file cannot be written.", reason), *name);
+        ok = false;
     }
     return ok;
 }

@@ -49,7 +49,9 @@ PdfConversion PostScriptToPdf(std::span<const uint8_t> postscript, const Ghostsc
         QFile file(input);
         if (!file.open(QIODevice::WriteOnly)) return Failure(kImageCannotCreateFile);
         const auto size = qint64(postscript.size());
-        if (file.write(reinterpret_cast<const char*>(postscript.data()), size) != size) {
+        // The flush too: a small picture is all in QFile's buffer until then, and a cut one
+        // would be blamed on the picture.
+        if (file.write(reinterpret_cast<const char*>(postscript.data()), size) != size || !file.flush()) {
             return Failure(kImageDiskFull);
         }
     }

@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "core/base/system_reason.h"
+
 namespace tabulon {
 
 namespace {
@@ -17,8 +19,8 @@ QPageLayout PageLayoutOf(double widthInches, double heightInches)
 
 } // namespace
 
-PdfPrinter::PdfPrinter(std::string path, double widthInches, double heightInches)
-    : path_(std::move(path)), layout_(PageLayoutOf(widthInches, heightInches))
+PdfPrinter::PdfPrinter(std::string path, double widthInches, double heightInches, FileSystem& files)
+    : path_(std::move(path)), layout_(PageLayoutOf(widthInches, heightInches)), files_(files)
 {
 }
 
@@ -40,16 +42,15 @@ bool PdfPrinter::Fail(const std::string& why)
 
 std::string PdfPrinter::FileError() const
 {
-    const std::string reason = file_ ? file_->errorString().toStdString() : std::string();
-    return path_ + ": the file cannot be written" + (reason.empty() ? "." : " (" + reason + ").");
+    return WithReason(path_ + ": the file cannot be written.", file_ ? file_->ErrorText() : std::string());
 }
 
 bool PdfPrinter::BeginJob(std::string_view documentName)
 {
     AbortJob();
     error_.clear();
-    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
-    if (!file_->open(QIODevice::WriteOnly)) return Fail(FileError());
+    file_ = std::make_unique<ReplacingFileDevice>(path_, files_);
+    if (!file_->Begin()) return Fail(FileError());
 
     // JPEG pictures go into the PDF as their own data.
     passThrough_ = std::make_unique<JpegPassThroughDevice>(*file_);
@@ -85,7 +86,7 @@ bool PdfPrinter::EndPage()
 {
     if (!pageStarted_) return Fail(path_ + ": no page was begun.");
     pageStarted_ = false;
-    if (file_->error() != QFileDevice::NoError) return Fail(FileError());
+    if (file_->Failed()) return Fail(FileError());
     return true;
 }
 
@@ -103,7 +104,7 @@ bool PdfPrinter::EndJob()
     SetJpegPassThrough(writer_.get(), nullptr);
     writer_.reset();
     passThrough_.reset();
-    const bool written = file_->error() == QFileDevice::NoError && file_->commit();
+    const bool written = file_->Commit();
     if (!written) error_ = FileError();
     file_.reset();
     return written;
@@ -117,7 +118,7 @@ void PdfPrinter::AbortJob()
     if (writer_) SetJpegPassThrough(writer_.get(), nullptr);
     writer_.reset();
     passThrough_.reset();
-    if (file_) file_->cancelWriting();
+    if (file_) file_->Cancel();
     file_.reset();
     pageStarted_ = false;
 }

@@ -9,9 +9,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "core/base/file_system.h"
 #include "core/print/printer.h"
+#include "qt/files/replacing_file_device.h"
 #include "qt/picture/jpeg_pass_through.h"
 #include "qt/surface/qt_surface.h"
 
@@ -21,8 +22,9 @@ class PdfPrinter : public Printer {
 public:
     static constexpr int kDpi = 1200;
 
-    // The page is widthInches x heightInches.
-    PdfPrinter(std::string path, double widthInches, double heightInches);
+    // The page is widthInches x heightInches; the file is written through files.
+    PdfPrinter(std::string path, double widthInches, double heightInches,
+               FileSystem& files = DiskFileSystem());
     ~PdfPrinter() override;
 
     PrinterDeviceMetrics Metrics() const override;
@@ -39,7 +41,8 @@ private:
 
     std::string path_;
     QPageLayout layout_;
-    std::unique_ptr<QSaveFile> file_;
+    FileSystem& files_;
+    std::unique_ptr<ReplacingFileDevice> file_;
     std::unique_ptr<JpegPassThroughDevice> passThrough_;  // between the writer and the file
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

@@ -1,5 +1,6 @@
 #include "qt/print/system_printer.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
+#include "core/base/system_reason.h"
 #include "qt/print/cups_queue.h"
+#include "qt/print/spool_file_check.h"
 
 namespace tabulon {
 
@@ -57,7 +60,7 @@ bool SystemPrinter::Fail(const std::string& why)
     return false;
 }
 
-bool SystemPrinter::StartSpool()
+bool SystemPrinter::StartSpool(std::string& reason)
 {
     output_ = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
     // Beside the file it replaces, so that the rename is atomic; a queue's in the temporary
@@ -66,7 +69,11 @@ bool SystemPrinter::StartSpool()
                                 ? QDir::tempPath() + QStringLiteral("/tabulon-job-XXXXXX.pdf")
                                 : output_ + QStringLiteral(".XXXXXX");
     spool_ = std::make_unique<QTemporaryFile>(pattern);
+    errno = 0;
     if (!spool_->open()) {
+        // The system's words in the user's language, as the other messages give them; Qt's
+        // own are English.
+        reason = errno != 0 ? SystemReason(errno) : spool_->errorString().toStdString();
         spool_.reset();
         return false;
     }
@@ -97,7 +104,24 @@ bool SystemPrinter::Deliver()
     std::filesystem::rename(QFile::encodeName(spool).toStdString(), QFile::encodeName(output_).toStdString(), ec);
     if (!ec) spool_->setAutoRemove(false);
     EndSpool();
-    if (ec) return Fail("\"" + output_.toStdString() + "\" could not be written: " + ec.message() + ".");
+    if (ec) return Fail(CannotWrite(ec.message()));
+    return true;
+}
+
+std::string SystemPrinter::CannotWrite(const std::string& reason) const
+{
+    // The user's own file when the pages go to one, else the spool file in the temporary
+    // directory, which is what the disk refused.
+    const QString file = output_.isEmpty() && spool_ ? spool_->fileName() : output_;
+    return WithReason(file.toStdString() + ": the file cannot be written.", reason);
+}
+
+bool SystemPrinter::SpoolFailed(std::string& why) const
+{
+    if (!spool_) return false;
+    const std::string reason = WhyFileCannotGrow(spool_->fileName());
+    if (reason.empty()) return false;
+    why = CannotWrite(reason);
     return true;
 }
 
@@ -109,8 +133,12 @@ bool SystemPrinter::BeginJob(std::string_view documentName)
     printer_.setCreator(QStringLiteral("Tabulon"));
     printer_.setCopyCount(1);
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
-    if ((toFile && printer_.outputFileName().isEmpty()) || !StartSpool()) {
-        return Fail("the printer \"" + printer_.printerName().toStdString() + "\" cannot print.");
+    const std::string cannotPrint = "the printer \"" + printer_.printerName().toStdString() + "\" cannot print.";
+    if (toFile && printer_.outputFileName().isEmpty()) return Fail(cannotPrint);
+    std::string reason;
+    if (!StartSpool(reason)) {
+        // The file the pages were to go to, or the queue's spool file, cannot be made.
+        return Fail(toFile ? CannotWrite(reason) : WithReason(cannotPrint, reason));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
@@ -128,7 +156,9 @@ Surface* SystemPrinter::BeginPage()
     if (!painter_) return nullptr;
     // Beginning the painter started the first page.
     if (!firstPage_ && !printer_.newPage()) {
-        Fail("the printer \"" + printer_.printerName().toStdString() + "\" refused a page.");
+        // A page is refused when the engine's file could not be written; the disk says why.
+        std::string why;
+        Fail(SpoolFailed(why) ? why : "the printer \"" + printer_.printerName().toStdString() + "\" refused a page.");
         return nullptr;
     }
     firstPage_ = false;
@@ -150,8 +180,18 @@ bool SystemPrinter::EndJob()
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended || printer_.printerState() == QPrinter::Error) {
+        std::string why;
+        if (!SpoolFailed(why)) why = "the printer \"" + printer_.printerName().toStdString() + "\" failed.";
         EndSpool();
-        return Fail("the printer \"" + printer_.printerName().toStdString() + "\" failed.");
+        return Fail(why);
+    }
+    // The engine says nothing of a last flush that did not fit: a job whose file has no end
+    // is no job printed.
+    if (!PdfFileIsComplete(spool_->fileName())) {
+        std::string why;
+        if (!SpoolFailed(why)) why = CannotWrite({});
+        EndSpool();
+        return Fail(why);
     }
     return Deliver();
 }

@@ -45,12 +45,17 @@ public:
 
 private:
     bool Fail(const std::string& why);
-    // Points the printer at a new spool file; false when none could be made.
-    bool StartSpool();
+    // Points the printer at a new spool file; false, with the system's reason, when none
+    // could be made.
+    bool StartSpool(std::string& reason);
     // Gives the printer its own output back and lets the spool file go.
     void EndSpool();
     // The finished spool file to where the printer sends its pages.
     bool Deliver();
+    // "<file>: the file cannot be written (<reason>)." for the file the pages went to.
+    std::string CannotWrite(const std::string& reason) const;
+    // Whether the disk refuses the spool file more bytes; why then goes to why.
+    bool SpoolFailed(std::string& why) const;
 
     QPrinter& printer_;
     std::unique_ptr<QTemporaryFile> spool_;

@@ -4,6 +4,9 @@
 
 #include <QImageWriter>
 
+#include "core/base/system_reason.h"
+#include "qt/files/replacing_file_device.h"
+
 namespace tabulon {
 
 void SetImageDpi(QImage& image, double dpi)
@@ -26,12 +29,21 @@ ImageSurface::ImageSurface(int width, int height, double dpi)
 {
 }
 
-std::string WritePng(const QImage& image, const std::string& path, double dpi)
+std::string WritePng(const QImage& image, const std::string& path, double dpi, FileSystem& files)
 {
     QImage out = image;
     SetImageDpi(out, dpi);
-    QImageWriter writer(QString::fromStdString(path), "png");
-    if (!writer.write(out)) return writer.errorString().toStdString();
+    ReplacingFileDevice file(path, files);
+    const std::string cannot = path + ": the file cannot be written.";
+    if (!file.Begin()) return WithReason(cannot, file.ErrorText());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(out)) {
+        // A write that failed has the system's reason; anything else is the encoder's.
+        const std::string reason = file.Failed() ? file.ErrorText() : writer.errorString().toStdString();
+        file.Cancel();
+        return WithReason(cannot, reason);
+    }
+    if (!file.Commit()) return WithReason(cannot, file.ErrorText());
     return {};
 }
 

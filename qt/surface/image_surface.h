@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "core/base/file_system.h"
 #include "qt/surface/qt_surface.h"
 
 namespace tabulon {
@@ -20,7 +21,10 @@ struct ImageSurface {
     QtSurface surface;
 };
 
-// Writes image as a PNG file whose resolution is dpi. The reason on failure, else empty.
-std::string WritePng(const QImage& image, const std::string& path, double dpi);
+// Writes image as a PNG file whose resolution is dpi, replacing an old file at path whole
+// or not at all. Empty when written, else the message: "<path>: the file cannot be
+// written (<the system's reason>)."
+std::string WritePng(const QImage& image, const std::string& path, double dpi,
+                     FileSystem& files = DiskFileSystem());
 
 } // namespace tabulon

@@ -2,7 +2,11 @@
 // built byte by byte here; the PDFs are read back with poppler, the PNGs with netpbm.
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
+#include "support/small_tmpfs.h"
 
 namespace tabulon {
 namespace {
@@ -385,6 +390,64 @@ TEST_F(PrintCommand, RenderOfTheLayoutTakesThePaperAndNoRecord)
     ASSERT_EQ(page.height, 600);
     // The layout alone: its database field prints the empty record.
     EXPECT_EQ(page.Dark(0, 0, 400, 600), 0);
+}
+
+// The system's words for an error in the language the program speaks (the environment's,
+// as the program takes it), without changing this process's own locale.
+std::string SystemWords(int error)
+{
+    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
+    if (!messages) return std::strerror(error);
+    const std::string words = strerror_l(error, messages);
+    freelocale(messages);
+    return words;
+}
+
+// A real disk that is full at each level of a sweep: the command either exits 0 with a
+// whole file, or exits 1 naming the disk's reason, with the old file in place and no
+// work file left. A full disk cannot be had from /dev/full here, for the output goes to a
+// work file beside it; a tmpfs of its own is one, and the seam's tests cover the rest.
+TEST_F(PrintCommand, OnAFullDiskPrintAndRenderFailWithTheDisksReasonAndKeepTheOldFile)
+{
+    fixtures::SmallTmpfs disk(128 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.Why();
+    WriteRecords(65);
+    const struct {
+        const char* file;
+        std::vector<std::string> options;
+    } commands[] = {
+        {"out.pdf", {"print", Path("LABELS.LOF"), "-o"}},
+        {"out.png", {"render", Path("LABELS.LOF"), "--dpi", "60", "-o"}},
+    };
+    for (const auto& c : commands) {
+        const std::string out = disk.File(c.file);
+        std::vector<std::string> args = c.options;
+        args.push_back(out);
+        int written = 0, refused = 0;
+        for (size_t filled = 0; filled <= 128; filled += 4) {
+            SCOPED_TRACE(std::string(c.file) + ", " + std::to_string(filled) + " KB filled");
+            disk.Fill(filled * 1024);
+            db::WriteBytes(out, {'o', 'l', 'd'});
+            const auto r = Run(args);
+            EXPECT_EQ(disk.Files(), std::vector<std::string>{c.file});
+            if (r.status == 0) {
+                ++written;
+                if (c.file == std::string("out.pdf")) {
+                    EXPECT_NE(Info(out).find("Pages:           3\n"), std::string::npos);
+                } else {
+                    EXPECT_EQ(ReadPng(out).width, 510);
+                }
+            } else {
+                ++refused;
+                EXPECT_EQ(r.status, 1);
+                EXPECT_EQ(r.err, "tabulon: " + out + ": the file cannot be written (" + SystemWords(ENOSPC) + ").\n");
+                EXPECT_EQ(db::ReadBytes(out), std::optional<db::Bytes>(db::Bytes{'o', 'l', 'd'}));
+            }
+        }
+        EXPECT_GT(written, 0) << c.file;
+        EXPECT_GT(refused, 0) << c.file;
+        fs::remove(out);
+    }
 }
 
 } // namespace

@@ -194,7 +194,8 @@ TEST(WorkFiles, AnImportPastTheFileSizeLimitSaysSoAndLeavesTheOldDatabase)
     std::setlocale(LC_ALL, "");
     const std::string tooLarge = std::strerror(EFBIG);
     std::setlocale(LC_ALL, previousLocale.c_str());
-    EXPECT_EQ(r.err, "tabulon: " + dir.File("addr.txt") + ": " + dir.File("addr.ldb") + ": " + tooLarge + "\n");
+    EXPECT_EQ(r.err, "tabulon: " + dir.File("addr.txt") + ": " + dir.File("addr.ldb") +
+                         ": the file cannot be written (" + tooLarge + ").\n");
     EXPECT_EQ(Entries(dir.Path()), before) << "no work file is left";
     EXPECT_EQ(ReadBytes(dir.File("addr.ldb")), records);
 }

@@ -77,6 +77,13 @@ private:
     bool passing_;
 };
 
+template <typename T>
+T Refused(int error)
+{
+    if (error != 0) errno = error;
+    return T{};
+}
+
 } // namespace
 
 bool FailingFileSystem::WorkFileLeft() const
@@ -96,7 +103,7 @@ bool FailingFileSystem::ReadAll(const std::string& path, std::vector<uint8_t>& o
 std::unique_ptr<FileWriter> FailingFileSystem::Create(const std::string& path)
 {
     created.insert(path);
-    if (cannotCreate.count(path)) return nullptr;
+    if (cannotCreate.count(path)) return Refused<std::unique_ptr<FileWriter>>(refusalError);
     auto inner = DiskFileSystem().Create(path);
     if (!inner) return nullptr;
     return std::make_unique<LimitedWriter>(std::move(inner), bytesLeft);
@@ -105,7 +112,7 @@ std::unique_ptr<FileWriter> FailingFileSystem::Create(const std::string& path)
 std::unique_ptr<FileWriter> FailingFileSystem::CreateBeside(const std::string& target, std::string& workName)
 {
     createdBeside.insert(target);
-    if (cannotCreate.count(target)) return nullptr;
+    if (cannotCreate.count(target)) return Refused<std::unique_ptr<FileWriter>>(refusalError);
     auto inner = DiskFileSystem().CreateBeside(target, workName);
     if (!inner) return nullptr;
     workFiles.insert(workName);
@@ -115,7 +122,7 @@ std::unique_ptr<FileWriter> FailingFileSystem::CreateBeside(const std::string& t
 bool FailingFileSystem::Replace(const std::string& from, const std::string& to)
 {
     log.push_back("replace " + to);
-    if (failReplace) return false;
+    if (failReplace) return Refused<bool>(refusalError);
     return DiskFileSystem().Replace(from, to);
 }
 

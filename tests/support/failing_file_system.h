@@ -24,6 +24,9 @@ public:
     // Paths that Create refuses, and targets beside which CreateBeside refuses.
     std::set<std::string> cannotCreate;
     bool failReplace = false;
+    // The errno a refused creation or replacement leaves, as the disk's would (EROFS for a
+    // read-only disk); 0 leaves errno alone.
+    int refusalError = 0;
 
     std::set<std::string> cannotOpen;  // for reading or for update
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -25,10 +26,6 @@ namespace tabulon {
 namespace {
 
 using namespace testing_db;
-
-constexpr const char* kFailedText =
-    "Failed to import data file.\n\rMake sure each column has the \n\rsame format, every row "
-    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.";
 
 TTextImportOptions CommaOptions()
 {
@@ -215,9 +212,11 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         {"an empty file", "", false, "", "File Error"},
         {"records above 1500 bytes", wide + "\r\n", false,
          "Max database record size(1024 bytes) exceeded.", "Database Import Error"},
-        {"the record file cannot be written", "a,b\r\n", true, kFailedText, ""},
-        {"the disk fills up", "a,b\r\nc,d\r\n", false, dir / "addr.ldb" + ": No space left on device",
-         "", 5},
+        // A read-only disk is no fault of the data file's.
+        {"the record file cannot be written", "a,b\r\n", true,
+         dir / "addr.ldb" + ": the file cannot be written (Read-only file system).", ""},
+        {"the disk fills up", "a,b\r\nc,d\r\n", false,
+         dir / "addr.ldb" + ": the file cannot be written (No space left on device).", "", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,6 +225,7 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
         WriteBytes(dir / "addr.ldb", oldRecords);
         FailingFileSystem fs;
         if (c.recordsCannotBeWritten) fs.cannotCreate.insert(dir / "addr.ldb");
+        fs.refusalError = EROFS;
         fs.bytesLeft = c.diskBytes;
         state.Files = &fs;
         ui.messages.clear();

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_F(LayoutSave, SavingThroughALinkReplacesTheFileItPointsAt)
 struct ShortWriteCase {
     const char* where;
     size_t bytesThatFit;
-    const char* message;  // nullptr: "<path>: the file cannot be written."
+    const char* message;  // nullptr: "<path>: the file cannot be written"; the disk's reason follows
     const char* caption;  // nullptr: the path
 };
 
@@ -90,7 +91,8 @@ TEST_F(LayoutSave, ShortWriteShowsItsMessageAndKeepsTheOldFile)
         files.bytesLeft = c.bytesThatFit;
         EXPECT_FALSE(SaveLayout(state, target));
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, c.message ? c.message : target + ": the file cannot be written.");
+        EXPECT_EQ(ui.messages[0].text, (c.message ? c.message : target + ": the file cannot be written") +
+                                           std::string(" (No space left on device)") + (c.message ? "" : "."));
         EXPECT_EQ(ui.messages[0].caption, c.caption ? c.caption : target);
         EXPECT_EQ(ui.messages[0].buttons, MbButtons::Ok);
         ExpectNothingChanged();
@@ -104,14 +106,26 @@ TEST_F(LayoutSave, FileThatCannotBeCreatedOrReplacedIsReported)
     files.cannotCreate.clear();
     files.failReplace = true;
     EXPECT_FALSE(SaveLayout(state, target));
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>(2, target + ": the file cannot be written."));
+    // With the disk's reason when it gives one.
+    files.refusalError = EACCES;
+    EXPECT_FALSE(SaveLayout(state, target));
+    files.failReplace = false;
+    files.cannotCreate.insert(target);
+    files.refusalError = EROFS;
+    EXPECT_FALSE(SaveLayout(state, target));
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
+                              target + ": the file cannot be written.",
+                              target + ": the file cannot be written.",
+                              target + ": the file cannot be written (Permission denied).",
+                              target + ": the file cannot be written (Read-only file system).",
+                          }));
     ExpectNothingChanged();
 
     ui.messages.clear();
     state.Files = &DiskFileSystem();
     const std::string nowhere = dir.File("no such folder/label.lof");
     EXPECT_FALSE(SaveLayout(state, nowhere));
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{nowhere + ": the file cannot be written."});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{nowhere + ": the file cannot be written (No such file or directory)."});
 }
 
 TEST_F(LayoutSave, FailedSaveStopsTheSaveAsFlowBeforeTheDatabaseReset)
@@ -121,7 +135,7 @@ TEST_F(LayoutSave, FailedSaveStopsTheSaveAsFlowBeforeTheDatabaseReset)
     files.bytesLeft = 420;  // in the object records (390..470)
     ui.files.push_back(target);
     EXPECT_FALSE(SaveLayoutAs(state, true));
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SaveAs Obj Error"});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SaveAs Obj Error (No space left on device)"});
     EXPECT_EQ(ReadBytes(records), (std::vector<uint8_t>{1, 2, 3})) << "no reset was offered";
     EXPECT_EQ(state.Document.WorkRecordName, kTempRecordName);
     ExpectNothingChanged();

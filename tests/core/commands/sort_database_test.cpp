@@ -1,6 +1,7 @@
 #include "core/commands/sort_database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -290,6 +291,7 @@ struct FailureCase {
     int failWriteAt;
     int failReadAt;
     const char* console;
+    int error = 0;  // the errno the failing scratch file leaves
 };
 
 class RunDatabaseSortFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -315,6 +317,7 @@ FailureRun SortFailing(const FailureCase& c)
     space.failCreate = c.failCreate;
     space.failWriteAt = c.failWriteAt;
     space.failReadAt = c.failReadAt;
+    space.failureError = c.error;
     TSortOptions options;
     options.MemoryBudget = 5000;
     options.Scratch = &space;
@@ -346,7 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"create", true, 0, 0, "Error:  directory full or invalid path name"},
         FailureCase{"write", false, 1, 0, "Error:  disk full or disk write error."},
-        FailureCase{"read_while_sorting", false, 0, 1, "Error:  disk error during read."}),
+        FailureCase{"read_while_sorting", false, 0, 1, "Error:  disk error during read."},
+        // The system's reason, when it gave one, follows the code's text.
+        FailureCase{"create_on_a_read_only_disk", true, 0, 0,
+                    "Error:  directory full or invalid path name (Read-only file system)", EROFS},
+        FailureCase{"write_on_a_full_disk", false, 1, 0,
+                    "Error:  disk full or disk write error (No space left on device).", ENOSPC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pages are still read while the sorted records go to the work file: the last read of a
@@ -389,12 +397,14 @@ TEST(RunDatabaseSort, WorkFileThatCannotBeMadeLeavesTheRecordFile)
         const char* console;
     };
     const Case cases[] = {
-        {"the work file cannot be made", true, SIZE_MAX, "Error:  directory full or invalid path name"},
-        {"the disk fills up", false, 8, "Error:  disk full or disk write error."},
+        {"the work file cannot be made", true, SIZE_MAX,
+         "Error:  directory full or invalid path name (Read-only file system)"},
+        {"the disk fills up", false, 8, "Error:  disk full or disk write error (No space left on device)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FailingFileSystem files;
+        files.refusalError = EROFS;
         if (c.cannotCreate) files.cannotCreate.insert(dir / "W.LDB");
         files.bytesLeft = c.bytesLeft;
         fixtures::StrictScriptedUi ui;
@@ -458,8 +468,8 @@ TEST(RunDatabaseSort, AFailedWriteOrReplacementLeavesTheRecordFile)
         std::vector<std::string> console;
     };
     const Case cases[] = {
-        {"the disk fills up", 8, false, {"Error:  disk full or disk write error."}},
-        {"the replacement fails", SIZE_MAX, true, {}},
+        {"the disk fills up", 8, false, {"Error:  disk full or disk write error (No space left on device)."}},
+        {"the replacement fails", SIZE_MAX, true, {": the file cannot be written (Permission denied)."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -469,13 +479,15 @@ TEST(RunDatabaseSort, AFailedWriteOrReplacementLeavesTheRecordFile)
         FailingFileSystem files;
         files.bytesLeft = c.bytesLeft;
         files.failReplace = c.failReplace;
+        files.refusalError = EACCES;
         fixtures::StrictScriptedUi ui;
         TSortKeys keys;
         keys.Fields = {1, 0, 0, 0, 0};
         const auto outcome = RunDatabaseSort(ui, dir / "W.LDB", ReadDbLayoutBytes(LbgBytes({.fields = fields})),
                                              keys, DatabaseSortOptions(), files);
         EXPECT_FALSE(outcome.Replaced);
-        EXPECT_EQ(ui.console, c.console);
+        // The replacement names the record file.
+        EXPECT_EQ(ui.console, c.failReplace ? std::vector<std::string>{dir / "W.LDB" + c.console[0]} : c.console);
         EXPECT_EQ(dir.Snapshot(), before);
         EXPECT_EQ(files.workFiles.size(), 1u) << "the work file was written";
         EXPECT_FALSE(files.WorkFileLeft());

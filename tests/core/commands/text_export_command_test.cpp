@@ -96,7 +96,7 @@ TEST_F(ExportCommand, RefusesTheDocumentsOwnFilesAndReportsFailures)
         {d.WorkLayoutName, d.WorkLayoutName + ": this is one of the database's own files; the export needs another name."},
         {d.WorkFieldLayoutName, d.WorkFieldLayoutName + ": this is one of the database's own files; the export needs another name."},
         {d.WorkRecordName, d.WorkRecordName + ": this is one of the database's own files; the export needs another name."},
-        {dir / "no/such/dir/out.txt", dir / "no/such/dir/out.txt" + ": No such file or directory"},
+        {dir / "no/such/dir/out.txt", dir / "no/such/dir/out.txt" + ": the file cannot be written (No such file or directory)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);

@@ -2,6 +2,7 @@
 // A scratch space for the sort engine's tests: files in memory that count what the engine
 // does with them and fail on request.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     int failWriteAt = 0;
     int failReadAt = 0;
     size_t failedTransferBytes = 0;
+    // The errno a failing create or transfer leaves, as the disk's would; 0 leaves it alone.
+    int failureError = 0;
 
     int creates = 0;
     int live = 0;
@@ -29,7 +32,10 @@ public:
     std::unique_ptr<TSortScratchFile> Create() override
     {
         ++creates;
-        if (failCreate) return nullptr;
+        if (failCreate) {
+            if (failureError) errno = failureError;
+            return nullptr;
+        }
         return std::make_unique<File>(*this);
     }
 
@@ -44,7 +50,10 @@ private:
             ++space_.writes;
             space_.writeOffsets.push_back(offset);
             space_.writeSizes.push_back(size);
-            if (space_.writes == space_.failWriteAt) size = std::min(size, space_.failedTransferBytes);
+            if (space_.writes == space_.failWriteAt) {
+                size = std::min(size, space_.failedTransferBytes);
+                if (space_.failureError) errno = space_.failureError;
+            }
             if (bytes_.size() < offset + size) bytes_.resize(offset + size);
             if (size) std::memcpy(bytes_.data() + offset, data, size);
             return size;

@@ -120,7 +120,7 @@ TEST(ResetDatabaseFiles, FileThatCannotBeCreatedIsReportedAndTheOtherIsStillRese
     WriteBytes(records, {1, 2});
     EXPECT_FALSE(ResetDatabaseFiles(DiskFileSystem(), ui, fields, records));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, fields + ": the file cannot be written.");
+    EXPECT_EQ(ui.messages[0].text, fields + ": the file cannot be written (No such file or directory).");
     EXPECT_EQ(ui.messages[0].caption, fields);
     EXPECT_EQ(std::filesystem::file_size(records), 0u);
 }

@@ -1,5 +1,7 @@
 #include "qt/print/pdf_printer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/database_test_files.h"
+#include "support/failing_file_system.h"
 #include "core/model/view_mapping.h"
 #include "core/model/label_object.h"
 #include "core/model/object_kinds.h"
@@ -88,9 +91,10 @@ protected:
         ASSERT_TRUE(records->Open(Path("R.LDB")));
     }
 
-    TPrintResult Print(const std::string& pdf, const TPrintRequest& request = {})
+    TPrintResult Print(const std::string& pdf, const TPrintRequest& request = {},
+                       FileSystem& files = DiskFileSystem())
     {
-        PdfPrinter printer(pdf, state.PageWidth, state.PageHeight);
+        PdfPrinter printer(pdf, state.PageWidth, state.PageHeight, files);
         return RunPrintJob(state, *records, printer, request);
     }
 
@@ -260,6 +264,41 @@ TEST_F(PdfPrinting, AFileThatCannotBeWrittenFailsTheJob)
     EXPECT_EQ(r.Outcome, PrintOutcome::PrinterFailed);
     EXPECT_NE(r.Error.find(pdf + ": the file cannot be written"), std::string::npos) << r.Error;
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A disk that fills up at any point of the job: the PDF is either complete and the job
+// printed, or the old file stays, no work file is left and the job fails with the disk's
+// reason. Below one write chunk the whole file is in the last flush, where a file without
+// its end was once renamed into place and reported printed.
+TEST_F(PdfPrinting, AtEveryFillLevelThePdfIsCompleteOrTheOldFileStays)
+{
+    MakeRecords(65);
+    const std::string pdf = Path("labels.pdf");
+    ASSERT_EQ(Print(pdf).Outcome, PrintOutcome::Printed);
+    const size_t size = std::filesystem::file_size(pdf);
+
+    std::vector<size_t> levels = {0, 1, size - 1, size, size + 1};
+    for (size_t left = size / 29; left < size; left += size / 29) levels.push_back(left);
+    for (const size_t left : levels) {
+        SCOPED_TRACE(std::to_string(left) + " of " + std::to_string(size) + " bytes free");
+        std::ofstream(pdf, std::ios::trunc) << "old";
+        FailingFileSystem disk;
+        disk.bytesLeft = left;
+        const TPrintResult r = Print(pdf, {}, disk);
+        EXPECT_FALSE(disk.WorkFileLeft());
+        if (left >= size) {
+            EXPECT_EQ(r.Outcome, PrintOutcome::Printed) << r.Error;
+            const fixtures::RunResult info = fixtures::RunProgram("pdfinfo", {pdf});
+            ASSERT_TRUE(info.Started()) << "pdfinfo is not installed";
+            EXPECT_EQ(info.status, 0) << info.err;
+            EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
+        } else {
+            EXPECT_EQ(r.Outcome, PrintOutcome::PrinterFailed);
+            EXPECT_EQ(r.Error, pdf + ": the file cannot be written (" + std::strerror(ENOSPC) + ").");
+            std::ifstream in(pdf);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+        }
+    }
 }
 
 } // namespace

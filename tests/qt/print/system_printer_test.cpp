@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -10,6 +13,7 @@
 
 #include "qt/print/cups_queue.h"
 #include "support/cups_pdf_queue.h"
+#include "support/small_tmpfs.h"
 
 namespace tabulon {
 namespace {
@@ -64,6 +68,44 @@ TEST(SystemPrinterToFile, AnAbandonedJobLeavesTheFileAsItWasAndAFinishedOneRepla
     EXPECT_EQ(printer.outputFileName(), pdf);
 }
 
+// Qt's PDF engine writes the spool file itself and says nothing when its last flush does
+// not fit: at every fill level of a real disk the job either leaves a whole PDF or fails
+// with the disk's reason and the old file in place.
+TEST(SystemPrinterToFile, OnAFullDiskTheJobFailsWithTheDisksReasonAndKeepsTheOldFile)
+{
+    fixtures::SmallTmpfs disk(256 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.Why();
+    const QString pdf = QString::fromStdString(disk.File("labels.pdf"));
+    int printed = 0, failed = 0;
+    for (size_t filled = 0; filled <= 256; filled += 4) {
+        SCOPED_TRACE(std::to_string(filled) + " KB filled");
+        disk.Fill(filled * 1024);
+        {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("old");
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        SystemPrinter device(printer);
+        const bool ended = device.BeginJob("Tabulon") && PrintPages(device, 40) && device.EndJob();
+        if (ended) {
+            ++printed;
+            EXPECT_EQ(PdfPageCount(pdf), 40);
+        } else {
+            ++failed;
+            device.AbortJob();  // as the print job does on a failure
+            EXPECT_EQ(device.ErrorText(), pdf.toStdString() + ": the file cannot be written (" +
+                                              std::strerror(ENOSPC) + ").");
+            EXPECT_EQ(Contents(pdf), QByteArray("old"));
+        }
+        EXPECT_EQ(disk.Files(), std::vector<std::string>{"labels.pdf"}) << "no spool left";
+    }
+    EXPECT_GT(printed, 0);
+    EXPECT_GT(failed, 0);
+}
+
 TEST(SystemPrinterToFile, AFileThatCannotBeWrittenFailsTheJob)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -71,7 +113,8 @@ TEST(SystemPrinterToFile, AFileThatCannotBeWrittenFailsTheJob)
     printer.setOutputFileName(QStringLiteral("/nonexistent-directory/labels.pdf"));
     SystemPrinter device(printer);
     EXPECT_FALSE(device.BeginJob("Tabulon"));
-    EXPECT_FALSE(device.ErrorText().empty());
+    EXPECT_EQ(device.ErrorText(), std::string("/nonexistent-directory/labels.pdf: the file cannot be written (") +
+                                      std::strerror(ENOENT) + ").");
 }
 
 TEST(QueueOptions, ThePagesTheDialogChoseAreNotChosenAgainByTheServer)
