@@ -60,9 +60,11 @@ std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWork
 std::string ImportSummaryText(const std::vector<std::string>& lines);
 
 // Replaces the document by the imported layout: the field names "Field 1", "Field 2", ...,
-// one database-field object per column, the two file-name objects; then saves the field
-// layout and the layout. False when one of the files could not be written (a message said
-// so); the document is the imported one either way.
-bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names);
+// one database-field object per column, the two file-name objects; then puts the records
+// (complete in the work file recordsWork), the layout and the field layout in place as one
+// (ReplaceFilesTogether). False when one of the files could not be written (a message names
+// it): the three old files and the document are then as they were, and no work file is left.
+bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names,
+                           const std::string& recordsWork);
 
 } // namespace tabulon

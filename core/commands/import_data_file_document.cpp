@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base/file_set_commit.h"
+#include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_file.h"
@@ -26,9 +28,17 @@ void AddFileNameObject(TLabelDocument& d, uint8_t kind, const std::string& name)
 
 } // namespace
 
-bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names)
+bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names,
+                           const std::string& recordsWork)
 {
+    FileSystem& files = *state.Files;
     TLabelDocument& d = state.Document;
+    // The document as it was, put back when the files are not replaced: the import changes
+    // the document and its three files together or not at all.
+    TLabelDocument previous = std::move(d);
+    // The two members that moving takes along rather than copies; InitDocument keeps both.
+    d.WorkDir = previous.WorkDir;
+    d.OnInit = previous.OnInit;
     const TDbLayout imported = layout;
     DisposeDocumentContent(d);
     InitDocument(d);
@@ -53,20 +63,43 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
             std::copy(block.begin(), block.end(), o.Data.begin());
         });
     }
-
-    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files);
-    if (!saved) {
-        state.Ui.MessageBox(names.FieldLayout + ": the file cannot be written.", names.FieldLayout);
-    }
     AddFileNameObject(d, okFieldLayoutName, names.FieldLayout);
     AddFileNameObject(d, okRecordFileName, names.Record);
-    saved = SaveLayout(state, names.Layout) && saved;
 
-    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
+    // Each file whole in a work file first; then all three are put in place together, the
+    // records first and the field layout, which readers lock, last.
+    d.DbLayout.LayoutSize = TDbLayout::kSize;
+    std::string fieldLayoutWork, layoutWork, layoutTarget;
+    const auto cannotWrite = [&](const std::string& name) {
+        state.Ui.MessageBox(name + ": the file cannot be written.", name);
+    };
+    bool written = WriteWorkFileBeside(names.FieldLayout, WriteDbLayoutBytes(d.DbLayout), files, fieldLayoutWork);
+    if (!written) cannotWrite(names.FieldLayout);
+    written = written && WriteLayoutWorkFile(state, names.Layout, layoutTarget, layoutWork);
+    if (written) {
+        const std::string record = CommitRecordName(names.FieldLayout);
+        std::string failed;
+        written = ReplaceFilesTogether(files,
+                                       {{recordsWork, names.Record},
+                                        {layoutWork, layoutTarget},
+                                        {fieldLayoutWork, names.FieldLayout}},
+                                       record, &failed);
+        if (!written) cannotWrite(failed == record ? names.FieldLayout : failed);
+    } else {
+        files.Remove(recordsWork);
+        if (!fieldLayoutWork.empty()) files.Remove(fieldLayoutWork);
+    }
+    if (!written) {
+        d = std::move(previous);
+        return false;
+    }
+    d.FileName = names.Layout;
+
+    d.DbHasRecords = FileHasData(names.Record, files) ? 1 : 0;
     state.Observers.Notify(&TProgramObserver::DatabaseStateChanged);
     state.Observers.Notify(&TProgramObserver::RebuildDatabaseWindow);
     state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords);
-    return saved;
+    return true;
 }
 
 } // namespace tabulon

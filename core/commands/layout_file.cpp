@@ -50,6 +50,20 @@ std::string FileToReplace(const std::string& path)
 
 bool SaveLayout(TProgramState& state, const std::string& path)
 {
+    std::string target, temp;
+    if (!WriteLayoutWorkFile(state, path, target, temp)) return false;
+    if (!state.Files->Replace(temp, target)) {
+        state.Files->Remove(temp);
+        state.Ui.MessageBox(path + ": the file cannot be written.", path);
+        return false;
+    }
+    state.Document.FileName = path;
+    return true;
+}
+
+bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
+                         std::string& temp)
+{
     TLabelDocument& d = state.Document;
     const std::vector<uint8_t> bytes = SerializeLayout(state.Settings, d);
 
@@ -68,8 +82,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         {bytes.size(), "SaveAs ListPtr Error"},
     };
 
-    const std::string target = FileToReplace(path);
-    std::string temp;
+    target = FileToReplace(path);
     auto cannotWrite = [&] { state.Ui.MessageBox(path + ": the file cannot be written.", path); };
 
     auto writer = state.Files->CreateBeside(target, temp);
@@ -88,12 +101,11 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         }
         pos = s.end;
     }
-    if (!writer->Close() || !state.Files->Replace(temp, target)) {
+    if (!writer->Close()) {
         state.Files->Remove(temp);
         cannotWrite();
         return false;
     }
-    d.FileName = path;
     return true;
 }
 

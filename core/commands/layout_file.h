@@ -52,4 +52,10 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 // Modified alone (the commands decide).
 bool SaveLayout(TProgramState& state, const std::string& path);
 
+// The first half of that, for a replacement together with other files: the document's bytes
+// in a complete, closed work file (work gets its name) beside the file that path names
+// (target gets it: a link's file). On failure the same messages, nothing left, and false.
+bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
+                         std::string& work);
+
 } // namespace tabulon

@@ -14,15 +14,18 @@ namespace fs = std::filesystem;
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk)
 {
     std::string work;
+    return WriteWorkFileBeside(path, bytes, disk, work) && ReplaceFileWith(work, path, disk);
+}
+
+bool WriteWorkFileBeside(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk,
+                         std::string& work)
+{
     auto writer = disk.CreateBeside(path, work);
     if (!writer) return false;
     bool ok = writer->Write(bytes.data(), bytes.size());
     ok = writer->Close() && ok;
-    if (!ok) {
-        disk.Remove(work);
-        return false;
-    }
-    return ReplaceFileWith(work, path, disk);
+    if (!ok) disk.Remove(work);
+    return ok;
 }
 
 bool ReplaceFileWith(const std::string& work, const std::string& target, FileSystem& disk)
