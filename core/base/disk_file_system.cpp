@@ -351,8 +351,9 @@ public:
 
 // A writer locks its work file from creating it until closing it; the age covers the moments
 // when a live writer holds no lock on its file: between creating and locking it, and between
-// closing and renaming it. The change time rather than the modification time, which a
-// second name of an old file (KeepBeside) shares with it.
+// closing and renaming it. The change time, not the modification time: a second name of an
+// old file (KeepBeside) has the old file's modification time, but linking sets the change
+// time.
 void RemoveLeftWorkFiles(const std::string& target, std::chrono::seconds untouchedFor)
 {
     namespace fs = std::filesystem;
@@ -368,11 +369,14 @@ void RemoveLeftWorkFiles(const std::string& target, std::chrono::seconds untouch
         if (IsCommitRecordName(name)) {
             std::vector<uint8_t> record;
             if (DiskFileSystem().ReadAll(it->path().string(), record)) {
-                for (const auto& n : NamesNeededByCommit(record)) needed.insert(fs::path(n).filename().string());
+                for (const auto& n : NamesNeededByCommit(record)) {
+                    needed.insert(fs::path(n).filename().string());
+                }
             }
             continue;
         }
-        if (name.size() != namePrefix.size() + kRandomSuffixLength || name.compare(0, namePrefix.size(), namePrefix) != 0) {
+        if (name.size() != namePrefix.size() + kRandomSuffixLength ||
+            name.compare(0, namePrefix.size(), namePrefix) != 0) {
             continue;
         }
         const bool ours = std::all_of(name.begin() + namePrefix.size(), name.end(),

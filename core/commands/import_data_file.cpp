@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/database/database_lock.h"
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/commands/data_library_import.h"
+#include "core/database/database_lock.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
 #include "core/database/text_import_options.h"
@@ -182,9 +182,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
-    // Readers of the three files wait until all are the new ones.
-    // An earlier import killed while it put its files in place is finished first, so that
-    // this one starts from one whole set.
+    // Readers of the three files wait until all are the new ones. An earlier import killed
+    // while it put its files in place is finished first, so that this one starts from one
+    // whole set.
     const auto lock = LockDatabase(*state.Files, names.FieldLayout, LockKind::Exclusive);
     if (DatabasePending(names.FieldLayout)) {
         ui.MessageBox(UnfinishedImportText(names.FieldLayout), path);

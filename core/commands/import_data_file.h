@@ -4,8 +4,10 @@
 // starter layout (".LOF") holding one database-field object per column.
 //
 // Nothing of the document changes until the records are written: a failed or cancelled
-// import leaves its objects, field layout and work names as they were, and the new record
-// file replaces an old one only once it is complete.
+// import leaves its objects, field layout and work names as they were. The three new files
+// are written whole first and then replace the old ones together (file_set_commit.h): a
+// failure leaves the old three, a kill among the renames is finished by the next program to
+// open the database.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 // file-size limit is reported and cleaned up.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -270,6 +271,26 @@ TEST(WorkFiles, ReadersRefuseADatabaseAKilledImportLeftUnfinished)
     }
     EXPECT_EQ(Entries(dir.Path()),
               (std::vector<std::string>{"addr.lbg", "addr.lbg.~pending", "addr.ldb", "addr.lof", "addr.txt"}));
+}
+
+// A field layout that is a link to a device gives way to a regular file of the mode the
+// umask gives, not the device's 0666; the device is left as it was.
+TEST(WorkFiles, AFieldLayoutLinkedToADeviceBecomesAFileOfTheUmasksMode)
+{
+    const mode_t previous = umask(022);
+    TempDir dir;
+    WriteText(dir.File("addr.txt"), Lines(3, "a"));
+    const auto nullMode = fs::status("/dev/null").permissions();
+    fs::create_symlink("/dev/null", dir.File("addr.lbg"));
+    const RunResult r = Tabulon({"import", dir.File("addr.txt")});
+    umask(previous);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.File("addr.lbg"))));
+    EXPECT_EQ(fs::status(dir.File("addr.lbg")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status("/dev/null").permissions(), nullMode);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(Tabulon({"records", dir.File("addr.lof")}).status, 0);
 }
 
 TEST(WorkFiles, AnImportPastTheFileSizeLimitSaysSoAndLeavesTheOldDatabase)
