@@ -11,6 +11,7 @@
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
+#include "core/database/database_lock.h"
 #include "core/database/read_only_database.h"
 #include "core/database/text_export.h"
 #include "core/model/layout_settings.h"
@@ -73,7 +74,7 @@ int RunExport(const Args& args)
     ExportUi ui;
     TDbLayout layout;
     // One import's field layout with one import's records, never another's.
-    const auto lock = DiskFileSystem().Lock(names.FieldLayout, LockKind::Shared);
+    const auto lock = LockDatabase(DiskFileSystem(), names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

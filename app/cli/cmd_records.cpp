@@ -16,6 +16,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/file_system.h"
 #include "core/base/cp1252.h"
+#include "core/database/database_lock.h"
 #include "core/database/field_access.h"
 #include "core/database/read_only_database.h"
 #include "core/database/record_file.h"
@@ -103,7 +104,7 @@ int RunRecords(const Args& args)
     StderrUi ui;
     TDbLayout layout;
     // One import's field layout with one import's records, never another's.
-    const auto lock = DiskFileSystem().Lock(fieldLayoutName, LockKind::Shared);
+    const auto lock = LockDatabase(DiskFileSystem(), fieldLayoutName, LockKind::Shared);
     switch (LoadDatabaseReadOnly(ui, fieldLayoutName, recordName, layout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

@@ -8,6 +8,7 @@
 #include "app/cli/field_argument.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
+#include "core/database/database_lock.h"
 #include "core/database/locate_fields.h"
 #include "core/database/read_only_database.h"
 #include "core/model/view_mapping.h"
@@ -90,7 +91,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
 
-    job.databaseLock = state.Files->Lock(names.FieldLayout, LockKind::Shared);
+    job.databaseLock = LockDatabase(*state.Files, names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
     case FieldLayoutRead::Loaded:
     case FieldLayoutRead::Missing:

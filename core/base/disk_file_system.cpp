@@ -3,14 +3,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <system_error>
+#include <vector>
 
+#include "core/base/file_set_commit.h"
 #include "core/base/file_system.h"
 
 namespace tabulon {
@@ -21,7 +27,9 @@ namespace {
 // than at some later flush.
 class DiskFileWriter : public FileWriter {
 public:
-    explicit DiskFileWriter(int fd) : fd_(fd) {}
+    // durable: Close waits until the bytes are on the disk (a work file about to be renamed
+    // into place).
+    explicit DiskFileWriter(int fd, bool durable = false) : fd_(fd), durable_(durable) {}
     ~DiskFileWriter() override
     {
         if (fd_ >= 0) ::close(fd_);
@@ -48,6 +56,7 @@ public:
     bool Close() override
     {
         if (fd_ < 0) return false;
+        if (durable_ && error_.empty() && ::fsync(fd_) != 0) error_ = std::strerror(errno);
         const int result = ::close(fd_);
         fd_ = -1;
         if (result != 0 && error_.empty()) error_ = std::strerror(errno);
@@ -58,6 +67,7 @@ public:
 
 private:
     int fd_;
+    bool durable_;
     std::string error_;
 };
 
@@ -130,6 +140,66 @@ std::string RandomSuffix()
 // ends up as a plainly created one would.
 constexpr mode_t kNewFileMode = 0666;
 
+constexpr size_t kRandomSuffixLength = 6;
+constexpr const char* kWorkInfix = ".~";
+
+// The name work files of target start with: target's name, cut where a name would grow past
+// what a directory holds, then ".~".
+std::string WorkNamePrefix(const std::string& target)
+{
+    constexpr size_t kMaxName = 255;
+    constexpr size_t kSuffix = 2 + kRandomSuffixLength;
+    const size_t slash = target.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string base = target;
+    if (target.size() - nameStart + kSuffix > kMaxName) base.resize(nameStart + kMaxName - kSuffix);
+    return base + kWorkInfix;
+}
+
+// A new file under name, refusing whatever lies there already.
+int CreateExclusive(const std::string& name)
+{
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+}
+
+// A copy of the regular file from into the new file fd, with from's permissions: for a file
+// system without hard links.
+bool CopyInto(const std::string& from, int fd)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    uint8_t chunk[65536];
+    while (ok) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(fd, chunk + done, size_t(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+    }
+    ::close(in);
+    return ok && ::fchmod(fd, st.st_mode & 07777) == 0 && ::fsync(fd) == 0;
+}
+
+// Fsyncs the directory holding path, so that a rename in it is on the disk.
+void SyncDirectoryOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 class Disk : public FileSystem {
 public:
     bool ReadAll(const std::string& path, std::vector<uint8_t>& out) override
@@ -160,21 +230,16 @@ public:
 
     std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) override
     {
-        // The target's name with ".~" and six characters; a name that would grow past what
-        // a directory holds loses characters of the target's name instead.
-        constexpr size_t kMaxName = 255;
-        constexpr size_t kSuffix = 8;
-        const size_t slash = target.find_last_of('/');
-        const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-        std::string base = target;
-        if (target.size() - nameStart + kSuffix > kMaxName) base.resize(nameStart + kMaxName - kSuffix);
+        RemoveLeftWorkFiles(target);
+        const std::string prefix = WorkNamePrefix(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = base + ".~" + RandomSuffix();
-            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                  kNewFileMode);
+            std::string name = prefix + RandomSuffix();
+            const int fd = CreateExclusive(name);
             if (fd >= 0) {
+                // Held until the writer closes it: a live writer's file is not left behind.
+                ::flock(fd, LOCK_EX | LOCK_NB);
                 workName = std::move(name);
-                return std::make_unique<DiskFileWriter>(fd);
+                return std::make_unique<DiskFileWriter>(fd, true);
             }
             if (errno != EEXIST) break;
         }
@@ -182,21 +247,58 @@ public:
         return nullptr;
     }
 
+    bool KeepBeside(const std::string& target, std::string& keptName) override
+    {
+        const std::string prefix = WorkNamePrefix(target);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = prefix + RandomSuffix();
+            if (::link(target.c_str(), name.c_str()) == 0) {
+                SyncDirectoryOf(name);
+                keptName = std::move(name);
+                return true;
+            }
+            if (errno == EEXIST) continue;
+            if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) break;
+            const int fd = CreateExclusive(name);
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            const bool copied = CopyInto(target, fd);
+            ::close(fd);
+            if (!copied) {
+                ::unlink(name.c_str());
+                break;
+            }
+            keptName = std::move(name);
+            return true;
+        }
+        keptName.clear();
+        return false;
+    }
+
     bool Replace(const std::string& from, const std::string& to) override
     {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        if (fs::exists(to, ec)) {
-            // A file the user may not write is not replaced behind their back; opening it
-            // for appending tests that without changing it.
+        struct stat named {}, followed {};
+        const bool exists = ::lstat(to.c_str(), &named) == 0;
+        // A file the user may not write is not replaced behind their back; opening it for
+        // appending tests that without changing it. Only a regular file is opened so: a
+        // device or a pipe behind a link could answer in its own way, or not at all.
+        if (exists && ::stat(to.c_str(), &followed) == 0 && S_ISREG(followed.st_mode)) {
             std::FILE* probe = std::fopen(to.c_str(), "ab");
             if (!probe) return false;
             std::fclose(probe);
-            const auto perms = fs::status(to, ec).permissions();
-            if (!ec) fs::permissions(from, perms, ec);
         }
-        fs::rename(from, to, ec);
-        return !ec;
+        // The mode of what a link points at is not the link's: a device's 0666 would make
+        // the database writable by everyone.
+        struct stat work {};
+        if (exists && S_ISREG(named.st_mode) && ::lstat(from.c_str(), &work) == 0 && S_ISREG(work.st_mode) &&
+            (work.st_mode & 07777) != (named.st_mode & 07777)) {
+            ::chmod(from.c_str(), named.st_mode & 07777);
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) return false;
+        SyncDirectoryOf(to);
+        return true;
     }
 
     void Remove(const std::string& path) override
@@ -246,6 +348,54 @@ public:
 };
 
 } // namespace
+
+// A writer locks its work file from creating it until closing it; the age covers the moments
+// when a live writer holds no lock on its file: between creating and locking it, and between
+// closing and renaming it. The change time, not the modification time: a second name of an
+// old file (KeepBeside) has the old file's modification time, but linking sets the change
+// time.
+void RemoveLeftWorkFiles(const std::string& target, std::chrono::seconds untouchedFor)
+{
+    namespace fs = std::filesystem;
+    const std::string prefix = WorkNamePrefix(target);
+    const fs::path prefixPath(prefix);
+    const std::string namePrefix = prefixPath.filename().string();
+    const fs::path dir = prefixPath.has_parent_path() ? prefixPath.parent_path() : fs::path(".");
+    std::error_code ec;
+    std::vector<std::string> candidates;
+    std::set<std::string> needed;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsCommitRecordName(name)) {
+            std::vector<uint8_t> record;
+            if (DiskFileSystem().ReadAll(it->path().string(), record)) {
+                for (const auto& n : NamesNeededByCommit(record)) {
+                    needed.insert(fs::path(n).filename().string());
+                }
+            }
+            continue;
+        }
+        if (name.size() != namePrefix.size() + kRandomSuffixLength ||
+            name.compare(0, namePrefix.size(), namePrefix) != 0) {
+            continue;
+        }
+        const bool ours = std::all_of(name.begin() + namePrefix.size(), name.end(),
+                                      [](unsigned char c) { return std::isalnum(c) != 0; });
+        if (ours) candidates.push_back(name);
+    }
+    const auto now = std::chrono::system_clock::now();
+    for (const auto& name : candidates) {
+        if (needed.count(name)) continue;
+        const std::string path = (dir / name).string();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        const bool old = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         std::chrono::system_clock::from_time_t(st.st_ctime) + untouchedFor <= now;
+        if (old && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
 
 FileSystem& DiskFileSystem()
 {

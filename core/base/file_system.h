@@ -2,6 +2,7 @@
 // The few file operations the program's readers and writers need. The program uses the disk
 // through DiskFileSystem(); tests put in one that fails on purpose (a full disk, a file that
 // cannot be created), so every failure path can be run.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,9 +65,19 @@ public:
     // A new file in target's directory under a name no other file has (workName gets it),
     // for a write that Replace then puts in target's place. Whatever already lies under a
     // name, a planted link above all, is never opened, and two writers never share a file.
+    // Closing the writer sends the bytes to the disk itself (not only to the system's
+    // cache), so a file renamed into place afterwards is whole even after a power cut.
+    // Work files of target that killed runs left behind are removed first (see
+    // disk_file_system.cpp for which ones count as left behind).
     virtual std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) = 0;
+    // A second name for the file target names, made beside it like a work file (keptName
+    // gets it), so the file can be put back after Replace put another in its place. False
+    // when it cannot be made.
+    virtual bool KeepBeside(const std::string& target, std::string& keptName) = 0;
     // Renames from over to in one step, so to is either the old file or the new one. Fails
-    // when to exists but may not be written; to keeps its permissions.
+    // when to exists but may not be written. A regular file keeps its permissions; anything
+    // else under the name (a link, whatever it points at) gives way to a file made as new
+    // files are, by the user's umask.
     virtual bool Replace(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& path) = 0;
     // The file for reading from its start; nullptr when it cannot be opened for reading.
@@ -82,5 +93,15 @@ public:
 
 // The real disk. Stateless, shared by everyone.
 FileSystem& DiskFileSystem();
+
+// How long a work file must have been left untouched to count as left behind by a killed run.
+inline constexpr std::chrono::minutes kLeftWorkFileAge{10};
+
+// Removes from the disk the work files of target that killed runs left behind, and only
+// those: named as CreateBeside names them (target's name, ".~" and six letters or digits),
+// regular files, untouched (their inode's change time, which writing, linking and renaming
+// all set) for untouchedFor, named by no pending commit record (file_set_commit.h), and not
+// locked by a live writer. CreateBeside calls it with kLeftWorkFileAge.
+void RemoveLeftWorkFiles(const std::string& target, std::chrono::seconds untouchedFor = kLeftWorkFileAge);
 
 } // namespace tabulon

@@ -177,7 +177,8 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
-                           std::string* writeError, WorkProgress* progress)
+                           std::string* writeError, WorkProgress* progress,
+                           std::string* recordsWork)
 {
     WorkPass opening(progress, 0, kPassSteps, 3 * kPassSteps);
     WorkPass measuring(progress, kPassSteps, 2 * kPassSteps, 3 * kPassSteps);
@@ -204,11 +205,12 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     const size_t replaced = file.Reader().DFileReplacedCharacters();
     ok = ok && file.Reader().DFileClose() != 0;
     errno = 0;
-    if (!ok || !state.Files->Replace(work, recordName)) {
+    if (!ok || (!recordsWork && !state.Files->Replace(work, recordName))) {
         if (ok && writeError) *writeError = SystemReason(errno);
         state.Files->Remove(work);
         return false;
     }
+    if (recordsWork) *recordsWork = work;
     layout = measured;
     if (replaced > 0) {
         state.Ui.ConsoleLine(std::to_string(replaced) +

@@ -36,9 +36,12 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 // how many characters became "?". When the records could not be written, writeError gets
 // the system's words for it (empty when it has none). The file is read and measured again
 // before the rows are written, each a pass of progress; when the user stops it, the old
-// record file stays as it was and the result is false.
+// record file stays as it was and the result is false. With recordsWork the complete work
+// file is not renamed but left for the caller to put in place together with other files,
+// and recordsWork gets its name.
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
-                           std::string* writeError = nullptr, WorkProgress* progress = nullptr);
+                           std::string* writeError = nullptr, WorkProgress* progress = nullptr,
+                           std::string* recordsWork = nullptr);
 
 } // namespace tabulon

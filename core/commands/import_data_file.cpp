@@ -6,6 +6,7 @@
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
+#include "core/database/database_lock.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
 #include "core/database/text_import_options.h"
@@ -182,18 +183,25 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
-    // Readers of the pair wait until both files are the new ones: the records are replaced
-    // first, the field layout they take their lengths from last.
-    const auto lock = state.Files->Lock(names.FieldLayout, LockKind::Exclusive);
-    std::string writeError;
+    // Readers of the three files wait until all are the new ones. An earlier import killed
+    // while it put its files in place is finished first, so that this one starts from one
+    // whole set.
+    const auto lock = LockDatabase(*state.Files, names.FieldLayout, LockKind::Exclusive);
+    if (DatabasePending(names.FieldLayout)) {
+        ui.MessageBox(UnfinishedImportText(names.FieldLayout), path);
+        return result;
+    }
+    std::string writeError, recordsWork;
     const auto progress = ui.StartWorkProgress("Importing " + path + "...");
     const bool imported =
         request.DataLibrary
-            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get())
+            ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get(),
+                                    &recordsWork)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip, &writeError, progress.get());
+                             request.Skip, &writeError, progress.get(), &recordsWork);
     if (progress->Stopped()) {
         // Stopping is the user's choice, not a failure: everything is as it was.
+        if (imported) state.Files->Remove(recordsWork);
         result.Outcome = ImportOutcome::Cancelled;
         return result;
     }
@@ -206,7 +214,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
 
-    if (StartImportedDocument(state, layout, names)) result.Outcome = ImportOutcome::Imported;
+    if (StartImportedDocument(state, layout, names, recordsWork)) result.Outcome = ImportOutcome::Imported;
     return result;
 }
 

@@ -4,8 +4,10 @@
 // starter layout (".LOF") holding one database-field object per column.
 //
 // Nothing of the document changes until the records are written: a failed or cancelled
-// import leaves its objects, field layout and work names as they were, and the new record
-// file replaces an old one only once it is complete.
+// import leaves its objects, field layout and work names as they were. The three new files
+// are written whole first and then replace the old ones together (file_set_commit.h): a
+// failure leaves the old three, a kill among the renames is finished by the next program to
+// open the database.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,9 +62,11 @@ std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWork
 std::string ImportSummaryText(const std::vector<std::string>& lines);
 
 // Replaces the document by the imported layout: the field names "Field 1", "Field 2", ...,
-// one database-field object per column, the two file-name objects; then saves the field
-// layout and the layout. False when one of the files could not be written (a message said
-// so); the document is the imported one either way.
-bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names);
+// one database-field object per column, the two file-name objects; then puts the records
+// (complete in the work file recordsWork), the layout and the field layout in place as one
+// (ReplaceFilesTogether). False when one of the files could not be written (a message names
+// it): the three old files and the document are then as they were, and no work file is left.
+bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names,
+                           const std::string& recordsWork);
 
 } // namespace tabulon

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "core/base/system_reason.h"
+#include "core/base/file_set_commit.h"
+#include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_file.h"
@@ -27,9 +30,17 @@ void AddFileNameObject(TLabelDocument& d, uint8_t kind, const std::string& name)
 
 } // namespace
 
-bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names)
+bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const TWorkNames& names,
+                           const std::string& recordsWork)
 {
+    FileSystem& files = *state.Files;
     TLabelDocument& d = state.Document;
+    // The document as it was, put back when the files are not replaced: the import changes
+    // the document and its three files together or not at all.
+    TLabelDocument previous = std::move(d);
+    // The two members that moving takes along rather than copies; InitDocument keeps both.
+    d.WorkDir = previous.WorkDir;
+    d.OnInit = previous.OnInit;
     const TDbLayout imported = layout;
     DisposeDocumentContent(d);
     InitDocument(d);
@@ -54,20 +65,49 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
             std::copy(block.begin(), block.end(), o.Data.begin());
         });
     }
-
-    std::string reason;
-    bool saved = SaveDbLayout(names.FieldLayout, d.DbLayout, *state.Files, &reason);
-    if (!saved) {
-        state.Ui.MessageBox(WithReason(names.FieldLayout + ": the file cannot be written.", reason),
-                            names.FieldLayout);
-    }
     AddFileNameObject(d, okFieldLayoutName, names.FieldLayout);
     AddFileNameObject(d, okRecordFileName, names.Record);
-    saved = SaveLayout(state, names.Layout) && saved;
 
-    d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
+    // Each file whole in a work file first; then all three are put in place together, the
+    // records first and the field layout, which readers lock, last.
+    d.DbLayout.LayoutSize = TDbLayout::kSize;
+    std::string fieldLayoutWork, layoutWork, layoutTarget, reason;
+    // Each message says why, in the system's words, when the system gave any.
+    const auto cannotWrite = [&](const std::string& name) {
+        state.Ui.MessageBox(WithReason(name + ": the file cannot be written.", reason), name);
+    };
+    bool written =
+        WriteWorkFileBeside(names.FieldLayout, WriteDbLayoutBytes(d.DbLayout), files, fieldLayoutWork, &reason);
+    if (!written) cannotWrite(names.FieldLayout);
+    written = written && WriteLayoutWorkFile(state, names.Layout, layoutTarget, layoutWork);
+    if (written) {
+        const std::string record = CommitRecordName(names.FieldLayout);
+        std::string failed;
+        errno = 0;
+        written = ReplaceFilesTogether(files,
+                                       {{recordsWork, names.Record},
+                                        {layoutWork, layoutTarget},
+                                        {fieldLayoutWork, names.FieldLayout}},
+                                       record, &failed);
+        if (!written) {
+            reason = SystemReason(errno);
+            cannotWrite(failed == record ? names.FieldLayout : failed);
+        }
+    } else {
+        files.Remove(recordsWork);
+        if (!fieldLayoutWork.empty()) files.Remove(fieldLayoutWork);
+    }
+    if (!written) {
+        d = std::move(previous);
+        return false;
+    }
+    d.FileName = names.Layout;
+    // The layout on disk is this program's own now: saving over it asks nothing.
+    NoteLayoutFileSeen(state, names.Layout, true);
+
+    d.DbHasRecords = FileHasData(names.Record, files) ? 1 : 0;
     state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords);
-    return saved;
+    return true;
 }
 
 } // namespace tabulon

@@ -79,6 +79,25 @@ void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool save
 
 bool SaveLayout(TProgramState& state, const std::string& path)
 {
+    // The import, which writes layouts too, asks its own question before it replaces one.
+    if (!MaySaveOver(state, path, FileToReplace(path))) return false;
+    std::string target, temp;
+    if (!WriteLayoutWorkFile(state, path, target, temp)) return false;
+    errno = 0;
+    if (!state.Files->Replace(temp, target)) {
+        const std::string reason = SystemReason(errno);
+        state.Files->Remove(temp);
+        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
+        return false;
+    }
+    state.Document.FileName = path;
+    NoteLayoutFileSeen(state, path, true);
+    return true;
+}
+
+bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
+                         std::string& temp)
+{
     TLabelDocument& d = state.Document;
     const std::vector<uint8_t> bytes = SerializeLayout(state.Settings, d);
 
@@ -97,9 +116,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         {bytes.size(), "SaveAs ListPtr Error"},
     };
 
-    const std::string target = FileToReplace(path);
-    if (!MaySaveOver(state, path, target)) return false;
-    std::string temp;
+    target = FileToReplace(path);
     // Each message says why, in the system's words, when the system gave any.
     auto cannotWrite = [&](const std::string& reason) {
         state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
@@ -128,15 +145,6 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         cannotWrite(writer->ErrorText());
         return false;
     }
-    errno = 0;
-    if (!state.Files->Replace(temp, target)) {
-        const std::string reason = SystemReason(errno);
-        state.Files->Remove(temp);
-        cannotWrite(reason);
-        return false;
-    }
-    d.FileName = path;
-    NoteLayoutFileSeen(state, path, true);
     return true;
 }
 

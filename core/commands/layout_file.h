@@ -59,4 +59,10 @@ bool SaveLayout(TProgramState& state, const std::string& path);
 // saved, for the question above.
 void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool saved);
 
+// The first half of that, for a replacement together with other files: the document's bytes
+// in a complete, closed work file (work gets its name) beside the file that path names
+// (target gets it: a link's file). On failure the same messages, nothing left, and false.
+bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
+                         std::string& work);
+
 } // namespace tabulon

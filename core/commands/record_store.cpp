@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/file_system.h"
+#include "core/database/database_lock.h"
 #include "core/database/field_layout_file.h"
 #include "core/database/record_delete.h"
 #include "core/database/record_file.h"
@@ -16,7 +17,7 @@ static_assert(TProgramState::kRecordBufferSize == kRecordBufferSize);
 bool TLabelDatabase::LoadDbLayout()
 {
     auto& d = state_.Document;
-    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
+    const auto lock = LockDatabase(*state_.Files, d.WorkFieldLayoutName, LockKind::Shared);
     const bool loaded = tabulon::LoadDbLayout(state_.Ui, d.WorkFieldLayoutName, d.WorkRecordName,
                                               d.DbLayout, *state_.Files);
     NoteDatabaseRead();
@@ -47,7 +48,7 @@ bool TLabelDatabase::ReadRecord(int32_t& index, int step)
 {
     auto& d = state_.Document;
     // Not while an import or a sort is putting a new pair of files in place.
-    const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Shared);
+    const auto lock = LockDatabase(*state_.Files, d.WorkFieldLayoutName, LockKind::Shared);
     return tabulon::ReadRecord(state_.RecordBuffer, d.WorkRecordName, d.DbLayout, index, step,
                                d.FilterOn != 0, state_.MatchesLocate, *state_.Files);
 }
@@ -85,7 +86,7 @@ TRecordWrite TLabelDatabase::CheckedWrite(int32_t index, const TRecordBuffer* as
     const auto& d = state_.Document;
     TRecordWrite result;
     {
-        const auto lock = state_.Files->Lock(d.WorkFieldLayoutName, LockKind::Exclusive);
+        const auto lock = LockDatabase(*state_.Files, d.WorkFieldLayoutName, LockKind::Exclusive);
         result.Change = ChangeOnDisk();
         if (!result.Change.Changed && asRead && !RecordIs(index, *asRead)) {
             result.Change.Changed = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/database/database_lock.h"
 #include "core/database/field_layout_file.h"
 #include "core/database/locate_fields.h"
 #include "core/commands/record_store.h"
@@ -45,7 +46,7 @@ void SortDatabase(TProgramState& state)
         state.SortKeys.Ascending = form.AscendingChoice != 0;
         const TDbLayout layout = d.DbLayout;
         // Readers of the pair wait while the records and then the counts beside them change.
-        const auto lock = state.Files->Lock(d.WorkFieldLayoutName, LockKind::Exclusive);
+        const auto lock = LockDatabase(*state.Files, d.WorkFieldLayoutName, LockKind::Exclusive);
         RunDatabaseSort(state.Ui, d.WorkRecordName, layout, state.SortKeys, DatabaseSortOptions(),
                         *state.Files);
         tabulon::LoadDbLayout(state.Ui, d.WorkFieldLayoutName, d.WorkRecordName, d.DbLayout,

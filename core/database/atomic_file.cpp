@@ -17,6 +17,16 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
                          std::string* reason)
 {
     std::string work;
+    if (!WriteWorkFileBeside(path, bytes, disk, work, reason)) return false;
+    errno = 0;
+    if (ReplaceFileWith(work, path, disk)) return true;
+    if (reason) *reason = SystemReason(errno);
+    return false;
+}
+
+bool WriteWorkFileBeside(const std::string& path, std::span<const uint8_t> bytes, FileSystem& disk,
+                         std::string& work, std::string* reason)
+{
     errno = 0;
     auto writer = disk.CreateBeside(path, work);
     if (!writer) {
@@ -30,10 +40,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         disk.Remove(work);
         return false;
     }
-    errno = 0;
-    if (ReplaceFileWith(work, path, disk)) return true;
-    if (reason) *reason = SystemReason(errno);
-    return false;
+    return true;
 }
 
 bool ReplaceFileWith(const std::string& work, const std::string& target, FileSystem& disk)

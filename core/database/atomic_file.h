@@ -15,6 +15,12 @@ namespace tabulon {
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          FileSystem& files = DiskFileSystem(), std::string* reason = nullptr);
 
+// The first half of that: the bytes in a complete, closed work file beside path (work gets
+// its name), for a replacement together with other files. On failure nothing is left, and
+// reason, when given, holds the system's reason.
+bool WriteWorkFileBeside(const std::string& path, std::span<const uint8_t> bytes, FileSystem& files,
+                         std::string& work, std::string* reason = nullptr);
+
 // Renames work over target in one step; on failure the work file is removed and target is
 // left as it was.
 bool ReplaceFileWith(const std::string& work, const std::string& target,

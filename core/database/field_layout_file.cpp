@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/database/atomic_file.h"
+#include "core/database/database_lock.h"
 #include "core/database/record_file.h"
 #include "core/base/user_messages.h"
 
@@ -64,6 +65,13 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes)
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files)
 {
+    // The records of one import read through the field layout of another would be garbage,
+    // and saving the counts back would make the mix look whole.
+    if (DatabasePending(fieldLayoutName)) {
+        layout = ZeroDbLayout();
+        ui.ConsoleLine(UnfinishedImportText(fieldLayoutName));
+        return false;
+    }
     switch (ReadFieldLayoutFile(ui, fieldLayoutName, layout, files)) {
     case FieldLayoutRead::Loaded:
         break;

@@ -31,7 +31,8 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 // Loads the field layout and brings its counts in step with the record file. A missing or
 // empty field-layout file is written anew without fields, a missing record file is created
 // empty, and the layout is saved back. A file that is refused or cannot be read is left as
-// it is and the load fails with the layout all zero.
+// it is and the load fails with the layout all zero; so are files that an import has not
+// finished replacing (DatabasePending; the console says so).
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files = DiskFileSystem());
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/database/atomic_file.h"
+#include "core/database/database_lock.h"
 
 namespace tabulon {
 
@@ -10,6 +11,12 @@ FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldL
                                      const std::string& recordName, TDbLayout& layout,
                                      FileSystem& files)
 {
+    // The records of one import read through the field layout of another would be garbage.
+    if (DatabasePending(fieldLayoutName)) {
+        layout = ZeroDbLayout();
+        ui.ConsoleLine(UnfinishedImportText(fieldLayoutName));
+        return FieldLayoutRead::Refused;
+    }
     const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout, files);
     if (read == FieldLayoutRead::Missing) layout = TDbLayout();
     if (read != FieldLayoutRead::Loaded) return read;

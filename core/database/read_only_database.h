@@ -15,7 +15,8 @@ namespace tabulon {
 // only. A missing field-layout or record file means no records (a missing field-layout
 // file also no fields); so does a refused or unreadable field-layout file, which leaves the
 // layout all zero. RecordCount never exceeds the records the file holds, so a stale count
-// cannot make a reader go on past its end.
+// cannot make a reader go on past its end. Files that an import has not finished replacing
+// (DatabasePending) are refused with a console line, as a damaged field layout is.
 FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,
                                      const std::string& recordName, TDbLayout& layout,
                                      FileSystem& files = DiskFileSystem());

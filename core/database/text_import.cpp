@@ -88,7 +88,8 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
-                    uint32_t skip, std::string* writeError, WorkProgress* progress)
+                    uint32_t skip, std::string* writeError, WorkProgress* progress,
+                    std::string* recordsWork)
 {
     const int columns = std::clamp(layout.FieldCount, 0, kMaxImportColumns);
     std::string work;
@@ -127,11 +128,12 @@ bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path
     ok = records.Close() && ok;
     if (!ok && writeError) *writeError = out->ErrorText();
     errno = 0;
-    if (!ok || stopped || !files.Replace(work, recordName)) {
+    if (!ok || stopped || (!recordsWork && !files.Replace(work, recordName))) {
         if (ok && !stopped && writeError) *writeError = SystemReason(errno);
         files.Remove(work);
         return false;
     }
+    if (recordsWork) *recordsWork = work;
     ReportLosses(ui, reader);
     return true;
 }

@@ -32,10 +32,12 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
 // old record file as it was. The console says how many characters became "?" and how many
 // fields were too long to keep. When the records could not be written, writeError gets the
 // system's words for it (empty when it has none). Each record is a step of progress; when the
-// user stops it, the old record file stays as it was and the result is false.
+// user stops it, the old record file stays as it was and the result is false. With
+// recordsWork the complete work file is not renamed but left for the caller to put in place
+// together with other files, and recordsWork gets its name.
 bool ImportTextFile(UserMessages& ui, FileSystem& files, const std::string& path,
                     const std::string& recordName, const TDbLayout& layout, uint8_t delimiter,
                     uint32_t skip, std::string* writeError = nullptr,
-                    WorkProgress* progress = nullptr);
+                    WorkProgress* progress = nullptr, std::string* recordsWork = nullptr);
 
 } // namespace tabulon

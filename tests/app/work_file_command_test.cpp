@@ -4,6 +4,7 @@
 // file-size limit is reported and cleaned up.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <algorithm>
 #include <memory>
+#include <random>
+#include <regex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -173,6 +176,120 @@ TEST(WorkFiles, ReadersWaitWhileAnImportReplacesTheDatabaseAndAnImportForReaders
     }
     // Readers share the lock with each other.
     HeldLock shared(dir.File("addr.lbg"), LOCK_SH);
+    EXPECT_EQ(Tabulon({"records", dir.File("addr.lof")}).status, 0);
+}
+
+// The real import killed at moments around the end of its run, where it puts its files in
+// place: whatever the moment, the next reader sees the old database or the new one, and the
+// three files are the old set or the new one. The moment moves towards the edge between the
+// two outcomes (later after an old set, earlier after a new one), so that the kills gather
+// where the renames are, in a bounded number of runs.
+TEST(WorkFiles, AnImportKilledAtAnyMomentLeavesTheOldFilesOrTheNew)
+{
+    TempDir dir;
+    const std::string data = dir.File("addr.txt"), lof = dir.File("addr.lof");
+    const std::vector<std::string> names{"addr.ldb", "addr.lbg", "addr.lof"};
+    const auto files = [&] {
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const auto& n : names) bytes.push_back(ReadBytes(dir.File(n)));
+        return bytes;
+    };
+    WriteText(data, Lines(3, "old"));
+    ASSERT_EQ(Tabulon({"import", data}).status, 0);
+    const auto oldFiles = files();
+    const std::string oldRecords = Tabulon({"records", lof}).out;
+
+    WriteText(data, Lines(5000, "new"));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(Tabulon({"import", data}).status, 0);
+    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const auto newFiles = files();
+    const std::string newRecords = Tabulon({"records", lof}).out;
+    ASSERT_NE(oldRecords, newRecords);
+
+    // A work file a killed run left: a file's name, ".~" and six letters or digits.
+    const std::regex leftWorkFile(R"(addr\.(ldb|lbg|lof|lbg\.~pending)\.~[A-Za-z0-9]{6})");
+    std::mt19937 random(20270103);
+    double delay = took * 0.8, step = took * 0.2;
+    int old = 0, whole = 0, pending = 0;
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delay) + " ms");
+        for (size_t i = 0; i < names.size(); ++i) WriteBytes(dir.File(names[i]), oldFiles[i]);
+        SpawnedProgram import(TABULON_EXE, {"import", data});
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delay));
+        import.Kill();
+        pending += fs::exists(dir.File("addr.lbg.~pending"));
+
+        const RunResult read = Tabulon({"records", lof});
+        EXPECT_EQ(read.status, 0) << read.err;
+        const bool isOld = read.out == oldRecords;
+        EXPECT_TRUE(isOld || read.out == newRecords);
+        EXPECT_EQ(files(), isOld ? oldFiles : newFiles);
+        for (const auto& name : Entries(dir.Path())) {
+            if (name == "addr.txt" || std::find(names.begin(), names.end(), name) != names.end()) continue;
+            EXPECT_TRUE(std::regex_match(name, leftWorkFile)) << name;
+            fs::remove(dir.File(name));
+        }
+        (isOld ? old : whole) += 1;
+        delay += (isOld ? step : -step) * std::uniform_real_distribution<double>(0.5, 1.5)(random);
+        delay = std::max(delay, 0.0);
+        step = std::max(step * 0.85, 0.2);
+    }
+    std::printf("kills: %d before the import was done, %d after, %d among its renames\n", old, whole, pending);
+}
+
+// A set that a killed import left and that cannot be finished (here its commit record is
+// damaged) is refused by every reader, which names the field layout, rather than read as
+// records of one import through the field layout of another; an import over it is refused
+// the same way.
+TEST(WorkFiles, ReadersRefuseADatabaseAKilledImportLeftUnfinished)
+{
+    TempDir dir;
+    WriteText(dir.File("addr.txt"), Lines(3, "a"));
+    ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+    WriteText(dir.File("addr.lbg.~pending"), "damaged");
+    const std::string refusal = dir.File("addr.lbg") +
+                                ": an import was cut off while it replaced this database's files, and it "
+                                "cannot be finished here (the directory may not be written).";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"records", {"records", dir.File("addr.lof")}},
+        {"export", {"export", dir.File("addr.lof"), "-o", dir.File("out.txt")}},
+        {"print", {"print", dir.File("addr.lof"), "-o", dir.File("out.pdf")}},
+        {"render", {"render", dir.File("addr.lof"), "-o", dir.File("out.png"), "--dpi", "20"}},
+        {"import", {"import", dir.File("addr.txt")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult r = Tabulon(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(refusal), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Entries(dir.Path()),
+              (std::vector<std::string>{"addr.lbg", "addr.lbg.~pending", "addr.ldb", "addr.lof", "addr.txt"}));
+}
+
+// A field layout that is a link to a device gives way to a regular file of the mode the
+// umask gives, not the device's 0666; the device is left as it was.
+TEST(WorkFiles, AFieldLayoutLinkedToADeviceBecomesAFileOfTheUmasksMode)
+{
+    const mode_t previous = umask(022);
+    TempDir dir;
+    WriteText(dir.File("addr.txt"), Lines(3, "a"));
+    const auto nullMode = fs::status("/dev/null").permissions();
+    fs::create_symlink("/dev/null", dir.File("addr.lbg"));
+    const RunResult r = Tabulon({"import", dir.File("addr.txt")});
+    umask(previous);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.File("addr.lbg"))));
+    EXPECT_EQ(fs::status(dir.File("addr.lbg")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status("/dev/null").permissions(), nullMode);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(Tabulon({"records", dir.File("addr.lof")}).status, 0);
 }
 

@@ -12,26 +12,40 @@ namespace {
 
 class LimitedWriter : public FileWriter {
 public:
-    LimitedWriter(std::unique_ptr<FileWriter> inner, size_t& left) : inner_(std::move(inner)), left_(left) {}
+    LimitedWriter(std::unique_ptr<FileWriter> inner, size_t& left, FailingFileSystem* steps = nullptr)
+        : inner_(std::move(inner)), left_(left), steps_(steps)
+    {
+    }
 
     bool Write(const uint8_t* data, size_t n) override
     {
+        if (steps_ && steps_->StepFails()) {
+            failed_ = true;
+            return false;
+        }
         const size_t fits = n < left_ ? n : left_;
         left_ -= fits;
         const bool ok = inner_->Write(data, fits);
         if (fits < n) full_ = true;
         return ok && fits == n;
     }
-    bool Close() override { return inner_->Close(); }
+    bool Close() override
+    {
+        if (steps_ && steps_->StepFails()) failed_ = true;
+        return inner_->Close() && !failed_;
+    }
     std::string ErrorText() const override
     {
+        if (failed_) return std::strerror(EIO);
         return full_ ? std::string(std::strerror(ENOSPC)) : inner_->ErrorText();
     }
 
 private:
     std::unique_ptr<FileWriter> inner_;
     size_t& left_;
+    FailingFileSystem* steps_;
     bool full_ = false;
+    bool failed_ = false;
 };
 
 class LoggedLock : public FileLock {
@@ -112,22 +126,31 @@ std::unique_ptr<FileWriter> FailingFileSystem::Create(const std::string& path)
 std::unique_ptr<FileWriter> FailingFileSystem::CreateBeside(const std::string& target, std::string& workName)
 {
     createdBeside.insert(target);
-    if (cannotCreate.count(target)) return Refused<std::unique_ptr<FileWriter>>(refusalError);
+    if (cannotCreate.count(target) || StepFails()) return Refused<std::unique_ptr<FileWriter>>(refusalError);
     auto inner = DiskFileSystem().CreateBeside(target, workName);
     if (!inner) return nullptr;
     workFiles.insert(workName);
-    return std::make_unique<LimitedWriter>(std::move(inner), bytesLeft);
+    return std::make_unique<LimitedWriter>(std::move(inner), bytesLeft, this);
+}
+
+bool FailingFileSystem::KeepBeside(const std::string& target, std::string& keptName)
+{
+    if (StepFails()) return false;
+    if (!DiskFileSystem().KeepBeside(target, keptName)) return false;
+    workFiles.insert(keptName);
+    return true;
 }
 
 bool FailingFileSystem::Replace(const std::string& from, const std::string& to)
 {
     log.push_back("replace " + to);
-    if (failReplace) return Refused<bool>(refusalError);
+    if (failReplace || StepFails()) return Refused<bool>(refusalError);
     return DiskFileSystem().Replace(from, to);
 }
 
 void FailingFileSystem::Remove(const std::string& path)
 {
+    if (dead) return;
     removed.insert(path);
     DiskFileSystem().Remove(path);
 }

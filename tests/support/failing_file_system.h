@@ -30,6 +30,29 @@ public:
 
     std::set<std::string> cannotOpen;  // for reading or for update
 
+    // Fault injection over the steps of a replacement, counted from 1 as they happen:
+    // making a work file or an old file's second name, each write to and the closing of a
+    // work file, each rename. The step numbered failAt fails (0: none does); a sweep sets
+    // it to 1, 2, 3, ... until the operation goes through.
+    int failAt = 0;
+    int steps = 0;
+    // The step at which the program is killed (0: never): it throws Killed, and from then on
+    // nothing reaches the disk any more, no write, rename or removal, as after a real kill.
+    int killAt = 0;
+    struct Killed {};
+    bool dead = false;
+    // Counts a step; true when it is the one to fail (or the program is dead).
+    bool StepFails()
+    {
+        if (dead) return true;
+        ++steps;
+        if (steps == killAt) {
+            dead = true;
+            throw Killed{};
+        }
+        return steps == failAt;
+    }
+
     std::set<std::string> created;        // every path Create was asked for
     std::set<std::string> createdBeside;  // every target CreateBeside was asked for
     std::set<std::string> workFiles;      // the names CreateBeside gave
@@ -45,6 +68,7 @@ public:
     bool ReadAll(const std::string& path, std::vector<uint8_t>& out) override;
     std::unique_ptr<FileWriter> Create(const std::string& path) override;
     std::unique_ptr<FileWriter> CreateBeside(const std::string& target, std::string& workName) override;
+    bool KeepBeside(const std::string& target, std::string& keptName) override;
     bool Replace(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     std::unique_ptr<OpenFile> OpenForReading(const std::string& path) override;

@@ -2,6 +2,7 @@
 // The real tabulon executable started in the background, so a test can run two at once or
 // hold a lock while one waits; its output goes to files in a directory of its own.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,13 @@ public:
         if (waitpid(pid_, &raw, WNOHANG) == 0) return true;
         Finish(raw);
         return false;
+    }
+
+    // Kills it outright (SIGKILL: nothing of its own runs any more) and waits for its end.
+    RunResult Kill()
+    {
+        if (!finished_) ::kill(pid_, SIGKILL);
+        return Wait();
     }
 
     RunResult Wait()

@@ -9,11 +9,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/base/fixed_text.h"
 #include "core/database/atomic_file.h"
+#include "core/database/database_lock.h"
+#include "core/database/read_only_database.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
@@ -249,9 +252,10 @@ TEST_F(ImportDataFileTest, RefusalsAndFailuresLeaveTheDocumentAndItsFiles)
     }
 }
 
-// A reader takes the same lock on the field layout, so while it holds it neither file is
-// replaced, and once it has it both are the new ones.
-TEST_F(ImportDataFileTest, BothDatabaseFilesAreReplacedUnderOneExclusiveLock)
+// A reader takes the same lock on the field layout, so while it holds it no file is
+// replaced, and once it has it all three are the new ones. The renames follow the commit
+// record, the records first and the field layout last.
+TEST_F(ImportDataFileTest, TheThreeFilesAreReplacedTogetherUnderOneExclusiveLock)
 {
     const std::string lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
     for (const bool earlier : {true, false}) {
@@ -271,12 +275,138 @@ TEST_F(ImportDataFileTest, BothDatabaseFilesAreReplacedUnderOneExclusiveLock)
         state.Files = &DiskFileSystem();
         std::vector<std::string> expected;
         if (earlier) expected.push_back("lock exclusive " + lbg);
+        expected.push_back("replace " + lbg + ".~pending");
+        expected.push_back("lock exclusive " + lbg + ".~pending");
         expected.push_back("replace " + ldb);
-        expected.push_back("replace " + lbg);
         expected.push_back("replace " + (dir / "addr.lof"));
+        expected.push_back("replace " + lbg);
+        expected.push_back("unlock " + lbg + ".~pending");
         if (earlier) expected.push_back("unlock " + lbg);
         EXPECT_EQ(files.log, expected);
+        EXPECT_FALSE(files.WorkFileLeft());
+        EXPECT_FALSE(std::filesystem::exists(lbg + ".~pending"));
     }
+}
+
+// The import's three files over a set an earlier import left: each step of putting them in
+// place failed in turn, then the import killed at each step. The files are always the old
+// set or the new one (after whoever comes next has finished a killed import's renames), a
+// failure says so and leaves the document as it was, and no work file stays.
+class ImportCommitTest : public ImportDataFileTest {
+protected:
+    using Set = std::map<std::string, Bytes>;
+
+    // The files beside the data files, with killed runs' work files cleaned away first.
+    Set Files()
+    {
+        for (const char* name : {"addr.ldb", "addr.lbg", "addr.lof", "addr.lbg.~pending"}) {
+            RemoveLeftWorkFiles(dir / name, std::chrono::seconds(0));
+        }
+        Set files;
+        for (const auto& [name, bytes] : dir.Snapshot()) {
+            if (name.rfind("addr.", 0) == 0 && name != "addr.csv") files[name] = bytes;
+        }
+        return files;
+    }
+
+    // Replace the files there (when there are any), then the summary.
+    void ScriptAnswers()
+    {
+        ui.answers.clear();
+        if (std::filesystem::exists(dir / "addr.lof")) ui.answers.push_back(MbResult::Yes);
+        ui.answers.push_back(MbResult::Ok);
+    }
+
+    // An import of the old data through the disk: the old set, and the document it leaves.
+    void ImportOld()
+    {
+        state.Files = &DiskFileSystem();
+        ScriptAnswers();
+        ASSERT_TRUE(RunCommand(Data("old,1\r\nolder,2\r\n")));
+        oldSet = Files();
+        ASSERT_EQ(oldSet.size(), 3u);
+    }
+    bool ImportNew(FileSystem& files)
+    {
+        state.Files = &files;
+        ui.messages.clear();
+        ScriptAnswers();
+        const bool imported = RunCommand(Data("a new record,with,three fields\r\nand,another,one\r\n"));
+        state.Files = &DiskFileSystem();
+        return imported;
+    }
+
+    Set oldSet, newSet;
+};
+
+TEST_F(ImportCommitTest, AFailureAtAnyStepLeavesTheOldFilesAndTheDocument)
+{
+    ImportOld();
+    ASSERT_TRUE(ImportNew(DiskFileSystem()));
+    newSet = Files();
+    ASSERT_NE(newSet, oldSet);
+
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        ImportOld();
+        const size_t objects = state.Document.Objects.Count();
+        const TDbLayout layout = state.Document.DbLayout;
+        FailingFileSystem files;
+        files.failAt = n;
+        const bool imported = ImportNew(files);
+        EXPECT_FALSE(files.WorkFileLeft());
+        if (imported) {
+            EXPECT_EQ(Files(), newSet);
+            EXPECT_LT(files.steps, n) << "the failure was never reached";
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(Files(), oldSet);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().buttons, MbButtons::Ok) << "the failure is said";
+        EXPECT_EQ(state.Document.Objects.Count(), objects);
+        EXPECT_EQ(state.Document.DbLayout, layout);
+        EXPECT_EQ(state.Document.FileName, dir / "addr.lof");
+    }
+    // The records' and the field layout's work files, each made, written and closed; the
+    // layout's, written in its four sections; the old files' three second names; the commit
+    // record's four steps and the three renames.
+    EXPECT_EQ(failures, 3 + 3 + 6 + 3 + 4 + 3);
+}
+
+TEST_F(ImportCommitTest, AKilledImportIsTheOldSetOrTheNewOneForTheNextReader)
+{
+    ImportOld();
+    ASSERT_TRUE(ImportNew(DiskFileSystem()));
+    newSet = Files();
+
+    int pendingSeen = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        ImportOld();
+        FailingFileSystem files;
+        files.killAt = n;
+        bool killed = false;
+        try {
+            ImportNew(files);
+        } catch (const FailingFileSystem::Killed&) {
+            killed = true;
+        }
+        state.Files = &DiskFileSystem();
+        if (!killed) break;
+        pendingSeen += DatabasePending(dir / "addr.lbg");
+        // A reader takes the lock, and with it finishes what the killed import had begun.
+        { const auto lock = LockDatabase(DiskFileSystem(), dir / "addr.lbg", LockKind::Shared); }
+        EXPECT_FALSE(DatabasePending(dir / "addr.lbg"));
+        const Set files_ = Files();
+        EXPECT_TRUE(files_ == oldSet || files_ == newSet);
+        TDbLayout read;
+        EXPECT_EQ(LoadDatabaseReadOnly(ui, dir / "addr.lbg", dir / "addr.ldb", read), FieldLayoutRead::Loaded);
+        EXPECT_EQ(read.RecordCount, 2);
+        EXPECT_EQ(read.FieldCount, files_ == oldSet ? 2 : 3);
+    }
+    EXPECT_EQ(pendingSeen, 3) << "killed before each of the three renames";
 }
 
 TEST_F(ImportDataFileTest, ADataFileNamedLikeItsDatabaseIsNotImportedOverItself)
