@@ -1,5 +1,9 @@
 #include "app/cli/cli.h"
 
+#include <cerrno>
+
+#include "core/base/system_reason.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -45,6 +49,17 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "tabulon: %s\n", message.c_str());
     return 2;
+}
+
+int Refused(const std::string& message)
+{
+    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
+    return 1;
+}
+
+std::string CannotReadText(const std::string& path)
+{
+    return WithReason(path + ": the file cannot be read.", SystemReason(errno));
 }
 
 bool NeedsQt(const Args& args)

@@ -34,5 +34,9 @@ int RunPrinters(const Args& args);
 
 // Writes "tabulon: <message>" to stderr and returns 2.
 int UsageError(const std::string& message);
+// Writes "tabulon: <message>" to stderr and returns 1: a file was refused.
+int Refused(const std::string& message);
+// "<path>: the file cannot be read." with the system's reason, when it gave one (errno).
+std::string CannotReadText(const std::string& path);
 
 } // namespace tabulon::cli

@@ -1,5 +1,6 @@
 // tabulon export LAYOUT.LOF -o OUT.txt: the records of a layout's database as Tab-separated
 // text, one line a record, read from the sibling ".LBG" and ".LDB" files without changing them.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -8,11 +9,10 @@
 #include <system_error>
 
 #include "app/cli/cli.h"
+#include "app/cli/database_reading.h"
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
-#include "core/database/database_lock.h"
-#include "core/database/read_only_database.h"
 #include "core/database/text_export.h"
 #include "core/model/layout_settings.h"
 #include "core/database/work_files.h"
@@ -29,12 +29,6 @@ public:
         std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     }
 };
-
-int Refused(const std::string& message)
-{
-    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
-    return 1;
-}
 
 constexpr const char* kUsage = "usage: tabulon export LAYOUT.LOF -o OUT.txt";
 
@@ -73,16 +67,9 @@ int RunExport(const Args& args)
 
     ExportUi ui;
     TDbLayout layout;
-    // One import's field layout with one import's records, never another's.
-    const auto lock = LockDatabase(DiskFileSystem(), names.FieldLayout, LockKind::Shared);
-    switch (LoadDatabaseReadOnly(ui, names.FieldLayout, names.Record, layout)) {
-    case FieldLayoutRead::Loaded:
-    case FieldLayoutRead::Missing:
-        break;
-    case FieldLayoutRead::Refused:
-        return 1;
-    case FieldLayoutRead::Unreadable:
-        return Refused(names.FieldLayout + ": the file cannot be read.");
+    std::unique_ptr<FileLock> lock;
+    if (const int status = OpenDatabaseToRead(ui, DiskFileSystem(), names.FieldLayout, names.Record, layout, lock)) {
+        return status;
     }
     if (layout.FieldCount == 0) return Refused("Needs to open a database first");
 
@@ -91,7 +78,7 @@ int RunExport(const Args& args)
     case TextExportResult::Written:
         return 0;
     case TextExportResult::CannotReadRecords:
-        return Refused(names.Record + ": the file cannot be read.");
+        return Refused(CannotReadText(names.Record));
     case TextExportResult::WouldReplaceRecords:
         return Refused(*out + ": this is one of the database's own files; the export needs another name.");
     case TextExportResult::CannotWrite:

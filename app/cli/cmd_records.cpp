@@ -1,6 +1,7 @@
 // tabulon records LAYOUT.LOF: the layout's field layout and records as JSON, read from the
 // sibling ".LBG" and ".LDB" files without changing either.
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -11,14 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "app/cli/database_reading.h"
 #include "app/cli/json_stream.h"
 #include "app/cli/stderr_ui.h"
 #include "core/base/byte_reader.h"
 #include "core/base/file_system.h"
 #include "core/base/cp1252.h"
-#include "core/database/database_lock.h"
 #include "core/database/field_access.h"
-#include "core/database/read_only_database.h"
 #include "core/database/record_file.h"
 
 namespace tabulon::cli {
@@ -27,12 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-int Refused(const std::string& message)
-{
-    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
-    return 1;
-}
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -103,20 +97,14 @@ int RunRecords(const Args& args)
     const std::string recordName = SiblingName(layoutPath, ".LDB");
     StderrUi ui;
     TDbLayout layout;
-    // One import's field layout with one import's records, never another's.
-    const auto lock = LockDatabase(DiskFileSystem(), fieldLayoutName, LockKind::Shared);
-    switch (LoadDatabaseReadOnly(ui, fieldLayoutName, recordName, layout)) {
-    case FieldLayoutRead::Loaded:
-    case FieldLayoutRead::Missing:
-        break;
-    case FieldLayoutRead::Refused:
-        return 1;
-    case FieldLayoutRead::Unreadable:
-        return Refused(fieldLayoutName + ": cannot be read");
+    std::unique_ptr<FileLock> lock;
+    if (const int status = OpenDatabaseToRead(ui, DiskFileSystem(), fieldLayoutName, recordName, layout, lock)) {
+        return status;
     }
 
     TRecordFileReader reader;
-    if (layout.RecordCount > 0 && !reader.Open(recordName)) return Refused(recordName + ": cannot be read");
+    errno = 0;
+    if (layout.RecordCount > 0 && !reader.Open(recordName)) return Refused(CannotReadText(recordName));
 
     JsonStream out(stdout);
     out.Member("layout", LayoutJson(layout));

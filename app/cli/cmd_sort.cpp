@@ -29,12 +29,6 @@ public:
     }
 };
 
-int Refused(const std::string& message)
-{
-    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
-    return 1;
-}
-
 constexpr const char* kUsage = "usage: tabulon sort LAYOUT.LOF KEY... [--descending] (up to five keys)";
 
 } // namespace
@@ -71,7 +65,7 @@ int RunSort(const Args& args)
     case FieldLayoutRead::Refused:
         return 1;
     case FieldLayoutRead::Unreadable:
-        return Refused(names.FieldLayout + ": the file cannot be read.");
+        return Refused(CannotReadText(names.FieldLayout));
     }
     if (layout.FieldCount <= 0 || layout.RecordLength == 0) return Refused("Needs to open a database first");
 

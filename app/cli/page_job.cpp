@@ -1,16 +1,16 @@
 #include "app/cli/page_job.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "app/cli/database_reading.h"
 #include "app/cli/field_argument.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
-#include "core/database/database_lock.h"
 #include "core/database/locate_fields.h"
-#include "core/database/read_only_database.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
@@ -21,12 +21,6 @@ namespace tabulon::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-int Refused(const std::string& message)
-{
-    std::fprintf(stderr, "tabulon: %s\n", message.c_str());
-    return 1;
-}
 
 // Whether writing to output would replace one of the job's own files.
 bool SameFile(const std::string& output, const std::string& input)
@@ -91,18 +85,13 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
 
-    job.databaseLock = LockDatabase(*state.Files, names.FieldLayout, LockKind::Shared);
-    switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {
-    case FieldLayoutRead::Loaded:
-    case FieldLayoutRead::Missing:
-        break;
-    case FieldLayoutRead::Refused:
-        return 1;
-    case FieldLayoutRead::Unreadable:
-        return Refused(names.FieldLayout + ": cannot be read");
+    if (const int status = OpenDatabaseToRead(state.Ui, *state.Files, names.FieldLayout, names.Record,
+                                              doc.DbLayout, job.databaseLock)) {
+        return status;
     }
     job.records = std::make_unique<TRecordFileSource>(doc.DbLayout);
-    if (!job.records->Open(names.Record)) return Refused(names.Record + ": cannot be read");
+    errno = 0;
+    if (!job.records->Open(names.Record)) return Refused(CannotReadText(names.Record));
 
     // The first label position is kept as a 16-bit number.
     const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
