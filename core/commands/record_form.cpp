@@ -8,7 +8,13 @@
 #include <filesystem>
 
 #include "core/base/rounding.h"
+#include "core/commands/goto_record.h"
+#include "core/commands/import_data_file.h"
+#include "core/commands/layout_flows.h"
+#include "core/commands/locate_records.h"
 #include "core/commands/record_store.h"
+#include "core/commands/sort_database.h"
+#include "core/commands/text_export_command.h"
 #include "core/database/field_access.h"
 #include "core/database/work_files.h"
 #include "core/model/view_mapping.h"
@@ -404,6 +410,21 @@ bool TRecordForm::Command(int command)
         return true;
     case cmDeleteRecord: return Delete();
     case cmDuplicateLabel: ToggleDuplicate(); return true;
+    // The window's commands that leave the shown record ask about it first.
+    case cmFindRecords:
+        if (LeaveRecord()) LocateRecords(state_);
+        return true;
+    case cmSortDatabase:
+        if (LeaveRecord()) SortDatabase(state_);
+        return true;
+    case cmGotoRecord:
+        if (LeaveRecord()) GotoRecord(state_);
+        return true;
+    case cmImportDataFile:
+        if (LeaveRecord()) ImportDataFile(state_);
+        return true;
+    case cmExportDatabase: ExportDatabase(state_); return true;
+    case cmSave: SaveLayoutCommand(state_); return true;
     default: return false;
     }
 }

@@ -51,8 +51,9 @@ public:
     // records the boxes are emptied.
     void ShowRecord(int step);
 
-    // A command of the window; false when it is not one of the form's. Moves ask first about
-    // an edited record.
+    // A command of the database window (moves, Clear, Add, Update, Delete, Duplicate Label,
+    // Find, Sort, Goto, Import, Export, Save); false when it is not one of them. Whatever
+    // leaves the shown record asks first about an edited one.
     bool Command(int command);
     // Up, Down, Home and End in a box move between records (after the question).
     bool MoveKey(int command) { return Command(command); }

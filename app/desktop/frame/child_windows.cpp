@@ -8,12 +8,6 @@
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/print/page_view.h"
 #include "app/desktop/print/print_service.h"
-#include "core/commands/goto_record.h"
-#include "core/commands/import_data_file.h"
-#include "core/commands/layout_flows.h"
-#include "core/commands/locate_records.h"
-#include "core/commands/sort_database.h"
-#include "core/commands/text_export_command.h"
 #include "core/print/preview_view.h"
 #include "core/program/program_state.h"
 #include "core/shell/closing.h"
@@ -125,26 +119,7 @@ public:
     }
     void HandleCommand(uint16_t command) override
     {
-        TRecordForm& form = view_->Form();
-        switch (command) {
-        case cmFindRecords:
-            if (form.LeaveRecord()) LocateRecords(state_);
-            return;
-        case cmSortDatabase:
-            if (form.LeaveRecord()) SortDatabase(state_);
-            return;
-        case cmGotoRecord:
-            if (form.LeaveRecord()) GotoRecord(state_);
-            return;
-        case cmExportDatabase: ExportDatabase(state_); return;
-        case cmImportDataFile:
-            if (form.LeaveRecord()) ImportDataFile(state_);
-            return;
-        case cmSave: SaveLayoutCommand(state_); return;
-        case cmClose: TMdiChild::HandleCommand(command); return;
-        default: break;
-        }
-        if (!view_->RunCommand(command)) TMdiChild::HandleCommand(command);
+        if (command == cmClose || !view_->RunCommand(command)) TMdiChild::HandleCommand(command);
     }
     // Only a record edited and not stored is asked about; the layout is the design window's.
     bool MayClose(TCloseReason) override { return view_->Form().LeaveRecord(); }
