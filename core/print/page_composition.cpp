@@ -69,15 +69,17 @@ public:
     }
 
 private:
-    struct Key {
+    // What makes two cells alike: their size, and their place in the hatch grid when the
+    // common part hatches.
+    struct CellKey {
         int32_t Width, Height, GridX, GridY;
-        bool operator==(const Key&) const = default;
+        bool operator==(const CellKey&) const = default;
     };
     struct Kept {
-        Key Key;
+        CellKey Key;
         std::shared_ptr<const SurfaceArea> Area;
     };
-    Key KeyOf(const IntRect& c) const
+    CellKey KeyOf(const IntRect& c) const
     {
         return {c.right - c.left, c.bottom - c.top, hatched_ ? c.left & 7 : 0, hatched_ ? c.top & 7 : 0};
     }
