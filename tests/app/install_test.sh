@@ -32,6 +32,7 @@ grep -q '<launchable type="desktop-id">org.tabulon.tabulon.desktop</launchable>'
 [ -f "$share/icons/hicolor/scalable/apps/tabulon.svg" ] || fail "no scalable icon"
 [ -f "$share/icons/hicolor/scalable/mimetypes/application-x-tabulon-layout.svg" ] || fail "no icon for layout files"
 [ -f "$share/man/man1/tabulon.1" ] || fail "no manual page"
+! grep -q '@[A-Z_]*@' "$share/man/man1/tabulon.1" || fail "the manual page names no version"
 [ -f "$share/bash-completion/completions/tabulon" ] || fail "no bash completion"
 [ -f "$share/tabulon/help/about.html" ] || fail "no user guide"
 [ ! -e "$share/tabulon/help/help.qrc" ] || fail "the user guide's resource list is installed"

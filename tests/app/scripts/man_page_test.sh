@@ -2,10 +2,10 @@
 # The manual page is clean groff (man's and mandoc's warnings), names the program for
 # whatis, and it and the bash completion know every command and option the command line
 # takes (read from app/cli/), so a new option cannot be left out of either.
-#   man_page_test.sh SOURCE_DIR
+#   man_page_test.sh MAN_PAGE SOURCE_DIR     (the page as the build made it)
 set -euo pipefail
-source=$1
-page=$source/data/man/tabulon.1
+page=$1
+source=$2
 completion=$source/data/completion/tabulon
 failed=0
 problem() { echo "man_page_test: $*" >&2; failed=1; }
