@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Answered before anything else so that a packager's or a script's check needs neither a
+    // display nor the Qt module.
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("tabulon %s\n", TABULON_VERSION);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.
     std::signal(SIGXFSZ, SIG_IGN);

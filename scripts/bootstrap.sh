@@ -39,6 +39,9 @@ packages=(
   imagemagick netpbm ps2eps
   # the install test asks the desktop's own type database what a layout file is
   shared-mime-info libglib2.0-bin
+  # the checks of what the package ships: the launcher, the AppStream metainfo, the manual
+  # page and the bash completion
+  desktop-file-utils appstream mandoc bash-completion
 )
 
 bash "$(dirname "$0")/install-packages.sh" bootstrap "${packages[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch directory and checks that a desktop finds what it needs:
-# the program and its modules, the stock list, the launcher for layouts, and a file type that the desktop's
-# own type database gives to layout files by name (either case) and by content.
+# the program and its modules, the stock list, the launcher for layouts with its metainfo and
+# icons, the manual page and the completion, and a file type that the desktop's own type
+# database gives to layout files by name (either case) and by content.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -20,10 +21,21 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 for module in tabulon-qt tabulon-pdf tabulon-svg tabulon-wpg tabulon-zip tabulon-tiff; do
   [ -f "$prefix/lib/tabulon/$module.so" ] || fail "no $module.so"
 done
-desktop=$share/applications/tabulon.desktop
+desktop=$share/applications/org.tabulon.tabulon.desktop
 [ -f "$desktop" ] || fail "no launcher"
-grep -qx 'Exec=tabulon gui %f' "$desktop" || fail "the launcher does not open a file"
+grep -qx 'Exec=tabulon gui %F' "$desktop" || fail "the launcher does not open files"
 grep -qx 'MimeType=application/x-tabulon-layout;' "$desktop" || fail "the launcher names no layout type"
+metainfo=$share/metainfo/org.tabulon.tabulon.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+grep -q '<launchable type="desktop-id">org.tabulon.tabulon.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo names another launcher"
+[ -f "$share/icons/hicolor/scalable/apps/tabulon.svg" ] || fail "no scalable icon"
+[ -f "$share/icons/hicolor/scalable/mimetypes/application-x-tabulon-layout.svg" ] || fail "no icon for layout files"
+[ -f "$share/man/man1/tabulon.1" ] || fail "no manual page"
+! grep -q '@[A-Z_]*@' "$share/man/man1/tabulon.1" || fail "the manual page names no version"
+[ -f "$share/bash-completion/completions/tabulon" ] || fail "no bash completion"
+[ -f "$share/tabulon/help/about.html" ] || fail "no user guide"
+[ ! -e "$share/tabulon/help/help.qrc" ] || fail "the user guide's resource list is installed"
 
 update-mime-database "$share/mime"
 cp "$source/data/examples/ADDRESS.LOF" "$scratch/upper.LOF"
