@@ -44,20 +44,26 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
-// The desktop program's arguments: nothing, or "gui" with an optional layout, and
-// --no-splash anywhere. Nothing when the arguments are a command of the command line.
+// The desktop program's arguments: nothing, or "gui" with layouts, and --no-splash
+// anywhere. Nothing when the arguments are a command of the command line. The program holds
+// one layout: of several (a file manager hands over all it was given), the first opens and
+// the others are named as not opened.
 std::optional<tabulon::desktop::TDesktopOptions> DesktopOptions(const std::vector<std::string>& args)
 {
     size_t i = 0;
     while (i < args.size() && args[i] == "--no-splash") ++i;
     if (i < args.size() && args[i] != "gui") return std::nullopt;
     tabulon::desktop::TDesktopOptions options;
+    bool command = false;
     for (const std::string& a : args) {
         if (a == "--no-splash") {
             options.ShowSplash = false;
-        } else if (a != "gui" || !options.LayoutPath.empty()) {
-            if (!options.LayoutPath.empty()) return std::nullopt;
+        } else if (a == "gui" && !command) {
+            command = true;
+        } else if (options.LayoutPath.empty()) {
             options.LayoutPath = a;
+        } else {
+            std::fprintf(stderr, "tabulon: one layout at a time: %s was not opened\n", a.c_str());
         }
     }
     return options;

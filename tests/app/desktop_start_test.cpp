@@ -28,6 +28,16 @@ TEST(DesktopStart, WithoutADisplayTheDesktopProgramSaysSoAndExitsTwo)
     }
 }
 
+// A file manager hands over every file it was given; the program holds one layout.
+TEST(DesktopStart, OfSeveralLayoutsTheFirstOpensAndTheOthersAreNamed)
+{
+    const auto r = RunWithoutDisplay({"gui", "A.LOF", "B.LOF", "C.LOF"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "tabulon: one layout at a time: B.LOF was not opened\n"
+                     "tabulon: one layout at a time: C.LOF was not opened\n"
+                     "tabulon: no display (set DISPLAY, or use a command: tabulon --help)\n");
+}
+
 TEST(DesktopStart, TheCommandsNeedNoDisplay)
 {
     const auto r = RunWithoutDisplay({"stocks", "--stocks", std::string(TABULON_DATA_DIR) + "/LBSPECS.DAT"});
