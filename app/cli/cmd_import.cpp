@@ -1,12 +1,14 @@
-// tabulon import DATAFILE [--delimiter D] [--skip N]: the database window's import without
-// its dialogs. The data file becomes BASE.LDB, BASE.LBG and BASE.LOF beside it; the summary
-// is answered with OK and printed on stdout, one line a line; console lines go to stderr.
+// tabulon import DATAFILE [--delimiter D] [--skip N] [--replace]: the database window's import
+// without its dialogs. The data file becomes BASE.LDB, BASE.LBG and BASE.LOF beside it (when
+// none of them exists, or with --replace); the summary is answered with OK and printed on
+// stdout, one line a line; console lines go to stderr.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/cli/cli.h"
 #include "core/base/cp1252.h"
@@ -14,6 +16,7 @@
 #include "core/commands/data_library_import.h"
 #include "core/commands/import_data_file.h"
 #include "core/database/text_import_options.h"
+#include "core/database/work_files.h"
 #include "core/model/view_mapping.h"
 #include "core/model/text_object_forms.h"
 #include "core/program/program_state.h"
@@ -71,7 +74,18 @@ std::optional<uint8_t> ParseDelimiter(const std::string& arg)
 }
 
 constexpr const char* kUsage =
-    "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]";
+    "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N] [--replace]";
+
+// "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
 
 } // namespace
 
@@ -80,9 +94,12 @@ int RunImport(const Args& args)
     std::optional<std::string> path;
     std::optional<uint8_t> delimiter;
     std::optional<uint32_t> skip;
+    bool replace = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--delimiter" || a == "--skip") {
+        if (a == "--replace") {
+            replace = true;
+        } else if (a == "--delimiter" || a == "--skip") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--delimiter") {
@@ -117,6 +134,18 @@ int RunImport(const Args& args)
 
     ImportUi ui;
     TProgramState state(ui);
+    // A designed layout, or a database, beside the data file is the user's work: the import
+    // writes over it only when told to, as the window asks first.
+    if (!replace) {
+        const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
+        const std::vector<std::string> existing = names.TooLong ? std::vector<std::string>{} : ExistingDatabaseFiles(names);
+        if (!existing.empty()) {
+            std::fprintf(stderr, "tabulon: %s %s already: nothing was imported (import --replace writes over %s)\n",
+                         Listed(existing).c_str(), existing.size() == 1 ? "exists" : "exist",
+                         existing.size() == 1 ? "it" : "them");
+            return 1;
+        }
+    }
     const TQtProgramParts parts(state);
     // The new objects are placed as in a design window at 100 %.
     ResetPageView(state.Document, state.PageWidth, state.PageHeight);

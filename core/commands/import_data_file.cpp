@@ -103,13 +103,20 @@ std::string ImportSummaryText(const std::vector<std::string>& lines)
     return CutToCharacters(text, kMaxMessageLength);
 }
 
+std::vector<std::string> ExistingDatabaseFiles(const TWorkNames& names)
+{
+    std::vector<std::string> existing;
+    for (const std::string* name : {&names.Record, &names.FieldLayout, &names.Layout}) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(*name, ec))) existing.push_back(*name);
+    }
+    return existing;
+}
+
 bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
 {
     std::string existing;
-    for (const std::string* name : {&names.Record, &names.FieldLayout, &names.Layout}) {
-        std::error_code ec;
-        if (std::filesystem::exists(*name, ec)) existing += "\n\r" + *name;
-    }
+    for (const std::string& name : ExistingDatabaseFiles(names)) existing += "\n\r" + name;
     if (existing.empty()) return true;
     return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
                                          kMaxMessageLength),

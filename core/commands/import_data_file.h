@@ -47,6 +47,10 @@ std::string ImportFileFilter();
 // file and, for a text file, the "Text File Options", then RunImport. True when imported.
 bool ImportDataFile(TProgramState& state);
 
+// Which of the new database's three files (records, field layout, layout) exist already,
+// links included.
+std::vector<std::string> ExistingDatabaseFiles(const TWorkNames& names);
+
 // Before an import made from the window replaces files that exist (the new database's three
 // files beside the data file): asks, Yes replaces, No keeps everything.
 bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names);

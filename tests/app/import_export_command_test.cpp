@@ -209,3 +209,36 @@ TEST(ImportExportCommands, ExportNeverWritesOverTheDatabase)
 
 } // namespace
 } // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// A designed layout beside the data file is the user's work: the import writes over it only
+// when told to.
+TEST(ImportExportCommands, AnExistingLayoutOrDatabaseIsReplacedOnlyWithReplace)
+{
+    TempDir dir;
+    const std::string data = dir.File("test.txt");
+    WriteText(data, "Ada\tBern\r\n");
+    WriteText(dir.File("test.lof"), "designed");
+    const RunResult refused = Tabulon({"import", data});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "tabulon: " + dir.File("test.lof") +
+                               " exists already: nothing was imported (import --replace writes over it)\n");
+    EXPECT_EQ(ReadBytes(dir.File("test.lof")), (std::vector<uint8_t>{'d', 'e', 's', 'i', 'g', 'n', 'e', 'd'}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("test.ldb")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("test.lbg")));
+
+    const RunResult replaced = Tabulon({"import", data, "--replace"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(RecordTexts(dir.File("test.lof")), (std::vector<std::vector<std::string>>{{"Ada", "Bern"}}));
+    // Now all three are there: a second import names them all.
+    const RunResult again = Tabulon({"import", data});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find(dir.File("test.ldb") + ", " + dir.File("test.lbg") + " and " + dir.File("test.lof") + " exist already"),
+              std::string::npos)
+        << again.err;
+}
+
+} // namespace
+} // namespace tabulon

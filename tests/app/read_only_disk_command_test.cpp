@@ -33,7 +33,7 @@ TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
     {
         std::ofstream(disk.File("addr.txt"), std::ios::binary) << "b,1\r\na,2\r\n";
     }
-    ASSERT_EQ(fixtures::RunProgram(TABULON_EXE, {"import", disk.File("addr.txt"), "--delimiter", "comma"}).status, 0);
+    ASSERT_EQ(fixtures::RunProgram(TABULON_EXE, {"import", "--replace", disk.File("addr.txt"), "--delimiter", "comma"}).status, 0);
     const std::vector<std::string> files = disk.Files();
     ASSERT_EQ(files.size(), 4u);
     ASSERT_TRUE(disk.MakeReadOnly());
@@ -43,7 +43,7 @@ TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
         std::vector<std::string> args;
         std::string message;  // a line of the command's errors
     } cases[] = {
-        {{"import", disk.File("addr.txt"), "--delimiter", "comma"},
+        {{"import", "--replace", disk.File("addr.txt"), "--delimiter", "comma"},
          disk.File("addr.ldb") + ": the file cannot be written " + readOnly + "."},
         {{"export", disk.File("addr.lof"), "-o", disk.File("out.txt")},
          disk.File("out.txt") + ": the file cannot be written " + readOnly + "."},

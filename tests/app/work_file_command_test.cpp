@@ -71,14 +71,14 @@ TEST(WorkFiles, ALinkPlantedWhereAWorkFileMightGoIsNotFollowed)
     };
     const Case cases[] = {
         {"export", {"export", "@/addr.lof", "-o", "@/out.txt"}, {"out.txt.~tmp", "out.txt.tmp", "out.txt.new"}},
-        {"import", {"import", "@/addr.txt"},
+        {"import", {"import", "--replace", "@/addr.txt"},
          {"addr.ldb.~tmp", "addr.lbg.~tmp", "addr.lof.~tmp", "addr.lof.tmp", "SORT_DB~.LDB"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir, elsewhere;
         WriteText(dir.File("addr.txt"), Lines(3, "a"));
-        ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+        ASSERT_EQ(Tabulon({"import", "--replace", dir.File("addr.txt")}).status, 0);
         const std::string victim = elsewhere.File("victim");
         WriteText(victim, "keep me");
         for (const auto& name : c.planted) fs::create_symlink(victim, dir.File(name));
@@ -92,7 +92,7 @@ TEST(WorkFiles, ALinkPlantedWhereAWorkFileMightGoIsNotFollowed)
     }
     TempDir dir;
     WriteText(dir.File("addr.txt"), Lines(3, "a"));
-    ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("addr.txt")}).status, 0);
     ASSERT_EQ(Tabulon({"export", dir.File("addr.lof"), "-o", dir.File("out.txt")}).status, 0);
     EXPECT_EQ(ReadText(dir.File("out.txt")), Lines(3, "a"));
     EXPECT_EQ(Entries(dir.Path()),
@@ -111,8 +111,8 @@ TEST(WorkFiles, TwoExportsToOneFileLeaveOneWholeExport)
     const std::string big = Lines(100000, "big"), small = Lines(2, "small");
     WriteText(dir.File("big/db.txt"), big);
     WriteText(dir.File("small/db.txt"), small);
-    ASSERT_EQ(Tabulon({"import", dir.File("big/db.txt")}).status, 0);
-    ASSERT_EQ(Tabulon({"import", dir.File("small/db.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("big/db.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("small/db.txt")}).status, 0);
     const std::string out = dir.File("out.txt");
     for (const auto delay : {0ms, 10ms, 30ms, 60ms}) {
         SCOPED_TRACE(delay.count());
@@ -152,7 +152,7 @@ TEST(WorkFiles, ReadersWaitWhileAnImportReplacesTheDatabaseAndAnImportForReaders
 {
     TempDir dir;
     WriteText(dir.File("addr.txt"), Lines(3, "a"));
-    ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("addr.txt")}).status, 0);
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -163,7 +163,7 @@ TEST(WorkFiles, ReadersWaitWhileAnImportReplacesTheDatabaseAndAnImportForReaders
         {"export", {"export", dir.File("addr.lof"), "-o", dir.File("out.txt")}, LOCK_EX},
         {"print", {"print", dir.File("addr.lof"), "-o", dir.File("out.pdf")}, LOCK_EX},
         {"render", {"render", dir.File("addr.lof"), "-o", dir.File("out.png"), "--dpi", "20"}, LOCK_EX},
-        {"import", {"import", dir.File("addr.txt")}, LOCK_SH},
+        {"import", {"import", "--replace", dir.File("addr.txt")}, LOCK_SH},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,13 +195,13 @@ TEST(WorkFiles, AnImportKilledAtAnyMomentLeavesTheOldFilesOrTheNew)
         return bytes;
     };
     WriteText(data, Lines(3, "old"));
-    ASSERT_EQ(Tabulon({"import", data}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", data}).status, 0);
     const auto oldFiles = files();
     const std::string oldRecords = Tabulon({"records", lof}).out;
 
     WriteText(data, Lines(5000, "new"));
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(Tabulon({"import", data}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", data}).status, 0);
     const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     const auto newFiles = files();
     const std::string newRecords = Tabulon({"records", lof}).out;
@@ -215,7 +215,7 @@ TEST(WorkFiles, AnImportKilledAtAnyMomentLeavesTheOldFilesOrTheNew)
     for (int run = 0; run < 40; ++run) {
         SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delay) + " ms");
         for (size_t i = 0; i < names.size(); ++i) WriteBytes(dir.File(names[i]), oldFiles[i]);
-        SpawnedProgram import(TABULON_EXE, {"import", data});
+        SpawnedProgram import(TABULON_EXE, {"import", "--replace", data});
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delay));
         import.Kill();
         pending += fs::exists(dir.File("addr.lbg.~pending"));
@@ -246,7 +246,7 @@ TEST(WorkFiles, ReadersRefuseADatabaseAKilledImportLeftUnfinished)
 {
     TempDir dir;
     WriteText(dir.File("addr.txt"), Lines(3, "a"));
-    ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("addr.txt")}).status, 0);
     WriteText(dir.File("addr.lbg.~pending"), "damaged");
     const std::string refusal = dir.File("addr.lbg") +
                                 ": an import was cut off while it replaced this database's files, and it "
@@ -260,7 +260,7 @@ TEST(WorkFiles, ReadersRefuseADatabaseAKilledImportLeftUnfinished)
         {"export", {"export", dir.File("addr.lof"), "-o", dir.File("out.txt")}},
         {"print", {"print", dir.File("addr.lof"), "-o", dir.File("out.pdf")}},
         {"render", {"render", dir.File("addr.lof"), "-o", dir.File("out.png"), "--dpi", "20"}},
-        {"import", {"import", dir.File("addr.txt")}},
+        {"import", {"import", "--replace", dir.File("addr.txt")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,7 +282,7 @@ TEST(WorkFiles, AFieldLayoutLinkedToADeviceBecomesAFileOfTheUmasksMode)
     WriteText(dir.File("addr.txt"), Lines(3, "a"));
     const auto nullMode = fs::status("/dev/null").permissions();
     fs::create_symlink("/dev/null", dir.File("addr.lbg"));
-    const RunResult r = Tabulon({"import", dir.File("addr.txt")});
+    const RunResult r = Tabulon({"import", "--replace", dir.File("addr.txt")});
     umask(previous);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.File("addr.lbg"))));
@@ -297,12 +297,12 @@ TEST(WorkFiles, AnImportPastTheFileSizeLimitSaysSoAndLeavesTheOldDatabase)
 {
     TempDir dir;
     WriteText(dir.File("addr.txt"), Lines(3, "a"));
-    ASSERT_EQ(Tabulon({"import", dir.File("addr.txt")}).status, 0);
+    ASSERT_EQ(Tabulon({"import", "--replace", dir.File("addr.txt")}).status, 0);
     const auto before = Entries(dir.Path());
     const auto records = ReadBytes(dir.File("addr.ldb"));
     WriteText(dir.File("addr.txt"), Lines(20000, "a"));
 
-    SpawnedProgram run(TABULON_EXE, {"import", dir.File("addr.txt")}, 64 * 1024);
+    SpawnedProgram run(TABULON_EXE, {"import", "--replace", dir.File("addr.txt")}, 64 * 1024);
     const RunResult r = run.Wait();
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "") << "no summary";
