@@ -114,7 +114,7 @@ public:
 
     std::optional<IntRect> VisibleArea() const override;
     std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) override;
-    bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) override;
+    bool PutArea(const SurfaceArea& area, const IntRect& target) override;
 
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
