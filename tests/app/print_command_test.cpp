@@ -20,6 +20,7 @@
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/small_tmpfs.h"
 
 namespace tabulon {
@@ -392,17 +393,6 @@ TEST_F(PrintCommand, RenderOfTheLayoutTakesThePaperAndNoRecord)
     EXPECT_EQ(page.Dark(0, 0, 400, 600), 0);
 }
 
-// The system's words for an error in the language the program speaks (the environment's,
-// as the program takes it), without changing this process's own locale.
-std::string SystemWords(int error)
-{
-    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
-    if (!messages) return std::strerror(error);
-    const std::string words = strerror_l(error, messages);
-    freelocale(messages);
-    return words;
-}
-
 // A real disk that is full at each level of a sweep: the command either exits 0 with a
 // whole file, or exits 1 naming the disk's reason, with the old file in place and no
 // work file left. A full disk cannot be had from /dev/full here, for the output goes to a
@@ -440,7 +430,7 @@ TEST_F(PrintCommand, OnAFullDiskPrintAndRenderFailWithTheDisksReasonAndKeepTheOl
             } else {
                 ++refused;
                 EXPECT_EQ(r.status, 1);
-                EXPECT_EQ(r.err, "tabulon: " + out + ": the file cannot be written (" + SystemWords(ENOSPC) + ").\n");
+                EXPECT_EQ(r.err, "tabulon: " + out + ": the file cannot be written (" + fixtures::SystemWords(ENOSPC) + ").\n");
                 EXPECT_EQ(db::ReadBytes(out), std::optional<db::Bytes>(db::Bytes{'o', 'l', 'd'}));
             }
         }
