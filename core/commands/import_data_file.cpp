@@ -136,9 +136,9 @@ bool ImportDataFile(TProgramState& state)
     request.Path = *path;
     request.DataLibrary = UsesDataLibrary(*path);
     if (!request.DataLibrary) {
-        if (!state.Ui.EditTextImportOptions(state.TextImportForm)) return false;
-        request.Delimiter = ImportDelimiter(state.TextImportForm);
-        request.Skip = ImportSkipLines(state.TextImportForm);
+        if (!state.Ui.EditTextImportOptions(state.Dialogs.TextImportForm)) return false;
+        request.Delimiter = ImportDelimiter(state.Dialogs.TextImportForm);
+        request.Skip = ImportSkipLines(state.Dialogs.TextImportForm);
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
 }

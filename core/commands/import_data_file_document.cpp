@@ -50,7 +50,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     d.WorkRecordName = names.Record;
     FindOrAddStyle(d);
 
-    TDbFieldParams& form = state.DbFieldForm;
+    TDbFieldParams& form = state.Dialogs.DbFieldForm;
     for (int j = 0; j < std::min(d.DbLayout.FieldCount, TDbLayout::kMaxFields); ++j) {
         TDbFieldDef& field = d.DbLayout.Fields[j];
         const std::string name = "Field " + std::to_string(j + 1);

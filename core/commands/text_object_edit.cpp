@@ -64,12 +64,12 @@ bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
     TLabelDocument& d = state.Document;
     std::string text = EditableText(o);
-    WriteFixedText(state.TextForm.data(), state.TextForm.size(), StoredText(text));
+    WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), StoredText(text));
     if (!state.Ui.EditText(text, cursor)) return false;
     const std::string stored = StoredText(text);
     if (o.Kind() == okText) {
-        WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
-        GiveBlock(o, state.TextForm.data(), state.TextForm.size());
+        WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), stored);
+        GiveBlock(o, state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size());
     } else if (!stored.empty()) {
         // A file name keeps its own form: its characters alone, as the loader expects them.
         GiveBlock(o, reinterpret_cast<const uint8_t*>(stored.data()), stored.size());
@@ -80,15 +80,15 @@ bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 
 bool EditBarCodeObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
-    state.BarCodeForm = ReadBarCodeParams(o.Data);
+    state.Dialogs.BarCodeForm = ReadBarCodeParams(o.Data);
     uint8_t symbology = o.Rec.Symbology;
-    state.BarCodeSymbology = symbology;
-    if (state.Ui.EditBarCode(state.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
-        state.BarCodeSymbology = symbology;
-        if (symbology < kSymbologyCount) SelectSymbology(state.BarCodeForm, TSymbology(symbology));
+    state.Dialogs.BarCodeSymbology = symbology;
+    if (state.Ui.EditBarCode(state.Dialogs.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
+        state.Dialogs.BarCodeSymbology = symbology;
+        if (symbology < kSymbologyCount) SelectSymbology(state.Dialogs.BarCodeForm, TSymbology(symbology));
         // A UPC-A number needs its 11 digits whether the bar code is new or edited.
-        if (symbology == kSymUpcA && !AdmitNewBarCode(state.BarCodeForm, state.Ui)) return false;
-        const auto block = WriteBarCodeParams(state.BarCodeForm);
+        if (symbology == kSymUpcA && !AdmitNewBarCode(state.Dialogs.BarCodeForm, state.Ui)) return false;
+        const auto block = WriteBarCodeParams(state.Dialogs.BarCodeForm);
         GiveBlock(o, block.data(), block.size());
         o.Rec.Symbology = symbology;
     }

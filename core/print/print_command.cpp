@@ -20,8 +20,8 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
         state.Ui.MessageBox("The Print Preview window must be active to print", "Warning", MbButtons::Ok);
         return {PrintCommandOutcome::NoPreview, {}};
     }
-    if (!host.AskStartLabel(state.StartLabelForm)) return {};
-    state.StartLabel = StartLabelFromForm(state.StartLabelForm, state.ActiveStock);
+    if (!host.AskStartLabel(state.Dialogs.StartLabelForm)) return {};
+    state.StartLabel = StartLabelFromForm(state.Dialogs.StartLabelForm, state.ActiveStock);
     state.NoteChange(kChangedStartLabel);
 
     TLabelDocument& d = state.Document;

@@ -117,7 +117,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnTextEditsTextThenFont)
     EXPECT_EQ(text.Data.size(), 256u);
     EXPECT_EQ(text.Rec.DataSize, 256);
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "New text");
-    EXPECT_EQ(ReadFixedText(state.TextForm.data(), 256), "New text");
+    EXPECT_EQ(ReadFixedText(state.Dialogs.TextForm.data(), 256), "New text");
     // The font dialog opened on the object's style; the new style keeps its pen.
     EXPECT_EQ(ui.fontRequests[0].font.Face(), "Courier New");
     EXPECT_EQ(text.Rec.StyleIndex, 2);
@@ -133,7 +133,7 @@ TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
     EXPECT_THAT(ui.fontRequests, IsEmpty());
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "Old");
     // The object was copied into the working block before the dialog opened.
-    EXPECT_EQ(ReadFixedText(state.TextForm.data(), 256), "Old");
+    EXPECT_EQ(ReadFixedText(state.Dialogs.TextForm.data(), 256), "Old");
 }
 
 TEST_F(TextObjectEditTest, FileNameObjectsKeepTheirOwnFormWhenEdited)
@@ -184,7 +184,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
     EXPECT_TRUE(EditSelectedObjects(state, {40, 50}));
     EXPECT_EQ(ui.barCodeRequests[0].at, (IntPoint{40, 55}));
     EXPECT_EQ(ui.barCodeRequests[0].params, p);
-    EXPECT_EQ(state.BarCodeForm, p);
+    EXPECT_EQ(state.Dialogs.BarCodeForm, p);
 
     // UPC-A needs its 11 digits when edited too: refused, the object stays as it was.
     ScriptedUi::BarCodeChoice upc;
@@ -206,7 +206,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
     EXPECT_EQ(bar.Rec.Symbology, 1);
     EXPECT_EQ(ReadBarCodeParams(bar.Data), upc.params);
     EXPECT_EQ(bar.Rec.DataSize, kBarCodeBlockSize);
-    EXPECT_EQ(state.BarCodeForm, upc.params);
+    EXPECT_EQ(state.Dialogs.BarCodeForm, upc.params);
     EXPECT_THAT(ui.fontRequests, IsEmpty());
 }
 

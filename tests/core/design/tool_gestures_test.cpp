@@ -282,7 +282,7 @@ TEST_F(ToolGestures, ANewUpcABarCodeNeedsElevenDigits)
 {
     Tool(cmBarCodeTool);
     ScriptedUi::BarCodeChoice upc;
-    upc.params = state.BarCodeForm;
+    upc.params = state.Dialogs.BarCodeForm;
     upc.params.Data.SetText("12345");
     upc.symbology = 1;
     ui.barCodes.push_back(upc);

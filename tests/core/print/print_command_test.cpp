@@ -68,7 +68,7 @@ TEST_F(PrintCommand, TheStartLabelShapesTheCountAndTheFirstPage)
     EXPECT_EQ(host.pageCountAsked, 3);
     EXPECT_EQ(r.Job.PagesPrinted, 3);
     // The form is kept for the next time.
-    EXPECT_EQ(state.StartLabelForm.Row.Text(), "2");
+    EXPECT_EQ(state.Dialogs.StartLabelForm.Row.Text(), "2");
 }
 
 TEST_F(PrintCommand, CancelledDialogsPrintNothing)
