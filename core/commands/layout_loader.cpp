@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/base/byte_reader.h"
+#include "core/base/regular_file.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
@@ -170,7 +171,7 @@ bool LoadLayout(TProgramState& state, const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!state.Files->ReadAll(path, bytes)) {
-        state.Ui.MessageBox(path + ": the file cannot be opened.", path);
+        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : path + ": the file cannot be opened.", path);
         return false;
     }
     return LoadLayoutFromBytes(state, bytes, path);
