@@ -152,7 +152,10 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
     switch (ParseLayout(bytes, content)) {
     case LayoutReadStatus::Ok:
         Commit(state, content);
-        if (content.Truncated) state.Ui.MessageBox(TruncatedLayoutText(path), path, MbButtons::Ok, MbIcon::Warning);
+        // Said once, here; the document is not marked changed, so only Save writes it back.
+        if (content.Truncated) {
+            state.Ui.MessageBox(TruncatedLayoutText(path), path, MbButtons::Ok, MbIcon::Warning);
+        }
         return true;
     case LayoutReadStatus::NotLayout:
         state.Ui.MessageBox("Not a valid object data file.", path);
@@ -171,7 +174,8 @@ bool LoadLayout(TProgramState& state, const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!state.Files->ReadAll(path, bytes)) {
-        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : path + ": the file cannot be opened.", path);
+        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : path + ": the file cannot be opened.",
+                            path);
         return false;
     }
     return LoadLayoutFromBytes(state, bytes, path);
