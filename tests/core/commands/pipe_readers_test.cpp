@@ -10,6 +10,7 @@
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_file.h"
 #include "core/commands/stock_file.h"
+#include "core/database/datafile/data_file_formats.h"
 #include "core/database/field_layout_file.h"
 #include "core/database/read_only_database.h"
 #include "core/database/record_file.h"
@@ -114,11 +115,15 @@ TEST_F(PipeReaders, TheDatabaseFilesAreRefusedOnTheConsoleAndLeftAsTheyAre)
     EXPECT_FALSE(WithinDeadline(pipeRecords, [&] { return reader.Open(pipeRecords); }));
 }
 
-TEST_F(PipeReaders, TextStockListAndMetafileReadersGetNothing)
+TEST_F(PipeReaders, TextDataFileStockListAndMetafileReadersGetNothing)
 {
     const std::string pipe = Pipe("P.WMF");
     EXPECT_FALSE(WithinDeadline(pipe, [&] { return TTextLineReader(ui, pipe, 0, '\t').IsOpen(); }));
     EXPECT_FALSE(WithinDeadline(pipe, [&] { return ReadStockFile(pipe).has_value(); }));
+    EXPECT_FALSE(WithinDeadline(pipe, [&] {
+        auto reader = MakeDataFileReader("DATA.DBF", CoreDataFileFormats());
+        return reader && reader->DsysInit() && reader->DFileOpenRead(pipe) != 0;
+    }));
     EXPECT_FALSE(WithinDeadline(pipe, [&] { return HoldsMetafile(DiskFileSystem(), pipe); }));
     RecordingSurface surface;
     int32_t width = 0, height = 0;
