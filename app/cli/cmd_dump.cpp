@@ -172,10 +172,10 @@ int RunDump(const Args& args)
 
     ScriptedUi ui;
     TProgramState state(ui);
-    if (!LoadLayout(state, path)) {
-        for (const auto& m : ui.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
-        return 1;
-    }
+    const bool loaded = LoadLayout(state, path);
+    // Why the file was refused, or that a truncated one was completed with empty objects.
+    for (const auto& m : ui.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
+    if (!loaded) return 1;
 
     JsonStream out(stdout, Json::error_handler_t::replace);
     out.Member("settings", SettingsJson(state.Settings));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/database_reading.h"
 #include "core/base/file_system.h"
@@ -54,7 +55,8 @@ int RunExport(const Args& args)
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*layoutPath, ec)) {
-        return Refused(*layoutPath + ": no such layout file");
+        return Refused(IsSpecialFile(*layoutPath) ? NotRegularFileText(*layoutPath)
+                                                  : *layoutPath + ": no such layout file");
     }
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
     if (names.TooLong) return Refused(WorkNamesTooLongText(*layoutPath));

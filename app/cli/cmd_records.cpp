@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/database_reading.h"
 #include "app/cli/json_stream.h"
@@ -91,7 +92,9 @@ int RunRecords(const Args& args)
     }
     const fs::path layoutPath(args[0]);
     std::error_code ec;
-    if (!fs::is_regular_file(layoutPath, ec)) return Refused(args[0] + ": no such layout file");
+    if (!fs::is_regular_file(layoutPath, ec)) {
+        return Refused(IsSpecialFile(args[0]) ? NotRegularFileText(args[0]) : args[0] + ": no such layout file");
+    }
 
     const std::string fieldLayoutName = SiblingName(layoutPath, ".LBG");
     const std::string recordName = SiblingName(layoutPath, ".LDB");

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/field_argument.h"
 #include "core/database/read_only_database.h"
@@ -52,7 +53,10 @@ int RunSort(const Args& args)
     if (!layoutPath || keys.empty() || keys.size() > size_t(TSortForm::kKeys)) return UsageError(kUsage);
 
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*layoutPath, ec)) return Refused(*layoutPath + ": no such layout file");
+    if (!std::filesystem::is_regular_file(*layoutPath, ec)) {
+        return Refused(IsSpecialFile(*layoutPath) ? NotRegularFileText(*layoutPath)
+                                                  : *layoutPath + ": no such layout file");
+    }
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
 
     SortUi ui;

@@ -3,8 +3,6 @@
 // module.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +11,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
+#include "core/base/file_system.h"
 #include "core/commands/stock_file.h"
 #include "core/database/atomic_file.h"
 #include "core/stock/label_template.h"
@@ -23,11 +22,12 @@ namespace tabulon::cli {
 
 namespace {
 
+// Plain files only, opened without waiting: a pipe named as the list would hang the import.
 std::optional<std::string> FileText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes;
+    if (!DiskFileSystem().ReadAll(path, bytes)) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // The stock list written to is the one named with --stocks, else LBSPECS.DAT in the

@@ -10,6 +10,7 @@
 #include "app/cli/field_argument.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
+#include "core/base/regular_file.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
@@ -50,7 +51,8 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     TLabelDocument& doc = state.Document;
     std::error_code ec;
     if (!fs::is_regular_file(options.layout, ec)) {
-        return Refused(options.layout + ": no such layout file");
+        return Refused(IsSpecialFile(options.layout) ? NotRegularFileText(options.layout)
+                                                     : options.layout + ": no such layout file");
     }
     if (!LoadLayout(state, options.layout)) return 1;
 

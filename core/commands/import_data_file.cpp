@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/file_system.h"
+#include "core/base/regular_file.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
@@ -158,6 +159,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
                       "Database Import Error");
+        return result;
+    }
+    if (IsSpecialFile(path)) {
+        ui.MessageBox(NotRegularFileText(path), "File Error");
         return result;
     }
 

@@ -140,8 +140,12 @@ std::optional<std::string> TQtUiServices::ChooseFile(const FileDialogRequest& re
                                                  : QStringLiteral("Open");
     QFileDialog dialog(parent_, title);
     dialog.setObjectName(request.save ? QStringLiteral("SaveFileDialog") : QStringLiteral("OpenFileDialog"));
+    // ReadOnly: a label program has no business deleting or renaming what the user points
+    // at; Qt's dialog would otherwise delete a folder and all it holds on Delete + Yes. Qt
+    // greys "New Folder" with them (and a new folder could not be named in a read-only
+    // list), which Save As can spare: the folder is made outside the program.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
-                      QFileDialog::HideNameFilterDetails);
+                      QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = NameFilters(request.filter);
