@@ -63,7 +63,8 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     saved = SaveLayout(state, names.Layout) && saved;
 
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
-    state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords);
+    // The new document is named after its layout only once that was saved.
+    state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords | kChangedFileName);
     return saved;
 }
 

@@ -93,8 +93,19 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         cannotWrite();
         return false;
     }
-    d.FileName = path;
+    NameDocument(state, path);
     return true;
+}
+
+void NameDocument(TProgramState& state, const std::string& path)
+{
+    uint32_t changed = 0;
+    if (state.Document.FileName != path) {
+        state.Document.FileName = path;
+        changed |= kChangedFileName;
+    }
+    if (state.RecentLayouts.Add(path)) changed |= kChangedRecentLayouts;
+    if (changed) state.NoteChange(changed);
 }
 
 } // namespace tabulon
