@@ -155,8 +155,9 @@ pid_t OwnerOf(const std::string& name)
     return 0;
 }
 
-// Directories of runs that ended without removing theirs.
-void RemoveLeftOvers(const std::filesystem::path& temp)
+} // namespace
+
+void RemoveDirectoriesOfEndedRuns(const std::string& temp)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -171,8 +172,6 @@ void RemoveLeftOvers(const std::filesystem::path& temp)
     }
 }
 
-} // namespace
-
 std::string ScratchDirectoryPrefix(ScratchPurpose purpose)
 {
     return PurposePrefix(purpose) + std::to_string(getpid()) + "-";
@@ -184,7 +183,7 @@ ScratchDirectory::ScratchDirectory(ScratchPurpose purpose)
     static std::once_flag once;
     std::call_once(once, [&] {
         InstallHandlers();
-        RemoveLeftOvers(temp);
+        RemoveDirectoriesOfEndedRuns(temp.string());
     });
 
     for (size_t i = 0; i < gRegistry.size(); ++i) {

@@ -45,4 +45,9 @@ private:
 // The prefix of the directories' names: "tabulon-scratch-PID-", "tabulon-work-PID-".
 std::string ScratchDirectoryPrefix(ScratchPurpose purpose = ScratchPurpose::OutsideProgram);
 
+// Removes from temp the directories of ended runs: named as above with mkdtemp's six
+// characters, owned by this user, of a process id no process has any more. The first
+// directory a run makes does this for the system's temporary directory.
+void RemoveDirectoriesOfEndedRuns(const std::string& temp);
+
 } // namespace tabulon
