@@ -3,6 +3,7 @@
 #include "app/desktop/help/help.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -43,6 +44,7 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
     setObjectName(QStringLiteral("TBLN"));
     ShowTitle();
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().dark());
@@ -552,6 +554,23 @@ void TLabelFrame::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // The program that dragged the file waits until the drop returns: the questions come after.
     QMetaObject::invokeMethod(this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+bool TLabelFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == this || widget->window() != this) return false;
+    // QDragEnterEvent and QDragMoveEvent are drop events too.
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (DroppedPath(drop->mimeData()).empty()) return false;
+    if (type == QEvent::Drop) {
+        dropEvent(drop);
+    } else {
+        drop->acceptProposedAction();
+    }
+    return true;
 }
 
 void TLabelFrame::OpenDroppedFile(const std::string& path)

@@ -110,6 +110,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The same for a file dragged over any window inside the frame: a record box would take
+    // the file's name for text otherwise.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeBars();

@@ -12,7 +12,8 @@ constexpr const char* kKey = "RecentLayouts";
 std::vector<std::string> ReadRecentLayouts()
 {
     std::vector<std::string> paths;
-    for (const QString& p : QSettings().value(QString::fromLatin1(kKey)).toStringList()) paths.push_back(p.toStdString());
+    const QStringList kept = QSettings().value(QString::fromLatin1(kKey)).toStringList();
+    for (const QString& p : kept) paths.push_back(p.toStdString());
     return paths;
 }
 

@@ -220,7 +220,9 @@ TEST_F(DesignBar, RestingOnAButtonShowsItsMenuTextInAToolTipBesideTheHint)
     const struct {
         int command;
         const char* tip;
-    } rows[] = {{1466, "Save"}, {112, "Zoom 200%"}, {1614, "Label Types..."}, {1817, "Rectangle"}, {1880, "Fast Address"}};
+    } rows[] = {
+        {1466, "Save"}, {112, "Zoom 200%"}, {1614, "Label Types..."}, {1817, "Rectangle"}, {1880, "Fast Address"},
+    };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.tip);
         EXPECT_EQ(tipAt(Centre(r.command)), QString::fromLatin1(r.tip));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -50,8 +51,21 @@ protected:
         return t;
     }
     Texts Tail(Texts all, size_t n) const { return Texts(all.end() - std::min(n, all.size()), all.end()); }
-    QAction* RecentItem(size_t index) const { return frame->MenuAction(frame->ShownMenu(), RecentLayoutCommand(index)); }
+    QAction* RecentItem(size_t index) const
+    {
+        return frame->MenuAction(frame->ShownMenu(), RecentLayoutCommand(index));
+    }
     std::string Title() const { return frame->windowTitle().toStdString(); }
+    // A copy of the example, whose record boxes fill the database window.
+    void OpenExample()
+    {
+        for (const std::string ext : {".LOF", ".LDB", ".LBG"}) {
+            const std::string example = std::string(TABULON_DATA_DIR) + "/examples/ADDRESS" + ext;
+            std::filesystem::copy_file(example, dir.File("ADDRESS" + ext));
+        }
+        ASSERT_TRUE(OpenLayoutPath(state, dir.File("ADDRESS.LOF")));
+        Settle();
+    }
 
     // A drag of urls over the frame, and whether the frame took it.
     bool Drag(const QList<QUrl>& urls)
@@ -214,6 +228,41 @@ TEST_F(FrameFiles, ADataFileDroppedOnTheFrameIsImportedAndTheDatabaseWindowShows
     EXPECT_EQ(Title(), "Tabulon - people.lof");
     ASSERT_NE(frame->DatabaseWindow(), nullptr) << "made again to show the records";
     EXPECT_EQ(frame->ActiveChild(), frame->DatabaseWindow());
+}
+
+TEST_F(FrameFiles, AFileDroppedOnAWindowInsideTheFrameIsTheFramesNotARecordBoxsText)
+{
+    // The example's record boxes in the database window.
+    OpenExample();
+    const std::string a = MakeLayout("Boxed.lof");
+    QLineEdit* box = frame->DatabaseWindow()->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a))});
+    data.setText(QString::fromStdString(a));  // as file managers give it too
+    QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    Settle();
+    EXPECT_EQ(state.Document.FileName, a) << "opened, not typed";
+    EXPECT_EQ(state.Document.Modified, 0);
+}
+
+TEST_F(FrameFiles, TextDraggedOntoARecordBoxIsStillTheBoxs)
+{
+    OpenExample();
+    QLineEdit* box = frame->DatabaseWindow()->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    QMimeData text;
+    text.setText(QStringLiteral("Ann"));
+    QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(state.Document.FileName, dir.File("ADDRESS.LOF"));
 }
 
 TEST_F(FrameFiles, OnlyOneLocalLayoutOrDataFileMayBeDropped)
