@@ -23,6 +23,7 @@ public:
         std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::vector<std::string> ChooseFiles(const FileDialogRequest&) override { return {}; }
     bool EditTextImportOptions(TTextImportOptions&) override { return false; }
     bool ChooseFont(LogFont&, TColorRef&) override { return false; }
     bool ChooseColor(TColorRef&) override { return false; }

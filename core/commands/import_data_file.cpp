@@ -128,14 +128,23 @@ bool ImportDataFile(TProgramState& state)
 {
     if (!SaveChangesFirst(state)) return false;
     const auto path = state.Ui.ChooseFile(ImportFileRequest());
-    if (!path) return false;
+    return path && ImportChosenFile(state, *path);
+}
+
+bool ImportNamedDataFile(TProgramState& state, const std::string& path)
+{
+    return SaveChangesFirst(state) && ImportChosenFile(state, path);
+}
+
+bool ImportChosenFile(TProgramState& state, const std::string& path)
+{
     // A data file that is one of its own database files is refused by the import itself.
-    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
-    if (!WouldReplaceSource(*path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
+    const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (!WouldReplaceSource(path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
 
     TImportRequest request;
-    request.Path = *path;
-    request.DataLibrary = UsesDataLibrary(*path);
+    request.Path = path;
+    request.DataLibrary = UsesDataLibrary(path);
     if (!request.DataLibrary) {
         if (!state.Ui.EditTextImportOptions(state.Dialogs.TextImportForm)) return false;
         request.Delimiter = ImportDelimiter(state.Dialogs.TextImportForm);

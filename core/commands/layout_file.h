@@ -56,8 +56,8 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 
 // Writes the document to path: into a temporary file beside it, renamed over it only when
 // every byte was written. On failure a message says so, the old file and FileName stay as
-// they were, and false tells the calling flow to stop. Sets FileName on success; leaves
-// Modified alone (the commands decide).
+// they were, and false tells the calling flow to stop. Names the document after path on
+// success (NameDocument); leaves Modified alone (the commands decide).
 //
 // Saving over the file the layout was opened from or last saved to, when another program
 // changed it since, first asks "NAME.LOF was changed by another program since it was
@@ -72,5 +72,9 @@ void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool save
 // (target gets it: a link's file). On failure the same messages, nothing left, and false.
 bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
                          std::string& work);
+
+// The document's FileName becomes path (empty: unnamed) and the views hear of it
+// (kChangedFileName); a named layout goes to the top of the recent layouts.
+void NameDocument(TProgramState& state, const std::string& path);
 
 } // namespace tabulon

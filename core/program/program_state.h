@@ -22,6 +22,7 @@
 #include "core/picture/image_library_link.h"
 #include "core/program/dialog_records.h"
 #include "core/program/program_observer.h"
+#include "core/program/recent_layouts.h"
 #include "core/render/barcode_cache.h"
 #include "core/stock/label_stock.h"
 #include "core/stock/stock_fields.h"
@@ -38,6 +39,8 @@ struct TProgramState {
     TLabelDocument Document;
     // The windows listening to the flows.
     TProgramObservers Observers;
+    // The layouts opened or saved last; the flows that name the document add to it.
+    TRecentLayouts RecentLayouts;
     // Every layout and database file is read and written through this; tests replace it.
     FileSystem* Files = &DiskFileSystem();
 

@@ -36,6 +36,18 @@ std::optional<std::string> ScriptedUi::ChooseFile(const FileDialogRequest& reque
     return f;
 }
 
+std::vector<std::string> ScriptedUi::ChooseFiles(const FileDialogRequest& request)
+{
+    if (fileSets.empty()) {
+        auto one = ChooseFile(request);
+        return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+    }
+    fileRequests.push_back(request);
+    auto chosen = std::move(fileSets.front());
+    fileSets.pop_front();
+    return chosen ? *chosen : std::vector<std::string>{};
+}
+
 void ScriptedUi::ConsoleLine(std::string_view line) { console.emplace_back(line); }
 
 bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)

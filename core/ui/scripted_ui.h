@@ -39,6 +39,9 @@ public:
     // (OK or Yes) and a file dialog is cancelled.
     std::deque<MbResult> answers;
     std::deque<std::optional<std::string>> files;
+    // The dialogs of several files: the paths chosen, nothing for Cancel. While none is
+    // scripted, such a dialog takes its one file (or Cancel) from files.
+    std::deque<std::optional<std::vector<std::string>>> fileSets;
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileRequests;
@@ -125,6 +128,7 @@ public:
     MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
     void ConsoleLine(std::string_view line) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;

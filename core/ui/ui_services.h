@@ -46,6 +46,9 @@ class UiServices : public UserMessages {
 public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+    // An open dialog in which several existing files may be chosen at once; the paths in the
+    // order given, none when the user cancelled.
+    virtual std::vector<std::string> ChooseFiles(const FileDialogRequest& request) = 0;
 
     // "ASCIIIMPORT" ("Text File Options") on the import's transfer record, written only on
     // OK, after its range check.

@@ -43,6 +43,7 @@ public:
                         MbIcon icon) override;
     void ConsoleLine(std::string_view line) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
     bool ChooseColor(TColorRef& color) override;

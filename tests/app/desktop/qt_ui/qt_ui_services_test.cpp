@@ -200,6 +200,30 @@ TEST_F(Files, TheOpenDialogOffersBothCasesOfTheFilterAndItsTitle)
     EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName(), Q("b.lof"));
 }
 
+TEST_F(Files, AnOpenDialogOfSeveralFilesGivesEveryOneChosen)
+{
+    FileDialogRequest r;
+    r.filter = "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|";
+    r.fileMustExist = true;
+    r.title = "Import Label Templates";
+    r.initialName = dir.path().toStdString() + "/";
+    ModalAnswerer answer([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), Q("Import Label Templates"));
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        auto* name = dialog->findChild<QLineEdit*>(Q("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(Q("\"A.LOF\" \"b.lof\""));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(ui.ChooseFiles(r), (std::vector<std::string>{Path("A.LOF"), Path("b.lof")}));
+
+    ModalAnswerer cancel([&](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    EXPECT_TRUE(ui.ChooseFiles(r).empty());
+}
+
 TEST_F(Files, SavingANewNameGainsTheDefaultExtensionWithoutAQuestion)
 {
     ModalAnswerer answer([&](QWidget& modal) { Choose(modal, dir.filePath(Q("new"))); });

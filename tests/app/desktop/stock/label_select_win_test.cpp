@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +138,31 @@ TEST_F(StockWindowsUi, ImportAppendsTheFilesSheetsAndCancelTakesThemBack)
         window->grab().save(QString::fromLocal8Bit(dir) + "/stock-selection.png");
     }
 
+    window->reject();
+    EXPECT_EQ(state.StockList.size(), 2u);
+}
+
+TEST_F(StockWindowsUi, ImportTakesSeveralFilesAtOnce)
+{
+    QTemporaryDir dir;
+    const QString extra = dir.filePath(QStringLiteral("extra.xml"));
+    {
+        QFile f(extra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Label-templates><Template brand=\"Beta\" part=\"7\" size=\"A4\" description=\"Tags\">"
+                "<Label-rectangle id=\"0\" width=\"50mm\" height=\"20mm\">"
+                "<Layout nx=\"2\" ny=\"5\" x0=\"10mm\" y0=\"10mm\" dx=\"60mm\" dy=\"25mm\"/>"
+                "</Label-rectangle></Template></Label-templates>");
+    }
+    ui.fileSets = {std::vector<std::string>{std::string(TABULON_FIXTURES_DIR) + "/templates/sheets.xml",
+                                            extra.toStdString()}};
+    ui.answers = {MbResult::Ok};  // the report
+    QTest::mouseClick(Button(110), Qt::LeftButton);  // Import...
+    const std::vector<std::string> lines = Shown(window->List());
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[8], "Beta 7 Tags");
+    ASSERT_EQ(ui.messages.size(), 1u) << "one report for both files";
+    EXPECT_EQ(ui.messages[0].text.substr(0, 32), "7 label stocks added, 3 skipped.");
     window->reject();
     EXPECT_EQ(state.StockList.size(), 2u);
 }
