@@ -109,7 +109,7 @@ int RunPrint(const Args& args)
     request.OffsetYMm = options->offsetYMm;
     // A page past the last would come out blank.
     if (options->fromPage || options->toPage) {
-        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        const int32_t pages = CountPages(state, job.labels->Source(), state.StartLabel);
         request.PageCount = pages;
         for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
             if (page && *page > pages) {
@@ -128,7 +128,7 @@ int RunPrint(const Args& args)
     TPrintResult result;
     {
         ProgressLine progress;
-        result = RunPrintJob(state, *job.records, *printer, request, std::ref(progress));
+        result = RunPrintJob(state, job.labels->Source(), *printer, request, std::ref(progress));
     }
     switch (result.Outcome) {
     case PrintOutcome::Printed:

@@ -123,6 +123,18 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         doc.DuplicateMode = 1;
         doc.CurrentRecord = *options.duplicate;
     }
+    if (options.copiesField) {
+        // Every label of a duplicate run shows one record; its copies would be meaningless.
+        if (options.duplicate) return UsageError("--copies-field and --duplicate do not go together");
+        const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, *options.copiesField);
+        if (!number) return UsageError("--copies-field: the layout has no field \"" + *options.copiesField + "\"");
+        doc.CopiesField = static_cast<int16_t>(*number - 1);
+    }
+    job.labels = std::make_unique<TLabelRecords>(doc, *job.records);
+    for (const TSkippedRecord& s : job.labels->Skipped()) {
+        std::fprintf(stderr, "tabulon: record %d: copies \"%s\" is not a whole number from 0 to %d; the record is left out\n",
+                     int(s.Record), Cp1252ToUtf8(s.Value).c_str(), int(kMaxCopiesARecord));
+    }
     return 0;
 }
 

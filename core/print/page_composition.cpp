@@ -151,7 +151,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
             if (used) {
                 if (options.ClipCells) surface.SetClipRect(cell);
-                context.Record = n >= 0 && n < total ? n : -1;
+                context.Record = n >= 0 && n < total ? records.RecordOf(n) : -1;
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;
