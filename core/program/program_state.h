@@ -121,6 +121,8 @@ struct TProgramState {
 
     // --- the object dialogs' working blocks (their transfer records), kept between uses
     std::array<uint8_t, 256> TextForm = StartupTextForm();
+    // The "TEXTEDIT" dialog's check box (kShrinkToFitFlag), kept like its text.
+    uint8_t TextFormOptions = 0;
     TDbFieldParams DbFieldForm = StartupDbFieldForm();
     TSerialTextParams SerialForm = StartupSerialForm();
     TBarCodeParams BarCodeForm = StartupBarCodeForm();

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/render/draw_barcode.h"
 #include "core/model/view_mapping.h"
 #include "core/render/clip_art_drawing.h"
+#include "core/render/close_up.h"
 #include "core/render/curve_drawing.h"
 #include "core/render/db_field_object.h"
 #include "core/model/serial_text.h"
@@ -170,11 +172,17 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
     int fieldNumber = -1;
 
     last = std::min(last, d.Objects.Count());
+    // Marked fields move up per record, so they are never part of the labels' common part.
+    const std::vector<double> closeUp = mode == kModePrint ? CloseUpShifts(d, context.Records) : std::vector<double>{};
     for (size_t i = first; i < last; ++i) {
         TLabelObject& o = d.Objects.At(i);
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
         const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
-        const RealRect w = o.Rec.Bounds.Value();
+        RealRect w = o.Rec.Bounds.Value();
+        if (!closeUp.empty() && closeUp[i] != 0) {
+            w.y1 -= closeUp[i];
+            w.y2 -= closeUp[i];
+        }
         const Box b{WorldToCanvasX(d, w.x1), WorldToCanvasY(d, w.y1), WorldToCanvasX(d, w.x2),
                     WorldToCanvasY(d, w.y2)};
 

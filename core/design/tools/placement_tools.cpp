@@ -59,7 +59,7 @@ public:
     {
         TProgramState& state = c.State;
         std::string text = TextForEditing(ReadFixedText(state.TextForm.data(), state.TextForm.size()));
-        if (!state.Ui.EditText(text, c.ToScreen(press_))) return;
+        if (!state.Ui.EditTextAndOptions(text, state.TextFormOptions, c.ToScreen(press_))) return;
         const std::string stored = StoredText(text);
         WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
         if (stored.empty()) return;
@@ -67,6 +67,7 @@ public:
         DrawTextAt(s, c.Doc, press_.x, press_.y, stored, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
         CreateObject(c.Doc, okText, BoxOf(box), kTextBlockSize, 1, [&](TLabelObject& o) {
             std::copy(state.TextForm.begin(), state.TextForm.end(), o.Data.begin());
+            o.Rec.Flags |= state.TextFormOptions & kShrinkToFitFlag;
         });
         c.RequestRepaint();
     }
@@ -85,8 +86,10 @@ public:
         IntRect box;
         DrawTextAt(s, c.Doc, cursor_.x, cursor_.y + 5, text, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
         const auto block = WriteSerialTextParams(state.SerialForm);
-        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.SerialForm.Options & kShrinkToFitFlag;
+        });
         c.RequestRepaint();
     }
 };
@@ -146,8 +149,10 @@ public:
             SizeDbFieldBox(drawn, state.DbFieldForm.Length.Text(), state.DbFieldForm.Height.Text(), d.Zoom);
         const auto block = WriteDbFieldParams(state.DbFieldForm);
         d.DbFieldsChanged = 1;
-        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.DbFieldForm.Options & kTextOptionFlags;
+        });
         BeginStyleDrawing(s, c);
         s.SetBrush(kHollowBrush);
         s.MoveTo(box.left, box.bottom);
@@ -225,8 +230,11 @@ public:
             const auto block = WriteDbFieldParams(p);
             const RealRect box{press_.x + z * row.X, press_.y + z * row.Y, press_.x + z * (row.X + 10 * row.Length),
                                press_.y + z * (row.Y + 20)};
-            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1,
-                         [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+            // An address without its second street line prints without a hole.
+            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+                std::copy(block.begin(), block.end(), o.Data.begin());
+                o.Rec.Flags |= kCloseUpFlag;
+            });
         }
         c.RequestRepaint();
     }
