@@ -66,6 +66,11 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         std::fprintf(stderr, "tabulon: %s: bar code left out: %s\n", who.c_str(),
                      Cp1252ToUtf8(message).c_str());
     };
+    state.UnknownTemplateField = [&job](const std::string& reference) {
+        if (!job.unknownFields.insert(reference).second) return;
+        std::fprintf(stderr, "tabulon: the layout has no field %s; it prints as written\n",
+                     Cp1252ToUtf8(reference).c_str());
+    };
     state.PageWidth = options.paper.width;
     state.PageHeight = options.paper.height;
     ResetPageView(doc, state.PageWidth, state.PageHeight);

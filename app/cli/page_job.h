@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "app/cli/page_job_options.h"
 #include "app/cli/stderr_ui.h"
@@ -28,6 +29,8 @@ struct PageJob {
     std::unique_ptr<FileLock> databaseLock;
     // The records whose bar codes were left out and named on stderr, each named once.
     std::set<int32_t> refusedRecords;
+    // The "{NAME}"s of text objects that name no field, each named once.
+    std::set<std::string> unknownFields;
 };
 
 // Sets up job from options; 0 when it is ready, else the exit status (1 for input that was

@@ -30,6 +30,9 @@ struct TRenderContext {
     // left out either way.
     int32_t Record = -1;
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // Where a print pass reports a "{NAME}" of a text object that names no field (it prints
+    // as written); unset, nothing is reported.
+    std::function<void(const std::string& reference)> UnknownField;
     // Where the bar codes' symbols are kept from one label to the next; without it each
     // label encodes its own.
     TBarCodeCache* BarCodes = nullptr;

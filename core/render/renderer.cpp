@@ -14,6 +14,7 @@
 #include "core/render/close_up.h"
 #include "core/render/curve_drawing.h"
 #include "core/render/db_field_object.h"
+#include "core/render/field_merge.h"
 #include "core/model/serial_text.h"
 #include "core/render/text_drawing.h"
 
@@ -201,7 +202,16 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
             break;
         case okCircle:
         case okEllipse: surface.Ellipse(b.L, b.T, b.R, b.B); break;
-        case okText: DrawTextObject(surface, d, o, style, b, BlockText(o), mode); break;
+        case okText:
+            if (mode == kModePrint) {
+                // Its "{FIELD}"s show the label's record; the design window shows them as typed.
+                const std::string text =
+                    MergeFields(BlockText(o), d.Objects, context.Records, {true, context.UnknownField});
+                DrawTextObject(surface, d, o, style, b, text, mode);
+            } else {
+                DrawTextObject(surface, d, o, style, b, BlockText(o), mode);
+            }
+            break;
         case okBarCode: DrawBarCode(surface, d, o, style, mode, context); break;
         case okSerialText: {
             serialForm = ReadSerialTextParams(o.Data);
