@@ -125,6 +125,8 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TRecordBufferAccess access(state.RecordBuffer, records.Layout());
     TRenderContext context = RenderContextFor(state, &access);
+    // The cell's right edge, as far as text marked to shrink to fit may reach.
+    context.LabelWidth = stock.Width * 1000.0;
     const int32_t total = records.RecordCount();
     bool result = false;
     TCellRepeater repeater(d, options.ClipCells && options.RepeatCells);

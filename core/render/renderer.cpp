@@ -88,11 +88,22 @@ void DrawPolygonObject(Surface& s, const TLabelDocument& d, const TLabelObject& 
     s.Polygon(std::span<const IntPoint>(table.data(), n));
 }
 
+// The room a text marked to shrink to fit has across: from its left edge to the label's right
+// edge, and for a database field no further than its box; 0 for one not marked or where the
+// label is not known.
+int32_t FitWidth(const TLabelDocument& d, const TLabelObject& o, const Box& b, const TRenderContext& context)
+{
+    if (!(o.Rec.Flags & kShrinkToFitFlag) || !(context.LabelWidth > 0)) return 0;
+    int32_t right = WorldToCanvasX(d, context.LabelWidth);
+    if (o.Kind() == okDBField) right = std::min(right, std::max(b.L, b.R));
+    return std::max(right - b.L, 1);
+}
+
 void DrawTextObject(Surface& s, TLabelDocument& d, TLabelObject& o, const TObjectStyle& style,
-                    const Box& b, std::string_view text, int mode)
+                    const Box& b, std::string_view text, int mode, const TRenderContext& context)
 {
     IntRect drawn;
-    DrawTextAt(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode);
+    DrawTextFitted(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode, FitWidth(d, o, b, context));
     UpdateTextBounds(d, o, drawn);
 }
 
@@ -112,7 +123,7 @@ void DrawDbFieldObject(Surface& s, const TLabelDocument& d, const TLabelObject& 
         IntRect drawn;
         DrawTextAt(s, d, b.L + 5, b.B, name, drawn, style, BackgroundMode::Transparent, mode);
     } else if (mode == kModePrint) {
-        DrawDbFieldValue(s, d, b.L, b.B, style, fieldNumber, context.Records, mode);
+        DrawDbFieldValue(s, d, b.L, b.B, style, fieldNumber, context.Records, mode, FitWidth(d, o, b, context));
     }
 }
 
@@ -207,16 +218,16 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
                 // Its "{FIELD}"s show the label's record; the design window shows them as typed.
                 const std::string text =
                     MergeFields(BlockText(o), d.Objects, context.Records, {true, context.UnknownField});
-                DrawTextObject(surface, d, o, style, b, text, mode);
+                DrawTextObject(surface, d, o, style, b, text, mode, context);
             } else {
-                DrawTextObject(surface, d, o, style, b, BlockText(o), mode);
+                DrawTextObject(surface, d, o, style, b, BlockText(o), mode, context);
             }
             break;
         case okBarCode: DrawBarCode(surface, d, o, style, mode, context); break;
         case okSerialText: {
             serialForm = ReadSerialTextParams(o.Data);
             const std::string text = FormatSerialText(serialForm, serialCounter);
-            DrawTextObject(surface, d, o, style, b, text, mode);
+            DrawTextObject(surface, d, o, style, b, text, mode, context);
             break;
         }
         case okArc:

@@ -2,6 +2,8 @@
 // tabulon render's PNG of one layout compared with that of another that shows what is meant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,35 @@ struct Field {
     RealRect box;
     uint8_t flags = 0;
 };
+
+// A text object: its anchor box, its text, its options.
+struct Text {
+    RealRect box;
+    std::string text;
+    uint8_t flags = 0;
+};
+
+// Where dark pixels lie in a part of a picture.
+struct Ink {
+    int left = -1, top = -1, right = -1, bottom = -1;  // inclusive; -1 for none
+    bool Any() const { return right >= 0; }
+};
+
+Ink InkOf(const QImage& image, int x0, int y0, int x1, int y1)
+{
+    Ink ink;
+    for (int y = y0; y < y1 && y < image.height(); ++y) {
+        for (int x = x0; x < x1 && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 128) continue;
+            if (!ink.Any()) ink = {x, y, x, y};
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
 
 // The rows of an address as the fast address lays them out, one line 0.2 inch high.
 RealRect Row(int line, double x1, double x2) { return {x1, 50.0 + 200 * line, x2, 250.0 + 200 * line}; }
@@ -57,7 +88,7 @@ protected:
     // NAME.LOF with the fields (and their database) holding one record of values; then the
     // first page at 100 dpi.
     QImage Picture(const std::string& name, const std::vector<Field>& fields, const std::vector<std::string>& values,
-                   int16_t fontHeight = 0)
+                   int16_t fontHeight = 0, const std::vector<Text>& texts = {}, int dpi = 100)
     {
         ScriptedUi ui;
         TProgramState state(ui);
@@ -72,13 +103,14 @@ protected:
             fixtures::AddBlock(state.Document, okDBField, f.box, WriteDbFieldParams(p), style).Rec.Flags = f.flags;
             specs.push_back({40, f.name});
         }
+        for (const Text& t : texts) fixtures::AddText(state.Document, t.box, t.text, style).Rec.Flags = t.flags;
         db::WriteBytes(Path(name + ".LOF"), SerializeLayout(state.Settings, state.Document));
         const db::Bytes records = db::RecordFileBytes(specs, {values});
         db::WriteBytes(Path(name + ".LBG"),
                        db::LbgBytes({.fields = specs, .recordCount = 1, .fileBytes = int32_t(records.size())}));
         db::WriteBytes(Path(name + ".LDB"), records);
         const std::string png = Path(name + ".png");
-        const auto r = fixtures::RunProgram(TABULON_EXE, {"render", Path(name + ".LOF"), "-o", png, "--dpi", "100"});
+        const auto r = fixtures::RunProgram(TABULON_EXE, {"render", Path(name + ".LOF"), "-o", png, "--dpi", std::to_string(dpi)});
         EXPECT_EQ(r.status, 0) << r.err;
         QImage image(QString::fromStdString(png));
         EXPECT_FALSE(image.isNull()) << name;
@@ -138,6 +170,66 @@ TEST_F(TextFitting, EmptyMarkedLinesCloseUpAsIfTheFieldWereNotThere)
     std::vector<Field> someMarked = Address(kCloseUp, seven, lines);
     someMarked[3].flags = 0;  // Address2 empty but not marked
     EXPECT_TRUE(Picture("S", someMarked, values) == unmarked);
+}
+
+
+// The first cell of the 30-up stock at 200 dpi: 0.188 inch from the left, 0.5 from the top,
+// 2.625 by 1 inch.
+constexpr int kCellLeft = 38, kCellTop = 100, kCellRight = 563, kCellBottom = 300;
+
+TEST_F(TextFitting, TextMarkedToShrinkFitsItsBox)
+{
+    const std::string longName = "Northern Consolidated Widget Works Ltd";
+    // The field's box ends 1.2 inch into the label: 240 pixels from the cell's left edge.
+    const int boxRight = kCellLeft + 240;
+    const RealRect box{100, 100, 1200, 300};
+    const uint8_t shrink = kShrinkToFitFlag;
+    const struct {
+        const char* why;
+        std::vector<Field> fields;
+        std::vector<std::string> values;
+        std::vector<Text> texts;
+        int maxRight;       // the ink ends at or before this column
+        int minRight;       // and at or after this one
+    } cases[] = {
+        {"a long value of a marked field ends within its box", {{"Name", box, shrink}}, {longName}, {},
+         boxRight + 1, boxRight - 40},
+        {"unmarked, it runs on to the label's edge", {{"Name", box, 0}}, {longName}, {}, kCellRight, kCellRight - 2},
+        {"a marked text whose fields make it long ends within the label",
+         {{"Name", {100, 5000, 1200, 5200}, 0}},
+         {longName},
+         {{{150, 800, 150, 900}, "{Name}, Unit 7, Riverside", shrink}},
+         kCellRight - 2, kCellRight - 60},
+        {"unmarked, it is cut at the label's edge",
+         {{"Name", {100, 5000, 1200, 5200}, 0}},
+         {longName},
+         {{{150, 800, 150, 900}, "{Name}, Unit 7, Riverside", 0}},
+         kCellRight, kCellRight - 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const QImage page = Picture("F" + std::to_string(i), c.fields, c.values, 24, c.texts, 200);
+        const Ink ink = InkOf(page, kCellLeft, kCellTop, kCellRight + 1, kCellBottom);
+        ASSERT_TRUE(ink.Any()) << c.why;
+        EXPECT_LE(ink.right, c.maxRight) << c.why;
+        EXPECT_GE(ink.right, c.minRight) << c.why;
+        // Nothing of it reaches the next label.
+        EXPECT_FALSE(InkOf(page, kCellRight + 1, kCellTop, kCellRight + 40, kCellBottom).Any()) << c.why;
+    }
+
+    // A value that fits prints as it would unmarked.
+    EXPECT_TRUE(Picture("S1", {{"Name", box, shrink}}, {"Ann Lee"}, 24, {}, 200) ==
+                Picture("S2", {{"Name", box, 0}}, {"Ann Lee"}, 24, {}, 200));
+
+    // However long, the font stays at 4 points at least (11 pixels at 200 dpi): the rest is
+    // cut at the label's edge.
+    const std::string endless(200, 'W');
+    const QImage tiny = Picture("T", {}, {}, 24, {{{150, 800, 150, 900}, endless, shrink}}, 200);
+    const Ink ink = InkOf(tiny, kCellLeft, kCellTop, kCellRight + 1, kCellBottom);
+    ASSERT_TRUE(ink.Any());
+    EXPECT_GE(ink.right, kCellRight - 2);
+    EXPECT_GE(ink.bottom - ink.top + 1, 5);
+    EXPECT_LE(ink.bottom - ink.top + 1, 12);
 }
 
 } // namespace
