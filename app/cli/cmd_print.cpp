@@ -98,6 +98,8 @@ int RunPrint(const Args& args)
     PageJob job;
     if (const int status = OpenPageJob(*options, job)) return status;
     TProgramState& state = job.state;
+    // A roll prints each label on a page of its own size.
+    if (queue && IsContinuous(state.ActiveStock)) SetPrinterLabelPage(*queue, {state.PageWidth, state.PageHeight});
     // Clip art through the image library; each unreadable picture is named once.
     CliPictures pictures(state);
 

@@ -14,6 +14,7 @@
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/print/page_cells.h"
+#include "core/print/roll_page.h"
 
 namespace tabulon::cli {
 
@@ -94,6 +95,14 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockList = stocks->stocks;
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
+    // A roll's pages are its labels.
+    if (IsContinuous(state.ActiveStock)) {
+        if (options.paperGiven) {
+            return UsageError("--paper: stock " + std::to_string(options.stock) +
+                              " is a roll, whose pages are its labels");
+        }
+        ApplyRollPage(state);
+    }
 
     job.databaseLock = state.Files->Lock(names.FieldLayout, LockKind::Shared);
     switch (LoadDatabaseReadOnly(state.Ui, names.FieldLayout, names.Record, doc.DbLayout)) {

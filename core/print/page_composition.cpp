@@ -110,6 +110,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TLabelSpec& stock = state.ActiveStock;
     const TPageCells cells = PageCellsOf(stock);
+    const bool roll = IsContinuous(stock);
     const int32_t firstUsed = FirstUsedCell(options.StartLabel, cells);
 
     surface.SetBrush(kWhiteBrush);
@@ -139,8 +140,9 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
             const bool used = pos >= firstUsed || pageNumber > 1;
             if (used) n = d.DuplicateMode ? d.CurrentRecord : n + 1;
 
-            const double left = stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
-            const double top = stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
+            // A roll's page is its label: no margins around it.
+            const double left = roll ? 0.0 : stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
+            const double top = roll ? 0.0 : stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
             const IntRect cell{X(left), Y(top), X(left + stock.Width), Y(top + stock.Height)};
             SetViewport(d, cell.left, cell.top, cell.left + (page.x2 - page.x1) + 1,
                         cell.top + hPage + 1);

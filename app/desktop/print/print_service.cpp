@@ -18,6 +18,8 @@
 #include "core/print/alignment_page.h"
 #include "core/print/printer_metrics.h"
 #include "core/print/record_file_source.h"
+#include "core/print/roll_page.h"
+#include "core/stock/label_stock.h"
 #include "core/program/program_state.h"
 #include "qt/print/print_choices.h"
 #include "qt/print/system_printer.h"
@@ -160,6 +162,11 @@ bool TPrintService::AskPrintJob(TPrintRequest& request, int32_t pageCount)
 {
     if (!PrintDialog(printer_, request, pageCount)) return false;
     ReadPageSize();
+    if (IsContinuous(state_.ActiveStock)) {
+        // A roll prints each label on a page of its own size; Print puts the paper back after.
+        ApplyRollPage(state_);
+        SetPrinterLabelPage(printer_, {state_.PageWidth, state_.PageHeight});
+    }
     const TPrinterOffset offset = LoadPrinterOffset(printer_.printerName());
     request.OffsetXMm = offset.AcrossMm;
     request.OffsetYMm = offset.DownMm;
@@ -198,12 +205,21 @@ void TPrintService::Print()
 {
     TRecordFileSource records(state_.Document.DbLayout);
     records.Open(state_.Document.WorkRecordName);
+    const QPageLayout paper = printer_.pageLayout();
     {
         WaitCursor wait;
         PrintLabelsCommand(state_, records, *this);
     }
     progress_.reset();
     chosen_.reset();
+    // A roll's label pages were for its job alone: the printer and the page view go back to
+    // the paper.
+    if (IsContinuous(state_.ActiveStock) && state_.PageWidth == RollPageWidth(state_.ActiveStock) &&
+        state_.PageHeight == RollPageHeight(state_.ActiveStock)) {
+        printer_.setPageLayout(paper);
+        ReadPageSize();
+        ResetPageView(state_.Document, state_.PageWidth, state_.PageHeight);
+    }
 }
 
 void TPrintService::PrintSetup()
