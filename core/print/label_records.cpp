@@ -6,8 +6,9 @@ namespace tabulon {
 
 TLabelRecords::TLabelRecords(const TLabelDocument& d, RecordSource& records) : records_(records)
 {
+    // Duplicate labels all show the current record: its copies would count nothing.
     const int field = d.CopiesField;
-    if (field >= 0 && field < records.Layout().FieldCount) copies_.emplace(records, field);
+    if (field >= 0 && field < records.Layout().FieldCount && !d.DuplicateMode) copies_.emplace(records, field);
 }
 
 const std::vector<TSkippedRecord>& TLabelRecords::Skipped() const

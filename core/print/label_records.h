@@ -10,7 +10,8 @@ namespace tabulon {
 
 class TLabelRecords {
 public:
-    // A copies field the layout does not have counts as none.
+    // A copies field the layout does not have counts as none, as does one beside duplicate
+    // labels.
     TLabelRecords(const TLabelDocument& document, RecordSource& records);
 
     RecordSource& Source() { return copies_ ? static_cast<RecordSource&>(*copies_) : records_; }
