@@ -98,6 +98,8 @@ int RunPrint(const Args& args)
     PageJob job;
     if (const int status = OpenPageJob(*options, job)) return status;
     TProgramState& state = job.state;
+    // A roll prints each label on a page of its own size.
+    if (queue && IsContinuous(state.ActiveStock)) SetPrinterLabelPage(*queue, {state.PageWidth, state.PageHeight});
     // Clip art through the image library; each unreadable picture is named once.
     CliPictures pictures(state);
 
@@ -109,7 +111,7 @@ int RunPrint(const Args& args)
     request.OffsetYMm = options->offsetYMm;
     // A page past the last would come out blank.
     if (options->fromPage || options->toPage) {
-        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        const int32_t pages = CountPages(state, job.labels->Source(), state.StartLabel);
         request.PageCount = pages;
         for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
             if (page && *page > pages) {
@@ -128,7 +130,7 @@ int RunPrint(const Args& args)
     TPrintResult result;
     {
         ProgressLine progress;
-        result = RunPrintJob(state, *job.records, *printer, request, std::ref(progress));
+        result = RunPrintJob(state, job.labels->Source(), *printer, request, std::ref(progress));
     }
     switch (result.Outcome) {
     case PrintOutcome::Printed:

@@ -93,7 +93,7 @@ int RunRender(const Args& args)
 
     if (!options->layoutOnly) {
         // A page past the last would come out blank.
-        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        const int32_t pages = CountPages(state, job.labels->Source(), state.StartLabel);
         if (options->page > pages) {
             return UsageError("--page " + std::to_string(options->page) + ": the labels fill " +
                               std::to_string(pages) + " pages");
@@ -116,7 +116,7 @@ int RunRender(const Args& args)
             TComposeOptions compose;
             compose.StartLabel = state.StartLabel;
             const RealRect page{0, 0, double(size.Width), double(size.Height)};
-            ComposePage(state, *job.records, surface, page, options->page, compose);
+            ComposePage(state, job.labels->Source(), surface, page, options->page, compose);
         }
     };
     return WritePage(*state.Files, size, options->dpi, options->colours, options->output, draw);

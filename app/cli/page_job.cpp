@@ -16,6 +16,7 @@
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/print/page_cells.h"
+#include "core/print/roll_page.h"
 
 namespace tabulon::cli {
 
@@ -63,6 +64,11 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         std::fprintf(stderr, "tabulon: %s: bar code left out: %s\n", who.c_str(),
                      Cp1252ToUtf8(message).c_str());
     };
+    state.UnknownTemplateField = [&job](const std::string& reference) {
+        if (!job.unknownFields.insert(reference).second) return;
+        std::fprintf(stderr, "tabulon: the layout has no field %s; it prints as written\n",
+                     Cp1252ToUtf8(reference).c_str());
+    };
     state.PageWidth = options.paper.width;
     state.PageHeight = options.paper.height;
     ResetPageView(doc, state.PageWidth, state.PageHeight);
@@ -86,6 +92,14 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     state.StockList = stocks->stocks;
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
+    // A roll's pages are its labels.
+    if (IsContinuous(state.ActiveStock)) {
+        if (options.paperGiven) {
+            return UsageError("--paper: stock " + std::to_string(options.stock) +
+                              " is a roll, whose pages are its labels");
+        }
+        ApplyRollPage(state);
+    }
 
     if (const int status = OpenDatabaseToRead(state.Ui, *state.Files, names.FieldLayout, names.Record,
                                               doc.DbLayout, job.databaseLock)) {
@@ -114,6 +128,18 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         }
         doc.DuplicateMode = 1;
         doc.CurrentRecord = *options.duplicate;
+    }
+    if (options.copiesField) {
+        // Every label of a duplicate run shows one record; its copies would be meaningless.
+        if (options.duplicate) return UsageError("--copies-field and --duplicate do not go together");
+        const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, *options.copiesField);
+        if (!number) return UsageError("--copies-field: the layout has no field \"" + *options.copiesField + "\"");
+        doc.CopiesField = static_cast<int16_t>(*number - 1);
+    }
+    job.labels = std::make_unique<TLabelRecords>(doc, *job.records);
+    for (const TSkippedRecord& s : job.labels->Skipped()) {
+        std::fprintf(stderr, "tabulon: record %d: copies \"%s\" is not a whole number from 0 to %d; the record is left out\n",
+                     int(s.Record), Cp1252ToUtf8(s.Value).c_str(), int(kMaxCopiesARecord));
     }
     return 0;
 }

@@ -107,7 +107,7 @@ bool TakeFilter(const Args& args, size_t& i, PageJobOptions& o)
 bool TakesValue(const std::string& a, bool render)
 {
     return a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" || a == "--start-label" ||
-           a == "--duplicate" || a == "--paper" ||
+           a == "--duplicate" || a == "--paper" || a == "--copies-field" ||
            (!render && (a == "--from" || a == "--to" || a == "--copies" || a == "--printer" ||
                         a == "--offset")) ||
            (render && (a == "--page" || a == "--dpi" || a == "--colours"));
@@ -129,6 +129,8 @@ bool TakeValue(const std::string& a, const std::string& v, PageJobOptions& o)
     } else if (a == "--duplicate") {
         ok = TakeInt(a, v, 0, kMaxInt, n);
         o.duplicate = n;
+    } else if (a == "--copies-field") {
+        o.copiesField = v;
     } else if (a == "--paper") {
         const auto paper = ParsePaper(v);
         if (!paper) {

@@ -191,6 +191,14 @@ bool TStockLayoutEdit::EditField(int32_t controlId, std::string_view text)
     return ParseStockField(state_.ActiveStock, controlId, text);
 }
 
+bool TStockLayoutEdit::Continuous() const { return IsContinuous(state_.ActiveStock); }
+
+void TStockLayoutEdit::SetContinuous(bool on)
+{
+    tabulon::SetContinuous(state_.ActiveStock, on);
+    state_.StockFields = FormatStockFields(state_.ActiveStock);
+}
+
 bool TStockLayoutEdit::Ok(std::string_view name)
 {
     if (state_.Ui.MessageBox("Change the Label specification ?", "Label Setup", MbButtons::OkCancel,

@@ -111,6 +111,10 @@ public:
     // A number field as it is typed: stored into the active stock when the whole text is a
     // number in the field's range, otherwise ignored (false). The name field is taken on OK.
     bool EditField(int32_t controlId, std::string_view text);
+    // "Continuous roll": the active stock a roll (one column, a page a label) or a sheet.
+    // The field texts follow, as the column count changes with it.
+    bool Continuous() const;
+    void SetContinuous(bool on);
     // "&OK": asks whether the chosen stock is to be changed; on OK the name and the active stock go
     // into the chosen entry. True when the window closes.
     bool Ok(std::string_view name);

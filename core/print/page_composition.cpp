@@ -114,6 +114,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TLabelSpec& stock = state.ActiveStock;
     const TPageCells cells = PageCellsOf(stock);
+    const bool roll = IsContinuous(stock);
     const int32_t firstUsed = FirstUsedCell(options.StartLabel, cells);
 
     surface.SetBrush(kWhiteBrush);
@@ -129,6 +130,8 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TRecordBufferAccess access(state.RecordBuffer, records.Layout());
     TRenderContext context = RenderContextFor(state, &access);
+    // The cell's right edge, as far as text marked to shrink to fit may reach.
+    context.LabelWidth = stock.Width * 1000.0;
     const int32_t total = records.RecordCount();
     bool result = false;
     TCellRepeater repeater(d, options.ClipCells && options.RepeatCells);
@@ -141,8 +144,9 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
             const bool used = pos >= firstUsed || pageNumber > 1;
             if (used) n = d.DuplicateMode ? d.CurrentRecord : n + 1;
 
-            const double left = stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
-            const double top = stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
+            // A roll's page is its label: no margins around it.
+            const double left = roll ? 0.0 : stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
+            const double top = roll ? 0.0 : stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
             const IntRect cell{X(left), Y(top), X(left + stock.Width), Y(top + stock.Height)};
             SetViewport(d, cell.left, cell.top, cell.left + (page.x2 - page.x1) + 1,
                         cell.top + hPage + 1);
@@ -155,7 +159,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
             if (used) {
                 if (options.ClipCells) surface.SetClipRect(cell);
-                context.Record = n >= 0 && n < total ? n : -1;
+                context.Record = n >= 0 && n < total ? records.RecordOf(n) : -1;
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;

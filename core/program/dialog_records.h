@@ -17,6 +17,8 @@ namespace tabulon {
 struct TDialogRecords {
     // --- the object dialogs' working blocks
     std::array<uint8_t, 256> TextForm = StartupTextForm();
+    // The "TEXTEDIT" dialog's check box (kShrinkToFitFlag), kept like its text.
+    uint8_t TextFormOptions = 0;
     TDbFieldParams DbFieldForm = StartupDbFieldForm();
     TSerialTextParams SerialForm = StartupSerialForm();
     TBarCodeParams BarCodeForm = StartupBarCodeForm();

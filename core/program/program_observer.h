@@ -27,13 +27,14 @@ enum TChange : uint32_t {
     kChangedHasRecords = 1u << 10,   // whether the database holds records (DbHasRecords)
     kChangedFileName = 1u << 11,     // the document's FileName (the frame's title names it)
     kChangedRecentLayouts = 1u << 12, // the list of the layouts used last
+    kChangedCopies = 1u << 13,       // the field that gives each record's copies
 };
 
 // What the printed page is made of: a change to any of these changes what prints.
 constexpr uint32_t kPrintedPageChanges = kChangedObjects | kChangedRecords | kChangedFields |
                                          kChangedCurrentRecord | kChangedFilter | kChangedDuplicate |
                                          kChangedStock | kChangedPaper | kChangedStartLabel |
-                                         kChangedLayout | kChangedHasRecords;
+                                         kChangedLayout | kChangedHasRecords | kChangedCopies;
 
 class TProgramObserver {
 public:

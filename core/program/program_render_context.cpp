@@ -13,6 +13,7 @@ TRenderContext RenderContextFor(TProgramState& state, const RecordAccess* record
     c.RoundCornerY = state.Settings.RoundCornerY;
     c.Pictures = &state.Pictures;
     c.BarCodeRefused = state.BarCodeRefused;
+    c.UnknownField = state.UnknownTemplateField;
     c.BarCodes = &state.BarCodes;
     return c;
 }

@@ -68,6 +68,8 @@ struct TProgramState {
     // Where the print passes report a bar code left out because its symbology refused the
     // data (the record's index and the library's message); unset, nothing is reported.
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // Where the print passes report a text object's "{NAME}" that names no field.
+    std::function<void(const std::string& reference)> UnknownTemplateField;
     // The bar codes' symbols as the drawing passes encoded them lately.
     TBarCodeCache BarCodes;
 

@@ -87,6 +87,17 @@ bool ScriptedUi::EditText(std::string& text, IntPoint at)
     return true;
 }
 
+bool ScriptedUi::EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at)
+{
+    textOptionRequests.push_back(options);
+    if (!EditText(text, at)) return false;
+    if (!textOptions.empty()) {
+        options = textOptions.front();
+        textOptions.pop_front();
+    }
+    return true;
+}
+
 bool ScriptedUi::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
 {
     barCodeRequests.push_back({params, symbology, at});

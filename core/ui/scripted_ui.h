@@ -75,6 +75,9 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<TColorRef>> colors;
     std::deque<std::optional<std::string>> texts;
+    // The "Shrink to fit" answers of "TEXTEDIT" asked with its options, one per OK; none
+    // left keeps the options as they were.
+    std::deque<uint8_t> textOptions;
     std::deque<std::optional<BarCodeChoice>> barCodes;
     // The style as the palette leaves it, and whether it was closed with OK.
     struct PaletteChoice {
@@ -104,6 +107,7 @@ public:
 
     std::vector<FontChoice> fontRequests;
     std::vector<TextRequest> textRequests;
+    std::vector<uint8_t> textOptionRequests;
     std::vector<BarCodeRequest> barCodeRequests;
     std::vector<TObjectStyle> paletteRequests;
 
@@ -138,6 +142,7 @@ public:
     bool EditPalette(TObjectStyle& style) override;
     bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
     bool EditDbField(TDbFieldParams& params, IntPoint at) override;
+    bool EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at) override;
     bool EditScale(std::string& text) override;
     bool EditGrid(TGridBoxData& data) override;
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;

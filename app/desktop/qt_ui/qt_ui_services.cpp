@@ -245,6 +245,12 @@ bool TQtUiServices::EditText(std::string& text, IntPoint at)
     return dialogs.editText ? dialogs.editText(parent_, text, at) : NotAvailable();
 }
 
+bool TQtUiServices::EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at)
+{
+    if (!dialogs.editTextAndOptions) return EditText(text, at);
+    return dialogs.editTextAndOptions(parent_, text, options, at);
+}
+
 bool TQtUiServices::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)
 {
     return dialogs.editBarCode ? dialogs.editBarCode(parent_, params, symbology, at) : NotAvailable();

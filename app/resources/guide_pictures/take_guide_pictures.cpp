@@ -160,7 +160,9 @@ int Run(int argc, char** argv)
          }},
         {"text-dialog",
          [&](const QDir& out) {
-             TTextEditDialog dialog("Tabulon Labels\n12 Harbour Street\nPortsmouth", nullptr);
+             // With the check box a text object's dialog has, and a field in braces.
+             const uint8_t options = 0;
+             TTextEditDialog dialog("Tabulon Labels\n12 Harbour Street\nAttn. {First Name} {Last  Name}", nullptr, &options);
              return Shoot(dialog, out, "text-dialog");
          }},
         {"dbfield-dialog",

@@ -59,7 +59,7 @@ public:
     {
         TProgramState& state = c.State;
         std::string text = TextForEditing(ReadFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size()));
-        if (!state.Ui.EditText(text, c.ToScreen(press_))) return;
+        if (!state.Ui.EditTextAndOptions(text, state.Dialogs.TextFormOptions, c.ToScreen(press_))) return;
         const std::string stored = StoredText(text);
         WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), stored);
         if (stored.empty()) return;
@@ -67,6 +67,7 @@ public:
         DrawTextAt(s, c.Doc, press_.x, press_.y, stored, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
         CreateObject(c.Doc, okText, BoxOf(box), kTextBlockSize, 1, [&](TLabelObject& o) {
             std::copy(state.Dialogs.TextForm.begin(), state.Dialogs.TextForm.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.TextFormOptions & kShrinkToFitFlag;
         });
         c.RequestRepaint();
     }
@@ -85,8 +86,10 @@ public:
         IntRect box;
         DrawTextAt(s, c.Doc, cursor_.x, cursor_.y + 5, text, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
         const auto block = WriteSerialTextParams(state.Dialogs.SerialForm);
-        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.SerialForm.Options & kShrinkToFitFlag;
+        });
         c.RequestRepaint();
     }
 };
@@ -146,8 +149,10 @@ public:
             SizeDbFieldBox(drawn, state.Dialogs.DbFieldForm.Length.Text(), state.Dialogs.DbFieldForm.Height.Text(), d.Zoom);
         const auto block = WriteDbFieldParams(state.Dialogs.DbFieldForm);
         d.DbFieldsChanged = 1;
-        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.DbFieldForm.Options & kTextOptionFlags;
+        });
         BeginStyleDrawing(s, c);
         s.SetBrush(kHollowBrush);
         s.MoveTo(box.left, box.bottom);
@@ -225,8 +230,11 @@ public:
             const auto block = WriteDbFieldParams(p);
             const RealRect box{press_.x + z * row.X, press_.y + z * row.Y, press_.x + z * (row.X + 10 * row.Length),
                                press_.y + z * (row.Y + 20)};
-            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1,
-                         [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+            // An address without its second street line prints without a hole.
+            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+                std::copy(block.begin(), block.end(), o.Data.begin());
+                o.Rec.Flags |= kCloseUpFlag;
+            });
         }
         c.RequestRepaint();
     }

@@ -472,5 +472,34 @@ TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
     EXPECT_EQ(ReadBytes(out), bytes);
 }
 
+TEST_F(LayoutLoad, TheTextOptionBitsOfTheFlagsByteRoundTrip)
+{
+    fixtures::StrictScriptedUi otherUi;
+    TProgramState source(otherUi);
+    ResetPageView(source.Document, 8.5, 11.0);
+    const uint8_t flags[] = {0, kCloseUpFlag, kShrinkToFitFlag, kCloseUpFlag | kShrinkToFitFlag};
+    for (const uint8_t f : flags) {
+        AddText(source.Document, {1000, 2500, 1000, 2700}, "Hi").Rec.Flags = f;
+    }
+    const auto bytes = Serialize(source);
+    // The flags byte is the 12th of each 40-byte object record, after the one style.
+    const size_t records = kHeader + kStyle;
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        EXPECT_EQ(bytes.at(records + i * kRecord + 11), flags[i]) << i;
+    }
+    ASSERT_TRUE(Load(bytes));
+    ASSERT_EQ(state.Document.Objects.Count(), std::size(flags));
+    for (size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(state.Document.Objects.At(i).Rec.Flags, flags[i]) << i;
+    const std::string out = dir.File("flags.lof");
+    ASSERT_TRUE(SaveLayout(state, out));
+    EXPECT_EQ(ReadBytes(out), bytes);
+
+    // Without the options the byte stays 0, as in every file before them.
+    TProgramState plain(otherUi);
+    ResetPageView(plain.Document, 8.5, 11.0);
+    AddText(plain.Document, {1000, 2500, 1000, 2700}, "Hi");
+    EXPECT_EQ(Serialize(plain).at(records + 11), 0);
+}
+
 } // namespace
 } // namespace tabulon

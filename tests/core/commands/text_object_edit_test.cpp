@@ -125,6 +125,28 @@ TEST_F(TextObjectEditTest, DoubleClickOnTextEditsTextThenFont)
     EXPECT_EQ(doc.StyleList[2].PenColor, RGB(255, 0, 0));
 }
 
+TEST_F(TextObjectEditTest, TheTextDialogShowsAndSetsShrinkToFit)
+{
+    TLabelObject& text = AddText("{LAST}, {FIRST}", 1);
+    text.Rec.Flags |= kShrinkToFitFlag;
+    ui.texts.push_back("{LAST}");
+    ui.textOptions.push_back(0);
+    ui.fonts.push_back(std::nullopt);
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    // The template is edited as typed, braces and all.
+    EXPECT_EQ(ui.textRequests.at(0).text, "{LAST}, {FIRST}");
+    EXPECT_EQ(ui.textOptionRequests, (std::vector<uint8_t>{kShrinkToFitFlag}));
+    EXPECT_EQ(text.Rec.Flags, kSelectedFlag);
+    EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "{LAST}");
+
+    ui.texts.push_back("{LAST}");
+    ui.textOptions.push_back(kShrinkToFitFlag);
+    ui.fonts.push_back(std::nullopt);
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    EXPECT_EQ(text.Rec.Flags, kSelectedFlag | kShrinkToFitFlag);
+    EXPECT_EQ(state.Dialogs.TextFormOptions, kShrinkToFitFlag);
+}
+
 TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
 {
     TLabelObject& text = AddText("Old", 1);
@@ -240,10 +262,30 @@ TEST_F(TextObjectEditTest, EachSelectedObjectOpensItsOwnDialogInListOrder)
     TLabelObject& serial = Add(okSerialText, kSerialTextBlockSize, 1);
     AddText("skip me", 0, false);
     TLabelObject& field = Add(okDBField, kDbFieldBlockSize, 0);
+    field.Rec.Flags |= kShrinkToFitFlag;
+    // The serial text and the field open their own dialogs first, on their blocks and
+    // options, then the font dialog.
+    TSerialTextParams serialAnswer;
+    serialAnswer.Start.SetText("7");
+    serialAnswer.Options = kShrinkToFitFlag;
+    ui.serialTexts.push_back(serialAnswer);
+    TDbFieldParams fieldAnswer;
+    fieldAnswer.Name.SetText("City");
+    fieldAnswer.Options = kCloseUpFlag;
+    ui.dbFields.push_back(fieldAnswer);
     ui.fonts.push_back(Font("Serif", 0));
     ui.fonts.push_back(std::nullopt);
 
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    ASSERT_THAT(ui.serialTextRequests, SizeIs(1));
+    EXPECT_EQ(ui.serialTextRequests[0].params.Options, 0);
+    EXPECT_EQ(ReadSerialTextParams(serial.Data), ReadSerialTextParams(WriteSerialTextParams(serialAnswer)));
+    EXPECT_EQ(serial.Rec.Flags & kTextOptionFlags, kShrinkToFitFlag);
+    ASSERT_THAT(ui.dbFieldRequests, SizeIs(1));
+    EXPECT_EQ(ui.dbFieldRequests[0].params.Options, kShrinkToFitFlag);
+    EXPECT_EQ(ReadDbFieldParams(field.Data).Name.Text(), "City");
+    // The check boxes set and clear their bits; the selection stays.
+    EXPECT_EQ(field.Rec.Flags, kCloseUpFlag | kSelectedFlag);
     ASSERT_THAT(ui.fontRequests, SizeIs(2));
     EXPECT_EQ(ui.fontRequests[0].font.Face(), "Courier New");  // the serial text's style
     EXPECT_EQ(ui.fontRequests[1].font.Face(), "Arial");        // the field's style

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,34 @@ TEST_F(StockWindowsUi, TheLayoutWindowStoresFieldsAsTypedAndTheSheetFollows)
     ui.answers = {MbResult::No};
     window->accept();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(StockWindowsUi, TheLayoutWindowMakesAStockARoll)
+{
+    QTest::mouseClick(Button(107), Qt::LeftButton);  // Customize
+    TLabelLayoutWin* layout = window->LayoutWindow();
+    ASSERT_NE(layout, nullptr);
+    auto* roll = layout->findChild<QCheckBox*>(QStringLiteral("continuous"));
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->text(), QStringLiteral("Continuo&us roll"));
+    EXPECT_FALSE(roll->isChecked());
+    const QImage sheet = layout->Picture();
+    roll->click();
+    // One column, each label a page of its own.
+    EXPECT_TRUE(IsContinuous(state.ActiveStock));
+    EXPECT_EQ(state.ActiveStock.Columns, 1);
+    EXPECT_EQ(layout->Field(kStockFieldColumns)->text(), QStringLiteral("  1"));
+    EXPECT_NE(layout->Picture(), sheet);
+    roll->click();
+    EXPECT_FALSE(IsContinuous(state.ActiveStock));
+    EXPECT_EQ(state.ActiveStock.Spare3, 0);
+
+    roll->click();
+    ui.answers = {MbResult::Ok};
+    layout->accept();
+    EXPECT_TRUE(IsContinuous(state.StockList[0]));
+    ui.answers = {MbResult::No};
+    window->accept();
 }
 
 std::vector<std::string> Shown(QListWidget& list)
