@@ -12,19 +12,12 @@
 
 #include "support/run_program.h"
 #include "support/small_tmpfs.h"
+#include "support/system_words.h"
 
 namespace tabulon {
 namespace {
 
-// The system's words in the language the program speaks (the environment's).
-std::string SystemWords(int error)
-{
-    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
-    if (!messages) return std::strerror(error);
-    const std::string words = strerror_l(error, messages);
-    freelocale(messages);
-    return words;
-}
+using fixtures::SystemWords;
 
 TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
 {
