@@ -194,7 +194,8 @@ bool NeedsQt(const Args& args)
 
 int RunCommand(const Args& args, int (*run)(const Args&))
 {
-    runningCommand = Find(args.at(0)) ? Find(args[0])->name : std::string_view();
+    const Command* c = Find(args.at(0));
+    runningCommand = c ? c->name : std::string_view();
     return run(Args(args.begin() + 1, args.end()));
 }
 

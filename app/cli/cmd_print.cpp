@@ -122,7 +122,7 @@ int RunPrint(const Args& args)
         for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
             if (page && *page > pages) {
                 return OptionRefused(name + std::to_string(*page) + ": the labels fill " +
-                                  std::to_string(pages) + " pages");
+                                     std::to_string(pages) + " pages");
             }
         }
     }

@@ -104,17 +104,17 @@ int RunRender(const Args& args)
         const int32_t pages = CountPages(state, *job.records, state.StartLabel);
         if (options->page > pages) {
             return OptionRefused("--page " + std::to_string(options->page) + ": the labels fill " +
-                              std::to_string(pages) + " pages");
+                                 std::to_string(pages) + " pages");
         }
     }
     const TPictureSize size = LayoutPictureSize(state, options->dpi);
     if (size.Width > kMaxSide || size.Height > kMaxSide) {
         return OptionRefused("the page would be wider or higher than 32767 pixels at " +
-                          std::to_string(int(options->dpi)) + " dpi");
+                             std::to_string(int(options->dpi)) + " dpi");
     }
     if (double(size.Width) * size.Height > kMaxPixels) {
         return OptionRefused("the page would have more than 150 million pixels at " +
-                          std::to_string(int(options->dpi)) + " dpi");
+                             std::to_string(int(options->dpi)) + " dpi");
     }
     const auto draw = [&](QtSurface& surface) {
         if (options->layoutOnly) {

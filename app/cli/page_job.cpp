@@ -75,8 +75,8 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     if (!stocks) return 1;
     if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
         return OptionRefused("--stock " + std::to_string(options.stock) + ": the stock list has " +
-                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
-                          std::to_string(stocks->stocks.size() - 1));
+                             std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
+                             std::to_string(stocks->stocks.size() - 1));
     }
     state.StockList = stocks->stocks;
     state.StockIndex = options.stock;
@@ -94,7 +94,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
     if (options.startLabel > cells) {
         return OptionRefused("--start-label " + std::to_string(options.startLabel) +
-                          ": the sheet has labels 1 to " + std::to_string(cells));
+                             ": the sheet has labels 1 to " + std::to_string(cells));
     }
     state.StartLabel = static_cast<int16_t>(options.startLabel);
     if (options.filter) {
@@ -104,8 +104,8 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     if (options.duplicate) {
         if (*options.duplicate >= doc.DbLayout.RecordCount) {
             return OptionRefused("--duplicate " + std::to_string(*options.duplicate) +
-                              ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
-                              " records, numbered from 0");
+                                 ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
+                                 " records, numbered from 0");
         }
         doc.DuplicateMode = 1;
         doc.CurrentRecord = *options.duplicate;
