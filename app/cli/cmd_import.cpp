@@ -48,7 +48,7 @@ public:
     }
     void ConsoleLine(std::string_view line) override
     {
-        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        std::fprintf(stderr, "tabulon: %.*s\n", int(line.size()), line.data());
     }
 };
 
@@ -72,9 +72,6 @@ std::optional<uint8_t> ParseDelimiter(const std::string& arg)
     if (c.size() != 1 || replaced != 0 || c[0] == '\0') return std::nullopt;
     return static_cast<uint8_t>(c[0]);
 }
-
-constexpr const char* kUsage =
-    "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N] [--replace]";
 
 // "A", "A and B", "A, B and C".
 std::string Listed(const std::vector<std::string>& names)
@@ -116,12 +113,12 @@ int RunImport(const Args& args)
         } else if (!a.empty() && a[0] == '-') {
             return UsageError("import: unknown argument \"" + a + "\"");
         } else if (path) {
-            return UsageError(kUsage);
+            return UsageError("import takes one data file: \"" + a + "\" is one too many");
         } else {
             path = a;
         }
     }
-    if (!path || path->empty()) return UsageError(kUsage);
+    if (!path || path->empty()) return UsageError("import needs a data file");
 
     TImportRequest request;
     request.Path = *path;
@@ -131,6 +128,7 @@ int RunImport(const Args& args)
     }
     request.Delimiter = delimiter.value_or('\t');
     request.Skip = skip.value_or(0);
+    if (const int status = CheckFileOpens(*path)) return status;
 
     ImportUi ui;
     TProgramState state(ui);
@@ -152,7 +150,7 @@ int RunImport(const Args& args)
     const TImportResult result = tabulon::RunImport(state, request);
     if (result.Outcome != ImportOutcome::Imported) return 1;
     for (const auto& line : result.Summary) std::printf("%s\n", line.c_str());
-    return 0;
+    return FinishStandardOutput();
 }
 
 } // namespace tabulon::cli

@@ -36,7 +36,7 @@ int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state)
 {
     TLabelDocument& doc = state.Document;
     const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, filter.field);
-    if (!number) return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
+    if (!number) return OptionRefused("--filter: the layout has no field \"" + filter.field + "\"");
     state.LocateCriteria.LocateField = *number;
     state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
     state.LocateCriteria.LocateText = Utf8ToCp1252(filter.text);
@@ -50,11 +50,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
 {
     TProgramState& state = job.state;
     TLabelDocument& doc = state.Document;
-    std::error_code ec;
-    if (!fs::is_regular_file(options.layout, ec)) {
-        return Refused(IsSpecialFile(options.layout) ? NotRegularFileText(options.layout)
-                                                     : options.layout + ": no such layout file");
-    }
+    if (const int status = CheckFileOpens(options.layout)) return status;
     if (!LoadLayout(state, options.layout)) return 1;
 
     // The printer's paper gives the page; the layout is placed on it at its real size.
@@ -77,7 +73,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     if (names.TooLong && withRecords) return Refused(WorkNamesTooLongText(options.layout));
     for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
         if (SameFile(options.output, own)) {
-            return UsageError("-o " + options.output + " would overwrite " + own);
+            return OptionRefused("-o " + options.output + " would overwrite " + own);
         }
     }
     if (!withRecords) return 0;
@@ -85,9 +81,9 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     const auto stocks = LoadStockSource(options.stocksFile);
     if (!stocks) return 1;
     if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
-        return UsageError("--stock " + std::to_string(options.stock) + ": the stock list has " +
-                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
-                          std::to_string(stocks->stocks.size() - 1));
+        return OptionRefused("--stock " + std::to_string(options.stock) + ": the stock list has " +
+                             std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
+                             std::to_string(stocks->stocks.size() - 1));
     }
     state.StockList = stocks->stocks;
     state.StockIndex = options.stock;
@@ -112,8 +108,8 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     // The first label position is kept as a 16-bit number.
     const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
     if (options.startLabel > cells) {
-        return UsageError("--start-label " + std::to_string(options.startLabel) +
-                          ": the sheet has labels 1 to " + std::to_string(cells));
+        return OptionRefused("--start-label " + std::to_string(options.startLabel) +
+                             ": the sheet has labels 1 to " + std::to_string(cells));
     }
     state.StartLabel = static_cast<int16_t>(options.startLabel);
     if (options.filter) {
@@ -122,9 +118,9 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     }
     if (options.duplicate) {
         if (*options.duplicate >= doc.DbLayout.RecordCount) {
-            return UsageError("--duplicate " + std::to_string(*options.duplicate) +
-                              ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
-                              " records, numbered from 0");
+            return OptionRefused("--duplicate " + std::to_string(*options.duplicate) +
+                                 ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
+                                 " records, numbered from 0");
         }
         doc.DuplicateMode = 1;
         doc.CurrentRecord = *options.duplicate;

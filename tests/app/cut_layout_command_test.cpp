@@ -28,7 +28,7 @@ TEST(CutLayout, DumpsRendersAndPrintsAsTheLayoutWrittenOutInFull)
     WriteBytes(dir.File("full.lof"), CutPolygonLayout(kPolygons, true));
     ASSERT_LT(ReadBytes(dir.File("cut.lof")).size() * 20, ReadBytes(dir.File("full.lof")).size());
 
-    const std::string notice = dir.File("cut.lof") + " is shorter than its header says; the missing objects were made empty.\n";
+    const std::string notice = "tabulon: " + dir.File("cut.lof") + " is shorter than its header says; the missing objects were made empty.\n";
     const auto told = [&](const std::string& name, const RunResult& r) {
         return name == "cut" ? r.err == notice : r.err.empty();
     };

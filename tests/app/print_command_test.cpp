@@ -22,12 +22,14 @@
 #include "support/run_program.h"
 #include "support/system_words.h"
 #include "support/small_tmpfs.h"
+#include "support/system_words.h"
 
 namespace tabulon {
 namespace {
 
 namespace fs = std::filesystem;
 namespace db = testing_db;
+using fixtures::SystemWords;
 
 const std::vector<db::FieldSpec> kFields = {{13, "Name"}};
 
@@ -279,7 +281,7 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--bogus"}, 2, "unknown option \"--bogus\""},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stock", "999"}, 2, "--stock 999"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stock", "-1"}, 2, "--stock needs"},
-        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stocks", Path("NONE.DAT")}, 1, "NONE.DAT missing."},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stocks", Path("NONE.DAT")}, 1, "NONE.DAT missing (" + SystemWords(ENOENT) + ")."},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "31"}, 2, "--start-label 31"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "0"}, 2, "--start-label needs"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "3", "--to", "2"}, 2, "--from 3"},
@@ -297,7 +299,7 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper", "b5"}, 2, "--paper takes"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper", "30x11"}, 2, "--paper takes"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper"}, 2, "--paper needs a value"},
-        {{"print", Path("NONE.LOF"), "-o", Path("out.pdf")}, 1, "no such layout file"},
+        {{"print", Path("NONE.LOF"), "-o", Path("out.pdf")}, 1, "NONE.LOF: the file cannot be opened (" + SystemWords(ENOENT) + ")."},
         {{"print", Path("NOT.LOF"), "-o", Path("out.pdf")}, 1, "Not a valid object data file."},
         {{"print", Path("LABELS.LOF"), "-o", ldb}, 2, "would overwrite"},
         {{"print", Path("LABELS.LOF"), "-o", Path("no-dir/out.pdf")}, 1, "cannot be written"},

@@ -13,9 +13,12 @@
 #include "support/run_program.h"
 #include "support/system_words.h"
 #include "support/small_tmpfs.h"
+#include "support/system_words.h"
 
 namespace tabulon {
 namespace {
+
+using fixtures::SystemWords;
 
 TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
 {

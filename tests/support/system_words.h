@@ -1,8 +1,11 @@
 #pragma once
 // The system's words for an error in the language the program speaks (the environment's, as
-// the program takes it), without changing the test process's own locale.
+// the program takes it), without changing this process's own locale: what a message of the
+// program gives as its reason.
 #include <locale.h>
+#include <string.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 

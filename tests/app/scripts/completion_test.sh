@@ -33,7 +33,11 @@ bash --norc --noprofile -c '
       failed=1
     fi
   }
-  check "tabulon " "dump export gui import print printers records render sort stocks"
+  check "tabulon " "dump export gui help import print printers records render sort stocks"
+  check "tabulon h" "help"
+  check "tabulon help " "dump export gui help import print printers records render sort stocks"
+  check "tabulon help p" "print printers"
+  check "tabulon help print " ""
   check "tabulon re" "records render"
   check "tabulon p" "print printers"
   check "tabulon --v" "--version"
