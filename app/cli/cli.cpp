@@ -31,7 +31,7 @@ constexpr Command kCommands[] = {
     {"printers", nullptr, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},
-    {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N]"},
+    {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|auto|C] [--skip N] [--header]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
     {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
 };

@@ -7,6 +7,7 @@
 #include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
 #include "core/database/database_lock.h"
+#include "core/database/delimiter_guess.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
 #include "core/database/text_import_options.h"
@@ -75,10 +76,10 @@ std::string CutToCharacters(const std::string& text, size_t count)
 
 std::string ImportFileFilter()
 {
-    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|") +
+    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|") +
            "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|" +
            "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|" +
-           "All files  (*.*)|*.*|";
+           "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|";
 }
 
 std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names)
@@ -136,9 +137,12 @@ bool ImportDataFile(TProgramState& state)
     request.Path = *path;
     request.DataLibrary = UsesDataLibrary(*path);
     if (!request.DataLibrary) {
+        // The dialog proposes the delimiter the file shows rather than the one used last.
+        SelectImportDelimiter(state.TextImportForm, GuessFileDelimiter(*path, *state.Files));
         if (!state.Ui.EditTextImportOptions(state.TextImportForm)) return false;
         request.Delimiter = ImportDelimiter(state.TextImportForm);
         request.Skip = ImportSkipLines(state.TextImportForm);
+        request.Header = state.TextImportForm.Header != 0;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
 }
@@ -167,9 +171,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         // Gone before the summary asks its question.
         const auto progress = ui.StartWorkProgress("Reading " + path + "...");
         scanned = request.DataLibrary
-                      ? ScanWithDataLibrary(state, path, layout, progress.get())
+                      ? ScanWithDataLibrary(state, path, layout, progress.get(), request.Header)
                       : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
-                                     progress.get());
+                                     progress.get(), request.Header);
         if (progress->Stopped()) {
             result.Outcome = ImportOutcome::Cancelled;
             return result;
@@ -203,9 +207,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     const bool imported =
         request.DataLibrary
             ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get(),
-                                    &recordsWork)
+                                    &recordsWork, request.Header)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip, &writeError, progress.get(), &recordsWork);
+                             request.Skip + (request.Header ? 1 : 0), &writeError, progress.get(),
+                             &recordsWork);
     if (progress->Stopped()) {
         // Stopping is the user's choice, not a failure: everything is as it was.
         if (imported) state.Files->Remove(recordsWork);

@@ -12,6 +12,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/database/datafile/number_format.h"
+#include "qt/datafile/ods_reader.h"
 #include "qt/datafile/xlsx_archive.h"
 
 namespace tabulon {
@@ -321,6 +322,7 @@ std::vector<DataFileFormat> AllDataFileFormats()
 {
     std::vector<DataFileFormat> formats = CoreDataFileFormats();
     formats.push_back(XlsxDataFileFormat());
+    formats.push_back(OdsDataFileFormat());
     return formats;
 }
 

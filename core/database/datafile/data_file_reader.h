@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/work_progress.h"
@@ -82,6 +83,10 @@ public:
     // How many characters of the open file's texts Windows-1252 could not hold; each became
     // "?". The import reports the count on the console.
     virtual size_t DFileReplacedCharacters() const = 0;
+
+    // The open file's own names of its columns (a database's field names, Windows-1252), in
+    // column order; empty for a file whose columns have none (a spreadsheet).
+    virtual std::vector<std::string> DFileColumnNames() const { return {}; }
 
     // A file larger than this is refused rather than read into memory.
     static constexpr size_t kMaxFileBytes = size_t(512) << 20;

@@ -36,6 +36,8 @@ public:
     WorkProgress* progress = nullptr;
     uint16_t defaultWidth = 8;
     size_t replacedCharacters = 0;  // characters that became "?" in the texts
+    // The file's own names of its columns, for formats that have them (a database's fields).
+    std::vector<std::string> columnNames;
 
     // False when the cell lies outside the limits or the sheet is full.
     bool AddNumber(uint32_t row, uint32_t column, double value, uint32_t flags, int16_t decimals);

@@ -143,6 +143,10 @@ bool ReadDbfSheet(std::span<const uint8_t> bytes, DataSheet& sheet)
          at += kDescriptorSize) {
         if (headerLength - at < kDescriptorSize) return false;
         DbfField field;
+        // The name: up to 11 bytes, zero-terminated; ASCII in every dBASE version.
+        size_t nameLength = 0;
+        while (nameLength < 11 && bytes[at + nameLength] != 0) ++nameLength;
+        sheet.columnNames.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), nameLength);
         field.type = char(bytes[at + 11]);
         field.length = bytes[at + 16];
         field.decimals = bytes[at + 17];

@@ -125,4 +125,9 @@ size_t SheetReader::DFileReplacedCharacters() const
     return sheet_ ? sheet_->replacedCharacters : 0;
 }
 
+std::vector<std::string> SheetReader::DFileColumnNames() const
+{
+    return sheet_ ? sheet_->columnNames : std::vector<std::string>{};
+}
+
 } // namespace tabulon

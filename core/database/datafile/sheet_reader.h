@@ -29,6 +29,7 @@ public:
     int DFileClose() override;
     int DSysExit() override;
     size_t DFileReplacedCharacters() const override;
+    std::vector<std::string> DFileColumnNames() const override;
 
 private:
     const DataCell* Number() const;

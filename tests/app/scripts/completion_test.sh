@@ -52,7 +52,7 @@ bash --norc --noprofile -c '
   check "tabulon stocks --" "--import --json --stocks"
   check "tabulon stocks --import " "d.xml folder"
   check "tabulon import c.txt --delimiter s" "semicolon space"
-  check "tabulon import c.txt --" "--delimiter --replace --skip"
+  check "tabulon import c.txt --" "--delimiter --header --replace --skip"
   check "tabulon export A.LOF -" "-o"
   exit $failed
 ' completion_test "$framework" "$completion"

@@ -110,9 +110,9 @@ TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
     const FileDialogRequest& r = ui.fileRequests[0];
     EXPECT_FALSE(r.save);
     EXPECT_EQ(r.filter,
-              "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|"
+              "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|"
               "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|Database (*.DBF)|*.DBF|"
-              "Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|All files  (*.*)|*.*|");
+              "Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|");
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.initialName, "");
     EXPECT_TRUE(r.fileMustExist);
@@ -129,7 +129,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     ASSERT_TRUE(RunCommand(path));
 
     ASSERT_EQ(ui.textImportRequests.size(), 1u);
-    EXPECT_EQ(ui.textImportRequests[0], StartupTextImportOptions()) << "opened on the start-up values";
+    EXPECT_EQ(ui.textImportRequests[0], CommaOptions()) << "opened on the delimiter the file shows";
     EXPECT_EQ(state.TextImportForm, CommaOptions()) << "the confirmed values are kept";
 
     const std::string lof = dir / "addr.lof", lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
