@@ -23,11 +23,13 @@ constexpr Command kCommands[] = {
     {"render", nullptr,
      "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--colours colour|grey|mono] [--layout]\n"
      "                [--stock N] [--stocks FILE] [--start-label K] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]"},
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT]\n"
+     "                [--records DATA|- [--delimiter C|auto] [--skip N] [--header] [--map FIELD=COLUMN]...]"},
     {"print", nullptr,
      "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
      "                [--start-label K] [--from P] [--to Q] [--copies N] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]"},
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]\n"
+     "                [--records DATA|- [--delimiter C|auto] [--skip N] [--header] [--map FIELD=COLUMN]...]"},
     {"printers", nullptr, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/delimiter_argument.h"
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
 #include "core/commands/data_library_import.h"
@@ -53,27 +54,6 @@ public:
     }
 };
 
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-// The named delimiters, or any one character that Windows-1252 holds.
-std::optional<uint8_t> ParseDelimiter(const std::string& arg)
-{
-    const std::string word = Lower(arg);
-    if (word == "tab") return '\t';
-    if (word == "comma") return ',';
-    if (word == "semicolon") return ';';
-    if (word == "space") return ' ';
-    if (word == "period") return '.';
-    size_t replaced = 0;
-    const std::string c = Utf8ToCp1252(arg, &replaced);
-    if (c.size() != 1 || replaced != 0 || c[0] == '\0') return std::nullopt;
-    return static_cast<uint8_t>(c[0]);
-}
-
 constexpr const char* kUsage =
     "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|auto|C] [--skip N] [--header] "
     "[--replace]";
@@ -108,7 +88,7 @@ int RunImport(const Args& args)
         } else if (a == "--delimiter" || a == "--skip") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& value = args[++i];
-            if (a == "--delimiter" && Lower(value) == "auto") {
+            if (a == "--delimiter" && IsAutoDelimiter(value)) {
                 guess = true;
             } else if (a == "--delimiter") {
                 delimiter = ParseDelimiter(value);

@@ -19,7 +19,8 @@ struct PageJob {
     TProgramState state{ui};
     // The pictures and data files the program reads, as the desktop program has them.
     TQtProgramParts parts{state};
-    std::unique_ptr<TRecordFileSource> records;
+    // The layout's database, or the data file of --records.
+    std::unique_ptr<RecordSource> records;
     // Held while the job reads its records, so that an import cannot change them midway.
     std::unique_ptr<FileLock> databaseLock;
     // The records whose bar codes were left out and named on stderr, each named once.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/base/cp1252.h"
 #include "core/model/object_params.h"
 #include "core/render/db_field_object.h"
 
@@ -56,7 +57,9 @@ std::string MergeBarCodeData(std::string_view data, const TObjectList& objects,
         if (k < 0) {
             out += data.substr(open, close - open + 1);
         } else if (records) {
-            out += records->FieldText(k);
+            // The symbologies take Windows-1252, as the layout's own data is; a data file's
+            // UTF-8 text is given to them in it.
+            out += records->Utf8() ? Utf8ToCp1252(records->FieldText(k)) : records->FieldText(k);
         }
         i = close + 1;
     }

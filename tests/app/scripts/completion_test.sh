@@ -44,7 +44,7 @@ bash --norc --noprofile -c '
   check "tabulon sort A.LOF --d" "--descending"
   check "tabulon render A.LOF --co" "--colours"
   check "tabulon render A.LOF --colours " "colour grey mono"
-  check "tabulon render A.LOF --d" "--dpi --duplicate"
+  check "tabulon render A.LOF --d" "--delimiter --dpi --duplicate"
   check "tabulon print A.LOF --paper a" "a4 a5"
   check "tabulon print A.LOF --c" "--copies"
   check "tabulon print A.LOF --p" "--paper --printer"
