@@ -80,7 +80,10 @@ public:
     {
         const std::string cannot = request.Path + ": the file cannot be read.";
         reader_ = MakeDataFileReader(request.Path, formats);
-        if (!reader_ || !reader_->DsysInit() || !reader_->DFileOpenRead(request.Path, files)) return cannot;
+        if (!reader_ || !reader_->DsysInit()) return cannot;
+        reader_->SetUtf8Texts(true);
+        if (!reader_->DFileOpenRead(request.Path, files)) return cannot;
+        utf8_ = reader_->DFileTextsUtf8();
         uint32_t rows = 0, used = 0;
         if (!reader_->DFileGetActiveSize(rows, used)) return cannot;
         columns_ = used;
@@ -113,7 +116,9 @@ private:
                 !CellToText(*reader_, a.type, a.width, a.decimals, a.flags, text)) {
                 return false;
             }
-            cells[c] = Cp1252ToUtf8(text);
+            // A text cut to a cell's length may have lost the end of its last character.
+            while (utf8_ && !text.empty() && !IsValidUtf8(text)) text.pop_back();
+            cells[c] = utf8_ ? text : Cp1252ToUtf8(text);
         }
         // Empty cells at the end of a row are no columns of it.
         while (!cells.empty() && cells.back().empty()) cells.pop_back();
@@ -122,6 +127,7 @@ private:
 
     std::unique_ptr<DataFileReader> reader_;
     uint32_t columns_ = 0;
+    bool utf8_ = false;
     int64_t first_ = 0;
     int64_t count_ = 0;
 };

@@ -156,9 +156,14 @@ private:
             cell.number = false;
         }
         if (!cell.number && cell.text.empty()) {
-            size_t bad = 0;
-            cell.text = Utf8ToCp1252(text.toStdString(), &bad);
-            sheet_.replacedCharacters += bad;
+            if (sheet_.wantUtf8) {
+                sheet_.textsUtf8 = true;
+                cell.text = text.toStdString();
+            } else {
+                size_t bad = 0;
+                cell.text = Utf8ToCp1252(text.toStdString(), &bad);
+                sheet_.replacedCharacters += bad;
+            }
         }
         rowHadValue_ = true;
         for (uint64_t c = first; c < first + repeat && c < DataSheet::kMaxColumns; ++c) {

@@ -129,6 +129,10 @@ public:
 private:
     std::string Stored(const QString& text)
     {
+        if (sheet_.wantUtf8) {
+            sheet_.textsUtf8 = true;
+            return DecodeEscapes(text).toStdString();
+        }
         size_t bad = 0;
         std::string out = Utf8ToCp1252(DecodeEscapes(text).toStdString(), &bad);
         sheet_.replacedCharacters += bad;

@@ -138,10 +138,13 @@ TEST_F(MergeRecordsCommand, SpreadsheetsAndDatabases)
         const RunResult r = Tabulon(args);
         ASSERT_EQ(r.status, 0) << name << ": " << r.err;
         const auto lines = PdfLines(pdf);
-        // LibreOffice left the row of cells.fods that Windows-1252 cannot hold out of the .dbf.
+        // LibreOffice left the row of cells.fods that Windows-1252 cannot hold out of the .dbf;
+        // the .XLSX keeps its Omega, which the .XLS reader gives in Windows-1252 as "?".
+        const bool xlsx = std::string(name) == "cells.xlsx";
         const std::vector<std::string> expected =
             dbf ? std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller"}
-                : std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller", "last", "Zo\xC3\xAB \xE2\x82\xAC ?"};
+                : std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller", "last",
+                                           xlsx ? "Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9" : "Zo\xC3\xAB \xE2\x82\xAC ?"};
         EXPECT_EQ(lines, expected) << name;
         fs::remove(pdf);
     }

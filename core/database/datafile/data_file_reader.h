@@ -84,6 +84,11 @@ public:
     // "?". The import reports the count on the console.
     virtual size_t DFileReplacedCharacters() const = 0;
 
+    // Asks the next open to keep texts as UTF-8 where the format holds Unicode; whether it did
+    // is DFileTextsUtf8 (else the texts are Windows-1252, as DFileCellGetAlpha says).
+    void SetUtf8Texts(bool utf8) { wantUtf8_ = utf8; }
+    virtual bool DFileTextsUtf8() const { return false; }
+
     // The open file's own names of its columns (a database's field names, Windows-1252), in
     // column order; empty for a file whose columns have none (a spreadsheet).
     virtual std::vector<std::string> DFileColumnNames() const { return {}; }
@@ -99,10 +104,12 @@ public:
 protected:
     // The parse's part of the open's progress, while DFileOpenRead parses; else null.
     WorkProgress* ParseProgress() const { return parseProgress_; }
+    bool WantsUtf8() const { return wantUtf8_; }
 
 private:
     WorkProgress* openProgress_ = nullptr;
     WorkProgress* parseProgress_ = nullptr;
+    bool wantUtf8_ = false;
 };
 
 } // namespace tabulon

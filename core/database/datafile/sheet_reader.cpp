@@ -15,6 +15,7 @@ int SheetReader::DFileOpenBytes(std::span<const uint8_t> bytes)
     if (!ready_ || sheet_ || !parse_) return 0;
     DataSheet sheet;
     sheet.progress = ParseProgress();
+    sheet.wantUtf8 = WantsUtf8();
     if (!parse_(bytes, sheet)) return 0;
     sheet.progress = nullptr;
     sheet.Finish();
@@ -123,6 +124,11 @@ int SheetReader::DSysExit()
 size_t SheetReader::DFileReplacedCharacters() const
 {
     return sheet_ ? sheet_->replacedCharacters : 0;
+}
+
+bool SheetReader::DFileTextsUtf8() const
+{
+    return sheet_ && sheet_->textsUtf8;
 }
 
 std::vector<std::string> SheetReader::DFileColumnNames() const

@@ -30,6 +30,7 @@ public:
     int DSysExit() override;
     size_t DFileReplacedCharacters() const override;
     std::vector<std::string> DFileColumnNames() const override;
+    bool DFileTextsUtf8() const override;
 
 private:
     const DataCell* Number() const;

@@ -137,6 +137,28 @@ TEST(OdsReader, LibreOfficesOwnSheet)
     EXPECT_EQ(s.texts[1][5], "3/3/1994");
 }
 
+// A merge straight from the file asks for the texts as UTF-8: characters Windows-1252 does
+// not have are kept, for the .XLSX reader too.
+TEST(OdsReader, KeepsUnicodeTextsWhenAskedTo)
+{
+    const std::string cell = "<table:table><table:table-row><table:table-cell office:value-type=\"string\">"
+                             "<text:p>\xE6\x9D\x8E \xCE\xB1</text:p></table:table-cell></table:table-row></table:table>";
+    const std::vector<uint8_t> bytes = ZipOf({{"content.xml", Content(cell)}});
+    for (const bool utf8 : {false, true}) {
+        auto reader = MakeDataFileReader("a.ods", AllDataFileFormats());
+        ASSERT_TRUE(reader && reader->DsysInit());
+        reader->SetUtf8Texts(utf8);
+        ASSERT_TRUE(reader->DFileOpenBytes(bytes));
+        EXPECT_EQ(reader->DFileTextsUtf8(), utf8);
+        ASSERT_TRUE(reader->DFileSetCursor(0, 0));
+        std::string text;
+        ASSERT_TRUE(reader->DFileCellGetAlpha(text));
+        EXPECT_EQ(text, utf8 ? "\xE6\x9D\x8E \xCE\xB1" : "? ?");
+        EXPECT_EQ(reader->DFileReplacedCharacters(), utf8 ? 0u : 2u);
+        reader->DSysExit();
+    }
+}
+
 TEST(OdsReader, DamagedFilesFailCleanly)
 {
     EXPECT_FALSE(Read({}).opened);
