@@ -1,5 +1,6 @@
 #include "core/commands/import_data_file.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "core/base/file_system.h"
@@ -59,6 +60,17 @@ bool WouldReplaceSource(const std::string& path, const TWorkNames& names)
 {
     return IsSameFile(path, names.Layout) || IsSameFile(path, names.FieldLayout) ||
            IsSameFile(path, names.Record);
+}
+
+constexpr const char* kHeaderQuestionText = "First row holds the field names?";
+
+// A database file names its fields itself; no question is asked of it.
+bool NamesItsFields(const std::string& path)
+{
+    if (path.size() < 4) return false;
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".DBF";
 }
 
 // Characters, not bytes, of a UTF-8 text: a cut never splits one.
@@ -143,6 +155,10 @@ bool ImportDataFile(TProgramState& state)
         request.Delimiter = ImportDelimiter(state.TextImportForm);
         request.Skip = ImportSkipLines(state.TextImportForm);
         request.Header = state.TextImportForm.Header != 0;
+    } else if (!NamesItsFields(*path)) {
+        // A spreadsheet's first row is as often the names above the columns as a record.
+        request.Header = state.Ui.MessageBox(kHeaderQuestionText, "Import Data File", MbButtons::YesNo,
+                                             MbIcon::Question) == MbResult::Yes;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
 }
