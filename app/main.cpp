@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     // display nor the Qt module.
     if (args.size() == 1 && args[0] == "--version") {
         std::printf("tabulon %s\n", TABULON_VERSION);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return tabulon::cli::FinishStandardOutput();
     }
     // A file that reaches the file-size limit is a short write, reported and cleaned up like
     // a full disk, rather than the end of the program with its work file left behind.

@@ -166,16 +166,20 @@ Json ObjectJson(const TLabelObject& o)
 
 int RunDump(const Args& args)
 {
-    if (args.size() != 1) return UsageError("usage: tabulon dump LAYOUT.LOF");
+    for (const auto& a : args) {
+        if (a.size() > 1 && a[0] == '-') return UsageError("dump: unknown option \"" + a + "\"");
+    }
+    if (args.empty()) return UsageError("dump needs a layout");
+    if (args.size() > 1) return UsageError("dump takes one layout: \"" + args[1] + "\" is one too many");
     const std::string& path = args[0];
-    if (path.size() > 1 && path[0] == '-') return UsageError("unknown option \"" + path + "\"");
+    if (const int status = CheckFileOpens(path)) return status;
 
     ScriptedUi ui;
     TProgramState state(ui);
-    if (!LoadLayout(state, path)) {
-        for (const auto& m : ui.messages) std::fprintf(stderr, "%s\n", m.text.c_str());
-        return 1;
-    }
+    const bool loaded = LoadLayout(state, path);
+    // Why the file was refused, or that a truncated one was completed with empty objects.
+    for (const auto& m : ui.messages) std::fprintf(stderr, "tabulon: %s\n", m.text.c_str());
+    if (!loaded) return 1;
 
     JsonStream out(stdout, Json::error_handler_t::replace);
     out.Member("settings", SettingsJson(state.Settings));
@@ -185,7 +189,7 @@ int RunDump(const Args& args)
     out.BeginArray("objects");
     for (const auto& o : state.Document.Objects) out.Element(ObjectJson(*o));
     out.EndArray();
-    return out.End() ? 0 : 1;
+    return out.End() ? 0 : FinishStandardOutput(out.Error());
 }
 
 } // namespace tabulon::cli

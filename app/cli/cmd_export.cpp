@@ -8,8 +8,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/database_reading.h"
+#include "app/cli/standard_output.h"
 #include "core/base/file_system.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
@@ -26,11 +28,9 @@ class ExportUi : public ScriptedUi {
 public:
     void ConsoleLine(std::string_view line) override
     {
-        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        std::fprintf(stderr, "tabulon: %.*s\n", int(line.size()), line.data());
     }
 };
-
-constexpr const char* kUsage = "usage: tabulon export LAYOUT.LOF -o OUT.txt";
 
 } // namespace
 
@@ -44,18 +44,17 @@ int RunExport(const Args& args)
             out = args[++i];
         } else if (!args[i].empty() && args[i][0] == '-') {
             return UsageError("export: unknown argument \"" + args[i] + "\"");
-        } else if (layoutPath || args[i].empty()) {
-            return UsageError(kUsage);
+        } else if (args[i].empty()) {
+            return UsageError("export: the layout's name is empty");
+        } else if (layoutPath) {
+            return UsageError("export takes one layout: \"" + args[i] + "\" is one too many");
         } else {
             layoutPath = args[i];
         }
     }
-    if (!layoutPath || !out) return UsageError(kUsage);
-
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*layoutPath, ec)) {
-        return Refused(*layoutPath + ": no such layout file");
-    }
+    if (!layoutPath) return UsageError("export needs a layout");
+    if (!out) return UsageError("export needs -o OUT.txt");
+    if (const int status = CheckFileOpens(*layoutPath)) return status;
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
     if (names.TooLong) return Refused(WorkNamesTooLongText(*layoutPath));
     const std::string& layoutName = *layoutPath;
@@ -73,10 +72,17 @@ int RunExport(const Args& args)
     }
     if (layout.FieldCount == 0) return Refused("Needs to open a database first");
 
+    // -o -: the text is made as a file and sent when it is complete.
+    StandardOutputFile toStdout;
+    std::string target = *out;
+    if (IsStandardOutput(*out)) {
+        if (const int status = toStdout.Open("records.txt")) return status;
+        target = toStdout.Path();
+    }
     std::string writeError;
-    switch (ExportToText(DiskFileSystem(), names.Record, *out, layout, nullptr, &writeError)) {
+    switch (ExportToText(DiskFileSystem(), names.Record, target, layout, nullptr, &writeError)) {
     case TextExportResult::Written:
-        return 0;
+        return IsStandardOutput(*out) ? toStdout.CopyOut() : 0;
     case TextExportResult::CannotReadRecords:
         return Refused(CannotReadText(names.Record));
     case TextExportResult::WouldReplaceRecords:
@@ -85,7 +91,7 @@ int RunExport(const Args& args)
     case TextExportResult::Stopped:  // nothing here stops it
         break;
     }
-    return Refused(WithReason(*out + ": the file cannot be written.", writeError));
+    return Refused(WithReason(target + ": the file cannot be written.", writeError));
 }
 
 } // namespace tabulon::cli

@@ -50,13 +50,10 @@ public:
     }
     void ConsoleLine(std::string_view line) override
     {
-        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        std::fprintf(stderr, "tabulon: %.*s\n", int(line.size()), line.data());
     }
 };
 
-constexpr const char* kUsage =
-    "usage: tabulon import DATAFILE [--delimiter tab|comma|semicolon|space|period|auto|C] [--skip N] [--header] "
-    "[--replace]";
 
 // "A", "A and B", "A, B and C".
 std::string Listed(const std::vector<std::string>& names)
@@ -93,7 +90,7 @@ int RunImport(const Args& args)
             } else if (a == "--delimiter") {
                 delimiter = ParseDelimiter(value);
                 if (!delimiter) {
-                    return UsageError("--delimiter takes tab, comma, semicolon, space, period or one character");
+                    return UsageError("--delimiter takes tab, comma, semicolon, space, period, auto or one character");
                 }
             } else {
                 if (!IsWholeNumberInRange(value, 0, kMaxSkipLines)) {
@@ -104,12 +101,12 @@ int RunImport(const Args& args)
         } else if (!a.empty() && a[0] == '-') {
             return UsageError("import: unknown argument \"" + a + "\"");
         } else if (path) {
-            return UsageError(kUsage);
+            return UsageError("import takes one data file: \"" + a + "\" is one too many");
         } else {
             path = a;
         }
     }
-    if (!path || path->empty()) return UsageError(kUsage);
+    if (!path || path->empty()) return UsageError("import needs a data file");
 
     TImportRequest request;
     request.Path = *path;
@@ -122,6 +119,7 @@ int RunImport(const Args& args)
     request.Delimiter = delimiter.value_or('\t');
     request.Header = header;
     request.Skip = skip.value_or(0);
+    if (const int status = CheckFileOpens(*path)) return status;
 
     ImportUi ui;
     TProgramState state(ui);
@@ -143,7 +141,7 @@ int RunImport(const Args& args)
     const TImportResult result = tabulon::RunImport(state, request);
     if (result.Outcome != ImportOutcome::Imported) return 1;
     for (const auto& line : result.Summary) std::printf("%s\n", line.c_str());
-    return 0;
+    return FinishStandardOutput();
 }
 
 } // namespace tabulon::cli

@@ -13,6 +13,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
+#include "app/cli/standard_output.h"
 #include "core/print/page_count.h"
 #include "core/print/print_job.h"
 #include "qt/print/pdf_printer.h"
@@ -72,12 +73,12 @@ std::unique_ptr<QPrinter> OpenSystemPrinter(const std::string& name)
 
 int RunPrinters(const Args& args)
 {
-    if (!args.empty()) return UsageError("usage: tabulon printers");
+    if (!args.empty()) return UsageError("printers: unknown argument \"" + args[0] + "\"");
     const std::string def = DefaultSystemPrinterName();
     for (const std::string& name : SystemPrinterNames()) {
         std::printf("%s%s\n", name.c_str(), name == def ? "  (default)" : "");
     }
-    return 0;
+    return FinishStandardOutput();
 }
 
 int RunPrint(const Args& args)
@@ -95,9 +96,18 @@ int RunPrint(const Args& args)
             options->paper = PrinterPaper(*queue);
         }
     }
+    // -o -: the PDF is made as a file and sent when it is complete.
+    StandardOutputFile toStdout;
+    std::string output = options->output;
+    if (!queue && IsStandardOutput(output)) {
+        if (const int status = toStdout.Open("labels.pdf")) return status;
+        output = toStdout.Path();
+    }
     PageJob job;
     if (const int status = OpenPageJob(*options, job)) return status;
     TProgramState& state = job.state;
+    // A roll prints each label on a page of its own size.
+    if (queue && IsContinuous(state.ActiveStock)) SetPrinterLabelPage(*queue, {state.PageWidth, state.PageHeight});
     // Clip art through the image library; each unreadable picture is named once.
     CliPictures pictures(state);
 
@@ -109,12 +119,12 @@ int RunPrint(const Args& args)
     request.OffsetYMm = options->offsetYMm;
     // A page past the last would come out blank.
     if (options->fromPage || options->toPage) {
-        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        const int32_t pages = CountPages(state, job.labels->Source(), state.StartLabel);
         request.PageCount = pages;
         for (const auto& [name, page] : {std::pair{"--from ", options->fromPage}, std::pair{"--to ", options->toPage}}) {
             if (page && *page > pages) {
-                return UsageError(name + std::to_string(*page) + ": the labels fill " +
-                                  std::to_string(pages) + " pages");
+                return OptionRefused(name + std::to_string(*page) + ": the labels fill " +
+                                     std::to_string(pages) + " pages");
             }
         }
     }
@@ -123,16 +133,16 @@ int RunPrint(const Args& args)
     if (queue) {
         printer = std::make_unique<SystemPrinter>(*queue);
     } else {
-        printer = std::make_unique<PdfPrinter>(options->output, state.PageWidth, state.PageHeight);
+        printer = std::make_unique<PdfPrinter>(output, state.PageWidth, state.PageHeight);
     }
     TPrintResult result;
     {
         ProgressLine progress;
-        result = RunPrintJob(state, *job.records, *printer, request, std::ref(progress));
+        result = RunPrintJob(state, job.labels->Source(), *printer, request, std::ref(progress));
     }
     switch (result.Outcome) {
     case PrintOutcome::Printed:
-        return 0;
+        return IsStandardOutput(options->output) && !queue ? toStdout.CopyOut() : 0;
     case PrintOutcome::Cancelled:
     case PrintOutcome::PrinterFailed:
         std::fprintf(stderr, "tabulon: %s\n", result.Error.c_str());
@@ -141,7 +151,7 @@ int RunPrint(const Args& args)
     case PrintOutcome::EmptyRange:
         break;
     }
-    return UsageError("nothing to print");
+    return OptionRefused("nothing to print");
 }
 
 } // namespace tabulon::cli

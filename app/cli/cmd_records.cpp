@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/database_reading.h"
 #include "app/cli/json_stream.h"
@@ -86,12 +87,13 @@ Json LayoutJson(const TDbLayout& layout)
 
 int RunRecords(const Args& args)
 {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') {
-        return UsageError("usage: tabulon records LAYOUT.LOF");
+    for (const auto& a : args) {
+        if (!a.empty() && a[0] == '-') return UsageError("records: unknown option \"" + a + "\"");
     }
+    if (args.empty() || args[0].empty()) return UsageError("records needs a layout");
+    if (args.size() > 1) return UsageError("records takes one layout: \"" + args[1] + "\" is one too many");
     const fs::path layoutPath(args[0]);
-    std::error_code ec;
-    if (!fs::is_regular_file(layoutPath, ec)) return Refused(args[0] + ": no such layout file");
+    if (const int status = CheckFileOpens(args[0])) return status;
 
     const std::string fieldLayoutName = SiblingName(layoutPath, ".LBG");
     const std::string recordName = SiblingName(layoutPath, ".LDB");
@@ -121,7 +123,7 @@ int RunRecords(const Args& args)
         out.Element({{"number", PeekI32(buffer.data())}, {"fields", fields}});
     }
     out.EndArray();
-    return out.End() ? 0 : 1;
+    return out.End() ? 0 : FinishStandardOutput(out.Error());
 }
 
 } // namespace tabulon::cli

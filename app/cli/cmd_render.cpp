@@ -15,6 +15,7 @@
 #include "app/cli/cli_pictures.h"
 #include "app/cli/page_job.h"
 #include "app/cli/picture_colours.h"
+#include "app/cli/standard_output.h"
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
@@ -85,6 +86,13 @@ int RunRender(const Args& args)
 {
     const auto options = ParsePageJobOptions(args, PageCommand::Render);
     if (!options) return 2;
+    // -o -: the picture is made as a file and sent when it is complete.
+    StandardOutputFile toStdout;
+    std::string output = options->output;
+    if (IsStandardOutput(output)) {
+        if (const int status = toStdout.Open("page.png")) return status;
+        output = toStdout.Path();
+    }
     PageJob job;
     if (const int status = OpenPageJob(*options, job, !options->layoutOnly)) return status;
     TProgramState& state = job.state;
@@ -93,20 +101,20 @@ int RunRender(const Args& args)
 
     if (!options->layoutOnly) {
         // A page past the last would come out blank.
-        const int32_t pages = CountPages(state, *job.records, state.StartLabel);
+        const int32_t pages = CountPages(state, job.labels->Source(), state.StartLabel);
         if (options->page > pages) {
-            return UsageError("--page " + std::to_string(options->page) + ": the labels fill " +
-                              std::to_string(pages) + " pages");
+            return OptionRefused("--page " + std::to_string(options->page) + ": the labels fill " +
+                                 std::to_string(pages) + " pages");
         }
     }
     const TPictureSize size = LayoutPictureSize(state, options->dpi);
     if (size.Width > kMaxSide || size.Height > kMaxSide) {
-        return UsageError("the page would be wider or higher than 32767 pixels at " +
-                          std::to_string(int(options->dpi)) + " dpi");
+        return OptionRefused("the page would be wider or higher than 32767 pixels at " +
+                             std::to_string(int(options->dpi)) + " dpi");
     }
     if (double(size.Width) * size.Height > kMaxPixels) {
-        return UsageError("the page would have more than 150 million pixels at " +
-                          std::to_string(int(options->dpi)) + " dpi");
+        return OptionRefused("the page would have more than 150 million pixels at " +
+                             std::to_string(int(options->dpi)) + " dpi");
     }
     const auto draw = [&](QtSurface& surface) {
         if (options->layoutOnly) {
@@ -116,10 +124,11 @@ int RunRender(const Args& args)
             TComposeOptions compose;
             compose.StartLabel = state.StartLabel;
             const RealRect page{0, 0, double(size.Width), double(size.Height)};
-            ComposePage(state, *job.records, surface, page, options->page, compose);
+            ComposePage(state, job.labels->Source(), surface, page, options->page, compose);
         }
     };
-    return WritePage(*state.Files, size, options->dpi, options->colours, options->output, draw);
+    const int status = WritePage(*state.Files, size, options->dpi, options->colours, output, draw);
+    return status == 0 && IsStandardOutput(options->output) ? toStdout.CopyOut() : status;
 }
 
 } // namespace tabulon::cli

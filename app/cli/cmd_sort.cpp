@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/base/regular_file.h"
 #include "app/cli/cli.h"
 #include "app/cli/field_argument.h"
 #include "core/database/read_only_database.h"
@@ -29,8 +30,6 @@ public:
     }
 };
 
-constexpr const char* kUsage = "usage: tabulon sort LAYOUT.LOF KEY... [--descending] (up to five keys)";
-
 } // namespace
 
 int RunSort(const Args& args)
@@ -49,10 +48,12 @@ int RunSort(const Args& args)
             keys.push_back(a);
         }
     }
-    if (!layoutPath || keys.empty() || keys.size() > size_t(TSortForm::kKeys)) return UsageError(kUsage);
-
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*layoutPath, ec)) return Refused(*layoutPath + ": no such layout file");
+    if (!layoutPath) return UsageError("sort needs a layout and the fields to sort on");
+    if (keys.empty()) return UsageError("sort needs the fields to sort on");
+    if (keys.size() > size_t(TSortForm::kKeys)) {
+        return UsageError("sort takes up to five fields, not " + std::to_string(keys.size()));
+    }
+    if (const int status = CheckFileOpens(*layoutPath)) return status;
     const TWorkNames names = DeriveSiblingNames(*layoutPath, StartupLayoutSettings());
 
     SortUi ui;
@@ -73,9 +74,10 @@ int RunSort(const Args& args)
     sortKeys.Ascending = !descending;
     for (size_t k = 0; k < keys.size(); ++k) {
         const std::optional<int32_t> field = FieldNumberOf(layout, keys[k]);
-        if (!field) return UsageError("sort: the layout has no field \"" + keys[k] + "\"");
+        if (!field) return OptionRefused("sort: the layout has no field \"" + keys[k] + "\"");
         sortKeys.Fields[k] = *field;
     }
+    std::error_code ec;
     if (!std::filesystem::is_regular_file(names.Record, ec)) return Refused(names.Record + ": no such record file");
 
     const TDatabaseSortOutcome outcome = RunDatabaseSort(ui, names.Record, layout, sortKeys);

@@ -1,10 +1,9 @@
 // tabulon stocks --import TEMPLATES.xml... [--stocks FILE]: sheets of the freedesktop
 // label-template XML appended to the stock list. It reads XML with Qt, so it runs in the Qt
 // module.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/cli/cli.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
+#include "core/base/file_system.h"
 #include "core/commands/stock_file.h"
 #include "core/database/atomic_file.h"
 #include "core/stock/label_template.h"
@@ -23,11 +23,12 @@ namespace tabulon::cli {
 
 namespace {
 
+// Plain files only, opened without waiting: a pipe named as the list would hang the import.
 std::optional<std::string> FileText(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes;
+    if (!DiskFileSystem().ReadAll(path, bytes)) return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // The stock list written to is the one named with --stocks, else LBSPECS.DAT in the
@@ -40,7 +41,9 @@ int ImportTemplates(const std::vector<std::string>& files, const std::optional<s
     for (const auto& file : files) {
         TTemplateFile read = ReadLabelTemplates(file);
         if (!read.Error.empty()) {
-            std::fprintf(stderr, "tabulon: %s: %s; nothing imported\n", file.c_str(), read.Error.c_str());
+            const std::string why = WhyFileDoesNotOpen(file);
+            const std::string error = why.empty() ? read.Error : read.Error + " (" + why + ")";
+            std::fprintf(stderr, "tabulon: %s: %s; nothing imported\n", file.c_str(), error.c_str());
             return 1;
         }
         templates.insert(templates.end(), read.Templates.begin(), read.Templates.end());
@@ -52,7 +55,9 @@ int ImportTemplates(const std::vector<std::string>& files, const std::optional<s
     if (exists) {
         const auto current = FileText(target);
         if (!current) {
-            std::fprintf(stderr, "tabulon: %s cannot be read; nothing imported\n", target.c_str());
+            const std::string reason = WhyFileDoesNotOpen(target);
+            const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
+            std::fprintf(stderr, "tabulon: %s cannot be read%s; nothing imported\n", target.c_str(), why.c_str());
             return 1;
         }
         text = *current;
@@ -81,8 +86,9 @@ int ImportTemplates(const std::vector<std::string>& files, const std::optional<s
         }
     }
     out += std::to_string(converted.Stocks.size()) + " label stocks added to " + target + "\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    errno = 0;
+    const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    return FinishStandardOutput(written ? 0 : errno);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // tabulon stocks [--stocks FILE] [--json]: the label stocks, one a line or as JSON.
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -74,8 +75,9 @@ int RunStocks(const Args& args)
             out += StockLine(i, source->stocks[i]) + "\n";
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    errno = 0;
+    const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    return FinishStandardOutput(written ? 0 : errno);
 }
 
 } // namespace tabulon::cli

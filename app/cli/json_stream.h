@@ -2,6 +2,7 @@
 // Writes a JSON object exactly as nlohmann's dump(2) writes it, one member or array element
 // at a time, so that a document of any length is never held whole: a layout of a million
 // objects or a database of a million records costs the memory of one of them.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -45,8 +46,13 @@ public:
     bool End()
     {
         Put(firstMember_ ? "}\n" : "\n}\n");
-        return std::fflush(out_) == 0 && !std::ferror(out_);
+        errno = 0;
+        const bool flushed = std::fflush(out_) == 0;
+        if (!flushed && error_ == 0) error_ = errno;
+        return flushed && !std::ferror(out_);
     }
+    // The errno of the first write that failed, 0 when none did or it is not known.
+    int Error() const { return error_; }
 
 private:
     void StartMember(const std::string& key)
@@ -68,12 +74,17 @@ private:
         }
         return shifted;
     }
-    void Put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), out_); }
+    void Put(const std::string& text)
+    {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() && error_ == 0) error_ = errno;
+    }
 
     std::FILE* out_;
     Json::error_handler_t errors_;
     bool firstMember_ = true;
     bool firstElement_ = true;
+    int error_ = 0;
 };
 
 } // namespace tabulon::cli

@@ -142,9 +142,10 @@ int OpenMergeRecords(const MergeRecordsOptions& o, const std::string& output, TP
         request.Path = *spooled;
     } else {
         std::error_code ec;
-        if (!fs::is_regular_file(request.Path, ec)) return Refused(request.Path + ": no such data file");
+        if (!fs::exists(request.Path, ec)) return Refused(request.Path + ": no such data file");
+        if (const int status = CheckFileOpens(request.Path)) return status;
         if (!output.empty() && SameFile(output, request.Path)) {
-            return UsageError("-o " + output + " would overwrite " + request.Path);
+            return OptionRefused("-o " + output + " would overwrite " + request.Path);
         }
         request.DataLibrary = UsesDataLibrary(request.Path);
     }
@@ -171,7 +172,7 @@ int OpenMergeRecords(const MergeRecordsOptions& o, const std::string& output, TP
             for (size_t at; (at = failed->find(request.Path)) != std::string::npos;) failed->replace(at, request.Path.size(), "standard input");
         }
         // A --map that names no field or column is an option that does not fit the files.
-        return failed->rfind("--map ", 0) == 0 ? UsageError(*failed) : Refused(*failed);
+        return failed->rfind("--map ", 0) == 0 ? OptionRefused(*failed) : Refused(*failed);
     }
     for (const std::string& field : source->CutFields()) {
         std::fprintf(stderr, "tabulon: the field \"%s\" holds longer texts than a label's record keeps; they are cut\n",

@@ -10,11 +10,13 @@
 #include "app/cli/field_argument.h"
 #include "app/cli/stock_source.h"
 #include "core/base/cp1252.h"
+#include "core/base/regular_file.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/print/page_cells.h"
+#include "core/print/roll_page.h"
 
 namespace tabulon::cli {
 
@@ -34,7 +36,7 @@ int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state, bool
 {
     TLabelDocument& doc = state.Document;
     const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, filter.field);
-    if (!number) return UsageError("--filter: the layout has no field \"" + filter.field + "\"");
+    if (!number) return OptionRefused("--filter: the layout has no field \"" + filter.field + "\"");
     state.LocateCriteria.LocateField = *number;
     state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
     state.LocateCriteria.LocateText = utf8 ? filter.text : Utf8ToCp1252(filter.text);
@@ -48,10 +50,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
 {
     TProgramState& state = job.state;
     TLabelDocument& doc = state.Document;
-    std::error_code ec;
-    if (!fs::is_regular_file(options.layout, ec)) {
-        return Refused(options.layout + ": no such layout file");
-    }
+    if (const int status = CheckFileOpens(options.layout)) return status;
     if (!LoadLayout(state, options.layout)) return 1;
 
     // The printer's paper gives the page; the layout is placed on it at its real size.
@@ -61,6 +60,11 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         std::fprintf(stderr, "tabulon: %s: bar code left out: %s\n", who.c_str(),
                      Cp1252ToUtf8(message).c_str());
     };
+    state.UnknownTemplateField = [&job](const std::string& reference) {
+        if (!job.unknownFields.insert(reference).second) return;
+        std::fprintf(stderr, "tabulon: the layout has no field %s; it prints as written\n",
+                     Cp1252ToUtf8(reference).c_str());
+    };
     state.PageWidth = options.paper.width;
     state.PageHeight = options.paper.height;
     ResetPageView(doc, state.PageWidth, state.PageHeight);
@@ -69,7 +73,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     if (names.TooLong && withRecords) return Refused(WorkNamesTooLongText(options.layout));
     for (const std::string& own : {names.Layout, names.FieldLayout, names.Record, options.layout}) {
         if (SameFile(options.output, own)) {
-            return UsageError("-o " + options.output + " would overwrite " + own);
+            return OptionRefused("-o " + options.output + " would overwrite " + own);
         }
     }
     if (!withRecords) return 0;
@@ -77,13 +81,21 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     const auto stocks = LoadStockSource(options.stocksFile);
     if (!stocks) return 1;
     if (options.stock < 0 || size_t(options.stock) >= stocks->stocks.size()) {
-        return UsageError("--stock " + std::to_string(options.stock) + ": the stock list has " +
-                          std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
-                          std::to_string(stocks->stocks.size() - 1));
+        return OptionRefused("--stock " + std::to_string(options.stock) + ": the stock list has " +
+                             std::to_string(stocks->stocks.size()) + " stocks, 0 to " +
+                             std::to_string(stocks->stocks.size() - 1));
     }
     state.StockList = stocks->stocks;
     state.StockIndex = options.stock;
     state.ActiveStock = state.StockList[size_t(options.stock)];
+    // A roll's pages are its labels.
+    if (IsContinuous(state.ActiveStock)) {
+        if (options.paperGiven) {
+            return UsageError("--paper: stock " + std::to_string(options.stock) +
+                              " is a roll, whose pages are its labels");
+        }
+        ApplyRollPage(state);
+    }
 
     if (options.merge.data) {
         if (const int status = OpenMergeRecords(options.merge, options.output, state, job.records)) return status;
@@ -101,8 +113,8 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     // The first label position is kept as a 16-bit number.
     const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
     if (options.startLabel > cells) {
-        return UsageError("--start-label " + std::to_string(options.startLabel) +
-                          ": the sheet has labels 1 to " + std::to_string(cells));
+        return OptionRefused("--start-label " + std::to_string(options.startLabel) +
+                             ": the sheet has labels 1 to " + std::to_string(cells));
     }
     state.StartLabel = static_cast<int16_t>(options.startLabel);
     if (options.filter) {
@@ -111,12 +123,24 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     }
     if (options.duplicate) {
         if (*options.duplicate >= doc.DbLayout.RecordCount) {
-            return UsageError("--duplicate " + std::to_string(*options.duplicate) +
-                              ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
-                              " records, numbered from 0");
+            return OptionRefused("--duplicate " + std::to_string(*options.duplicate) +
+                                 ": the layout has " + std::to_string(doc.DbLayout.RecordCount) +
+                                 " records, numbered from 0");
         }
         doc.DuplicateMode = 1;
         doc.CurrentRecord = *options.duplicate;
+    }
+    if (options.copiesField) {
+        // Every label of a duplicate run shows one record; its copies would be meaningless.
+        if (options.duplicate) return UsageError("--copies-field and --duplicate do not go together");
+        const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, *options.copiesField);
+        if (!number) return UsageError("--copies-field: the layout has no field \"" + *options.copiesField + "\"");
+        doc.CopiesField = static_cast<int16_t>(*number - 1);
+    }
+    job.labels = std::make_unique<TLabelRecords>(doc, *job.records);
+    for (const TSkippedRecord& s : job.labels->Skipped()) {
+        std::fprintf(stderr, "tabulon: record %d: copies \"%s\" is not a whole number from 0 to %d; the record is left out\n",
+                     int(s.Record), Cp1252ToUtf8(s.Value).c_str(), int(kMaxCopiesARecord));
     }
     return 0;
 }

@@ -107,7 +107,7 @@ bool TakeFilter(const Args& args, size_t& i, PageJobOptions& o)
 bool TakesValue(const std::string& a, bool render)
 {
     return a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" || a == "--start-label" ||
-           a == "--duplicate" || a == "--paper" || IsMergeRecordsOption(a) ||
+           a == "--duplicate" || a == "--paper" || a == "--copies-field" || IsMergeRecordsOption(a) ||
            (!render && (a == "--from" || a == "--to" || a == "--copies" || a == "--printer" ||
                         a == "--offset")) ||
            (render && (a == "--page" || a == "--dpi" || a == "--colours"));
@@ -129,6 +129,8 @@ bool TakeValue(const std::string& a, const std::string& v, PageJobOptions& o)
     } else if (a == "--duplicate") {
         ok = TakeInt(a, v, 0, kMaxInt, n);
         o.duplicate = n;
+    } else if (a == "--copies-field") {
+        o.copiesField = v;
     } else if (a == "--paper") {
         const auto paper = ParsePaper(v);
         if (!paper) {
@@ -171,11 +173,14 @@ bool TakeValue(const std::string& a, const std::string& v, PageJobOptions& o)
 // and a page range that runs forward.
 bool CheckJob(const std::vector<std::string>& positional, PageJobOptions& o, bool render)
 {
-    const std::string usage = render ? "usage: tabulon render LAYOUT.LOF -o OUT.png [options]"
-                                     : "usage: tabulon print LAYOUT.LOF (-o OUT.pdf | --printer NAME) [options]";
+    const std::string name = render ? "render" : "print";
+    const std::string destination = render ? "-o OUT.png" : "-o OUT.pdf or --printer NAME";
     const bool destinations = render ? !o.output.empty() : o.output.empty() != !o.printer;
     if (positional.size() != 1 || !destinations) {
-        UsageError(usage);
+        UsageError(positional.empty()             ? name + " needs a layout"
+                   : positional.size() > 1        ? name + " takes one layout: \"" + positional[1] + "\" is one too many"
+                   : o.output.empty() && !o.printer ? name + " needs " + destination
+                                                  : name + " goes to " + destination + ", not both");
         return false;
     }
     o.layout = positional[0];

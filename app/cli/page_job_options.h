@@ -24,6 +24,9 @@ struct PageJobOptions {
     std::optional<int32_t> toPage;
     int32_t copies = 1;
     std::optional<int32_t> duplicate;  // 0-based record every label shows
+    // --copies-field NAME: each record gets as many labels as its field NAME (a name or a
+    // 1-based number) says.
+    std::optional<std::string> copiesField;
     PageSizeInches paper;              // Letter unless told
     bool paperGiven = false;
     // print only: a system printer instead of a PDF ("default" for the default queue), and

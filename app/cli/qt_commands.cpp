@@ -39,8 +39,8 @@ bool NeedsGuiApplication(const Args& args)
 
 int RunQtCommand(const Args& args)
 {
-    if (IsStockImport(args)) return RunStockImport(Args(args.begin() + 1, args.end()));
-    if (const QtCommand* c = Find(args)) return c->run(Args(args.begin() + 1, args.end()));
+    if (IsStockImport(args)) return RunCommand(args, RunStockImport);
+    if (const QtCommand* c = Find(args)) return RunCommand(args, c->run);
     return Run(args);
 }
 

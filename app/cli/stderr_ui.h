@@ -2,7 +2,7 @@
 // The command line's answers to the core's questions: there are no dialogs, so every message
 // box takes its first button (OK or Yes), every file dialog and every object or database
 // dialog is cancelled; the texts of the message boxes and the console lines go to stderr, one
-// a line.
+// a line after "tabulon: ".
 #include <cstdio>
 #include <string_view>
 
@@ -15,14 +15,15 @@ class StderrUi : public UiServices {
 public:
     MbResult MessageBox(std::string_view text, std::string_view, MbButtons buttons, MbIcon) override
     {
-        std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+        std::fprintf(stderr, "tabulon: %.*s\n", int(text.size()), text.data());
         return FirstButton(buttons);
     }
     void ConsoleLine(std::string_view line) override
     {
-        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+        std::fprintf(stderr, "tabulon: %.*s\n", int(line.size()), line.data());
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::vector<std::string> ChooseFiles(const FileDialogRequest&) override { return {}; }
     bool EditTextImportOptions(TTextImportOptions&) override { return false; }
     bool ChooseFont(LogFont&, TColorRef&) override { return false; }
     bool ChooseColor(TColorRef&) override { return false; }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/cli/cli.h"
+#include "core/base/system_reason.h"
 #include "core/commands/stock_file.h"
 #include "core/ui/scripted_ui.h"
 
@@ -38,7 +40,7 @@ std::optional<StockSource> LoadStockSource(const std::optional<std::string>& sto
     }
     const auto text = ReadStockFile(*path);
     if (!text) {
-        Say(*path + " missing.");
+        Say(WithReason(*path + " missing.", WhyFileDoesNotOpen(*path)));
         return std::nullopt;
     }
     ScriptedUi console;

@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "app/desktop/qt_ui/install_dialogs.h"
 #include "app/desktop/frame/label_app.h"
+#include "app/desktop/frame/recent_layouts_settings.h"
 #include "app/desktop/qt_ui/qt_ui_services.h"
 #include "core/program/program_state.h"
+#include "qt/picture/scratch_directory.h"
 #include "qt/program/program_identity.h"
 
 namespace tabulon::desktop {
@@ -22,8 +23,9 @@ int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
     MoveSettingsOfOlderVersions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
     // The work files of a document without a name live here for the run, never in the
-    // user's current directory.
-    QTemporaryDir workDir(QDir::tempPath() + QStringLiteral("/tabulon-XXXXXX"));
+    // user's current directory. It goes when the run ends, and what a run that died left is
+    // removed now.
+    ScratchDirectory workDir(ScratchPurpose::WorkFiles);
 
     TQtUiServices ui(nullptr);
     InstallDialogs(ui);
@@ -32,10 +34,11 @@ int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
         (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tabulon/LBSPECS.DAT")
             .toStdString();
     state.InstalledStockFile = options.InstalledStockFile;
+    state.RecentLayouts.Assign(ReadRecentLayouts());
 
     TStartupOptions startup;
     startup.StartDir = QDir::currentPath().toStdString();
-    startup.WorkDir = workDir.isValid() ? workDir.path().toStdString() : std::string();
+    startup.WorkDir = workDir.IsValid() ? workDir.Path() : std::string();
     startup.Splash = options.ShowSplash;
     startup.LayoutPath = options.LayoutPath;
 

@@ -18,6 +18,7 @@
 
 #include "core/base/file_set_commit.h"
 #include "core/base/file_system.h"
+#include "core/base/regular_file.h"
 
 namespace tabulon {
 
@@ -200,18 +201,26 @@ void SyncDirectoryOf(const std::string& path)
     ::close(fd);
 }
 
+// A regular file only, opened without waiting (regular_file.h), as a stdio stream.
+std::FILE* OpenStream(const std::string& path, int flags, const char* mode)
+{
+    const int fd = OpenRegularFile(path, flags);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
+}
+
 class Disk : public FileSystem {
 public:
     bool ReadAll(const std::string& path, std::vector<uint8_t>& out) override
     {
         out.clear();
         // Only plain files: a device or a pipe could go on for ever.
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) return false;
-        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::FILE* f = OpenStream(path, O_RDONLY, "rb");
         if (!f) return false;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec) out.reserve(static_cast<size_t>(size));
+        struct stat st {};
+        if (::fstat(::fileno(f), &st) == 0) out.reserve(static_cast<size_t>(st.st_size));
         uint8_t chunk[65536];
         size_t n;
         while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
@@ -223,7 +232,8 @@ public:
 
     std::unique_ptr<FileWriter> Create(const std::string& path) override
     {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+        // A pipe in the file's place would wait for a reader for ever.
+        const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
         if (fd < 0) return nullptr;
         return std::make_unique<DiskFileWriter>(fd);
     }
@@ -309,17 +319,15 @@ public:
 
     std::unique_ptr<OpenFile> OpenForReading(const std::string& path) override
     {
-        // A directory opens for reading here but has no bytes to give.
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) return nullptr;
-        std::FILE* f = std::fopen(path.c_str(), "rb");
+        // A directory opens for reading but has no bytes to give; a pipe waits for a writer.
+        std::FILE* f = OpenStream(path, O_RDONLY, "rb");
         if (!f) return nullptr;
         return std::make_unique<DiskOpenFile>(f);
     }
 
     std::unique_ptr<OpenFile> OpenForUpdate(const std::string& path) override
     {
-        std::FILE* f = std::fopen(path.c_str(), "r+b");
+        std::FILE* f = OpenStream(path, O_RDWR, "r+b");
         if (!f) return nullptr;
         return std::make_unique<DiskOpenFile>(f);
     }

@@ -55,6 +55,7 @@ public:
     {
         if (!reader_ || !reader_->DsysInit()) return;
         reader_->SetOpenProgress(opening);
+        reader_->SetColumnLimit(kMaxImportColumns);
         const int opened = reader_->DFileOpenRead(path, files);
         reader_->SetOpenProgress(nullptr);
         if (!opened) return;

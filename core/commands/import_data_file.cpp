@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/base/file_system.h"
+#include "core/base/regular_file.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
@@ -140,22 +141,31 @@ bool ImportDataFile(TProgramState& state)
 {
     if (!SaveChangesFirst(state)) return false;
     const auto path = state.Ui.ChooseFile(ImportFileRequest());
-    if (!path) return false;
+    return path && ImportChosenFile(state, *path);
+}
+
+bool ImportNamedDataFile(TProgramState& state, const std::string& path)
+{
+    return SaveChangesFirst(state) && ImportChosenFile(state, path);
+}
+
+bool ImportChosenFile(TProgramState& state, const std::string& path)
+{
     // A data file that is one of its own database files is refused by the import itself.
-    const TWorkNames names = DeriveSiblingNames(*path, state.Settings);
-    if (!WouldReplaceSource(*path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
+    const TWorkNames names = DeriveSiblingNames(path, state.Settings);
+    if (!WouldReplaceSource(path, names) && !MayReplaceDatabaseFiles(state.Ui, names)) return false;
 
     TImportRequest request;
-    request.Path = *path;
-    request.DataLibrary = UsesDataLibrary(*path);
+    request.Path = path;
+    request.DataLibrary = UsesDataLibrary(path);
     if (!request.DataLibrary) {
         // The dialog proposes the delimiter the file shows rather than the one used last.
-        SelectImportDelimiter(state.TextImportForm, GuessFileDelimiter(*path, *state.Files));
-        if (!state.Ui.EditTextImportOptions(state.TextImportForm)) return false;
-        request.Delimiter = ImportDelimiter(state.TextImportForm);
-        request.Skip = ImportSkipLines(state.TextImportForm);
-        request.Header = state.TextImportForm.Header != 0;
-    } else if (!NamesItsFields(*path)) {
+        SelectImportDelimiter(state.Dialogs.TextImportForm, GuessFileDelimiter(path, *state.Files));
+        if (!state.Ui.EditTextImportOptions(state.Dialogs.TextImportForm)) return false;
+        request.Delimiter = ImportDelimiter(state.Dialogs.TextImportForm);
+        request.Skip = ImportSkipLines(state.Dialogs.TextImportForm);
+        request.Header = state.Dialogs.TextImportForm.Header != 0;
+    } else if (!NamesItsFields(path)) {
         // A spreadsheet's first row is as often the names above the columns as a record.
         request.Header = state.Ui.MessageBox(kHeaderQuestionText, "Import Data File", MbButtons::YesNo,
                                              MbIcon::Question) == MbResult::Yes;
@@ -178,6 +188,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
                       "Database Import Error");
+        return result;
+    }
+    if (IsSpecialFile(path)) {
+        ui.MessageBox(NotRegularFileText(path), "File Error");
         return result;
     }
 

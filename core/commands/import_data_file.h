@@ -49,6 +49,11 @@ std::string ImportFileFilter();
 // The command: offers to save a modified layout first (the import replaces it), asks for the
 // file and, for a text file, the "Text File Options", then RunImport. True when imported.
 bool ImportDataFile(TProgramState& state);
+// The same for a file named without the dialog (dropped on the frame).
+bool ImportNamedDataFile(TProgramState& state, const std::string& path);
+// What follows the choice of the file: the question about database files it would replace,
+// the "Text File Options" for a text file, then RunImport.
+bool ImportChosenFile(TProgramState& state, const std::string& path);
 
 // Which of the new database's three files (records, field layout, layout) exist already,
 // links included.

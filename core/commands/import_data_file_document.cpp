@@ -50,7 +50,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     d.WorkRecordName = names.Record;
     FindOrAddStyle(d);
 
-    TDbFieldParams& form = state.DbFieldForm;
+    TDbFieldParams& form = state.Dialogs.DbFieldForm;
     for (int j = 0; j < std::min(d.DbLayout.FieldCount, TDbLayout::kMaxFields); ++j) {
         TDbFieldDef& field = d.DbLayout.Fields[j];
         const std::string named = field.NameText();
@@ -102,12 +102,12 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
         d = std::move(previous);
         return false;
     }
-    d.FileName = names.Layout;
     // The layout on disk is this program's own now: saving over it asks nothing.
     NoteLayoutFileSeen(state, names.Layout, true);
-
     d.DbHasRecords = FileHasData(names.Record, files) ? 1 : 0;
     state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords);
+    // The new document is named after its layout only once that is in place.
+    NameDocument(state, names.Layout);
     return true;
 }
 

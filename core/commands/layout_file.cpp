@@ -90,7 +90,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
         state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
         return false;
     }
-    state.Document.FileName = path;
+    NameDocument(state, path);
     NoteLayoutFileSeen(state, path, true);
     return true;
 }
@@ -146,6 +146,17 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
         return false;
     }
     return true;
+}
+
+void NameDocument(TProgramState& state, const std::string& path)
+{
+    uint32_t changed = 0;
+    if (state.Document.FileName != path) {
+        state.Document.FileName = path;
+        changed |= kChangedFileName;
+    }
+    if (state.RecentLayouts.Add(path)) changed |= kChangedRecentLayouts;
+    if (changed) state.NoteChange(changed);
 }
 
 } // namespace tabulon

@@ -34,13 +34,21 @@ struct TLayoutContent {
     LayoutSettings Settings;
     std::vector<TObjectStyle> Styles;
     TObjectList Objects;  // records with DataSize or Count 0 are dropped
+    // The file ended before all its header announces: what is missing reads as empty (zero
+    // bytes, records dropped as zero records are).
+    bool Truncated = false;
 };
+
+// What opening a truncated layout says once (caption: the path).
+std::string TruncatedLayoutText(const std::string& path);
 
 LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& content);
 
 // Replaces the document and the layout settings by the file's content, or shows why the file
 // is refused (caption: the path) and leaves both as they were. After a load the document's
-// view window is the file's, the current record is 0 and the first label to print is 1.
+// view window is the file's, the current record is 0 and the first label to print is 1. A
+// truncated file is loaded and said to be so; it is not marked modified, so nothing writes
+// the completed layout over the file unless Save or Save As is chosen.
 bool LoadLayout(TProgramState& state, const std::string& path);
 // The same over bytes already in memory; path names the file in the messages.
 bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
@@ -48,8 +56,8 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 
 // Writes the document to path: into a temporary file beside it, renamed over it only when
 // every byte was written. On failure a message says so, the old file and FileName stay as
-// they were, and false tells the calling flow to stop. Sets FileName on success; leaves
-// Modified alone (the commands decide).
+// they were, and false tells the calling flow to stop. Names the document after path on
+// success (NameDocument); leaves Modified alone (the commands decide).
 //
 // Saving over the file the layout was opened from or last saved to, when another program
 // changed it since, first asks "NAME.LOF was changed by another program since it was
@@ -64,5 +72,9 @@ void NoteLayoutFileSeen(TProgramState& state, const std::string& path, bool save
 // (target gets it: a link's file). On failure the same messages, nothing left, and false.
 bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::string& target,
                          std::string& work);
+
+// The document's FileName becomes path (empty: unnamed) and the views hear of it
+// (kChangedFileName); a named layout goes to the top of the recent layouts.
+void NameDocument(TProgramState& state, const std::string& path);
 
 } // namespace tabulon

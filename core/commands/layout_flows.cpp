@@ -1,5 +1,8 @@
 #include "core/commands/layout_flows.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/program/program_state.h"
@@ -23,6 +26,16 @@ bool SaveBeforeReplacing(TProgramState& state, bool underFileName)
     if (!saved) return false;
     d.Modified = 0;
     return true;
+}
+
+// Before another layout replaces a modified one: "Save changes to file?"; false when the
+// user cancelled or the save did not happen.
+bool MayReplaceLayout(TProgramState& state)
+{
+    if (!state.Document.Modified) return true;
+    const MbResult answer = AskSaveChanges(state.Ui);
+    if (answer == MbResult::Cancel) return false;
+    return answer != MbResult::Yes || SaveBeforeReplacing(state, true);
 }
 
 } // namespace
@@ -70,7 +83,7 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
         if (names.TooLong) {
             // The layout is saved; its database stays where it was.
             state.Ui.MessageBox(WorkNamesTooLongText(*path), *path);
-            d.FileName = *path;
+            NameDocument(state, *path);
             return true;
         }
         d.WorkLayoutName = names.Layout;
@@ -83,20 +96,37 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
             state.NoteChange(kChangedFields | kChangedRecords | kChangedHasRecords);
         }
     }
-    d.FileName = *path;
+    NameDocument(state, *path);
     return true;
 }
 
 bool OpenLayoutCommand(TProgramState& state)
 {
-    TLabelDocument& d = state.Document;
-    if (d.Modified) {
-        const MbResult answer = AskSaveChanges(state.Ui);
-        if (answer == MbResult::Cancel) return false;
-        if (answer == MbResult::Yes && !SaveBeforeReplacing(state, true)) return false;
-    }
+    if (!MayReplaceLayout(state)) return false;
     const auto path = ChooseLayoutToOpen(state.Ui);
     return path && OpenLayoutPath(state, *path);
+}
+
+bool OpenNamedLayout(TProgramState& state, const std::string& path)
+{
+    return MayReplaceLayout(state) && OpenLayoutPath(state, path);
+}
+
+std::string RecentLayoutGoneText(const std::string& path)
+{
+    return path + ": the file is gone. It is taken off the list of recent layouts.";
+}
+
+bool OpenRecentLayout(TProgramState& state, const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // Told before the question about the layout on screen, which would be asked in vain.
+        state.Ui.MessageBox(RecentLayoutGoneText(path), kProgramName, MbButtons::Ok, MbIcon::Warning);
+        if (state.RecentLayouts.Remove(path)) state.NoteChange(kChangedRecentLayouts);
+        return false;
+    }
+    return OpenNamedLayout(state, path);
 }
 
 bool OpenLayoutPath(TProgramState& state, const std::string& path)
@@ -114,7 +144,7 @@ bool OpenLayoutPath(TProgramState& state, const std::string& path)
     d.WorkFieldLayoutName = names.FieldLayout;
     d.WorkRecordName = names.Record;
     d.DbHasRecords = FileHasData(names.Record, *state.Files) ? 1 : 0;
-    d.FileName = path;
+    NameDocument(state, path);
     state.NoteChange(kChangedLayout);
     return true;
 }
@@ -166,7 +196,7 @@ bool CloseDesignWindowCommand(TProgramState& state)
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {
         if (!SaveLayoutAs(state, false)) return false;
-        d.FileName.clear();
+        NameDocument(state, "");
     }
     return true;
 }
@@ -179,7 +209,7 @@ bool DesignWindowCanClose(TProgramState& state)
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {
         if (!SaveLayoutAs(state, false)) return false;
-        d.FileName.clear();
+        NameDocument(state, "");
     }
     d.Modified = 0;
     return true;

@@ -33,6 +33,14 @@ bool OpenLayoutCommand(TProgramState& state);
 // Opens the layout at path as File > Open does after its dialog: loads it (the load reports
 // what fails), attaches its database files, names the document after it. True when loaded.
 bool OpenLayoutPath(TProgramState& state, const std::string& path);
+// A layout named without the open dialog (dropped on the frame): File > Open with the file
+// given, its question about a modified layout first. True when a layout was opened.
+bool OpenNamedLayout(TProgramState& state, const std::string& path);
+// One of the File menus' recent layouts: a file that is gone says so and leaves the list,
+// and nothing else changes; any other is opened as OpenNamedLayout opens it.
+bool OpenRecentLayout(TProgramState& state, const std::string& path);
+// The message of a recent layout that is gone.
+std::string RecentLayoutGoneText(const std::string& path);
 // File > Save: under FileName, or through the save dialog when there is none.
 bool SaveLayoutCommand(TProgramState& state);
 // File > Save As.

@@ -3,6 +3,7 @@
 
 #include "core/base/byte_reader.h"
 #include "core/base/file_identity.h"
+#include "core/base/regular_file.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
@@ -62,6 +63,13 @@ size_t RecordsLeft(const ByteReader& in, int32_t countMinus1, size_t recordSize)
     return static_cast<size_t>(std::min<int64_t>(wanted, static_cast<int64_t>(present)));
 }
 
+// Whether the file still holds every byte of the records its count announces.
+bool WholeRecordsLeft(const ByteReader& in, int32_t countMinus1, size_t recordSize)
+{
+    const int64_t wanted = int64_t{countMinus1} + 1;
+    return wanted <= 0 || uint64_t(wanted) * recordSize <= in.Remaining();
+}
+
 void Commit(TProgramState& state, TLayoutContent& content)
 {
     state.Settings = content.Settings;
@@ -79,9 +87,15 @@ void Commit(TProgramState& state, TLayoutContent& content)
 
 } // namespace
 
+std::string TruncatedLayoutText(const std::string& path)
+{
+    return path + " is shorter than its header says; the missing objects were made empty.";
+}
+
 LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& content)
 {
     ByteReader in(bytes);
+    content.Truncated = in.Remaining() < LayoutSettings::kSize;
     const LayoutSettings header = ReadLayoutSettings(in);
     if (header.Magic != LayoutSettings::kMagic) return LayoutReadStatus::NotLayout;
     if (header.RecordSize != LayoutSettings::kSize) return LayoutReadStatus::RecordSizeMismatch;
@@ -93,10 +107,12 @@ LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& con
     // Records cut by the end of the file keep zeros for their missing bytes; records past
     // it are not read at all (they would be zero records, which are dropped).
     const size_t styleCount = RecordsLeft(in, header.StyleCountMinus1, TObjectStyle::kSize);
+    content.Truncated |= !WholeRecordsLeft(in, header.StyleCountMinus1, TObjectStyle::kSize);
     content.Styles.reserve(styleCount);
     for (size_t i = 0; i < styleCount; ++i) content.Styles.push_back(ReadObjectStyle(in));
 
     const size_t recordCount = RecordsLeft(in, header.ObjectCountMinus1, TObjectRecord::kSize);
+    content.Truncated |= !WholeRecordsLeft(in, header.ObjectCountMinus1, TObjectRecord::kSize);
     content.Objects.Reserve(recordCount);
     for (size_t i = 0; i < recordCount; ++i) {
         const TObjectRecord record = ReadObjectRecord(in);
@@ -118,6 +134,7 @@ LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& con
     for (auto& object : content.Objects) {
         const size_t size = object->Rec.DataSize;
         size_t held = std::min(size, left);
+        content.Truncated |= held < size;
         left -= held;
         if (held < size && KindHasPointList(object->Kind())) {
             held = std::min(size, (held + kPointSize - 1) / kPointSize * kPointSize);
@@ -136,6 +153,10 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
     switch (ParseLayout(bytes, content)) {
     case LayoutReadStatus::Ok:
         Commit(state, content);
+        // Said once, here; the document is not marked changed, so only Save writes it back.
+        if (content.Truncated) {
+            state.Ui.MessageBox(TruncatedLayoutText(path), path, MbButtons::Ok, MbIcon::Warning);
+        }
         return true;
     case LayoutReadStatus::NotLayout:
         state.Ui.MessageBox("Not a valid object data file.", path);
@@ -157,7 +178,8 @@ bool LoadLayout(TProgramState& state, const std::string& path)
     const TFileSeen before{path, FileIdentityOf(path), false};
     std::vector<uint8_t> bytes;
     if (!state.Files->ReadAll(path, bytes)) {
-        state.Ui.MessageBox(path + ": the file cannot be opened.", path);
+        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : path + ": the file cannot be opened.",
+                            path);
         return false;
     }
     if (!LoadLayoutFromBytes(state, bytes, path)) return false;

@@ -65,10 +65,10 @@ void LocateRecords(TProgramState& state)
     database.LoadDbLayout();
     if (d.DbLayout.FieldCount <= 0) return;
 
-    TLocateForm form = state.LocateForm;
+    TLocateForm form = state.Dialogs.LocateForm;
     if (!state.Ui.EditLocate(form, DbFieldNames(d.DbLayout))) return;
     form.LocateText.SetText(form.LocateText.Text().substr(0, TLocateForm::kMaxTextLength));
-    state.LocateForm = form;
+    state.Dialogs.LocateForm = form;
     state.LocateCriteria.LocateField = form.FieldIndex >= 0 && form.FieldIndex < d.DbLayout.FieldCount
                                            ? form.FieldIndex + 1
                                            : FieldIndexByName(d.DbLayout, form.FieldChoice);

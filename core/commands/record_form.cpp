@@ -336,6 +336,23 @@ bool TRecordForm::RereadIfChanged()
     return true;
 }
 
+bool TRecordForm::FollowFilesOnDisk()
+{
+    const TLabelDocument& d = state_.Document;
+    if (!CompareDatabase(seen_, read_, TakeDatabaseStamp(d.WorkFieldLayoutName, d.WorkRecordName, *state_.Files))
+             .Changed) {
+        return false;
+    }
+    if (edited_) {
+        const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
+        const std::string text = name + " was changed by another program. Read it again? What you typed in record #" +
+                                 std::to_string(d.CurrentRecord + 1) + " is lost.";
+        if (state_.Ui.MessageBox(text, "Database", MbButtons::YesNo, MbIcon::Question) != MbResult::Yes) return false;
+    }
+    Reread();
+    return true;
+}
+
 void TRecordForm::ToggleDuplicate()
 {
     TLabelDocument& d = state_.Document;

@@ -80,6 +80,12 @@ public:
     // and shows the record at CurrentRecord as it now is (the boxes built anew when the
     // fields changed), and answers true. The typing in the boxes gives way to it.
     bool RereadIfChanged();
+    // The database's files changed on disk (a watcher saw them): when another program changed
+    // them since the shown record was read, the form reads them again, first asking "NAME was
+    // changed by another program. Read it again? What you typed in record #n is lost." when a
+    // record is being typed (No keeps the typing; a later write is refused as changed). The
+    // program's own writes change nothing here. True when the files were read again.
+    bool FollowFilesOnDisk();
 
 private:
     void BoxesToRecord();

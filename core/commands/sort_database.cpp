@@ -24,8 +24,8 @@ void SortDatabase(TProgramState& state)
 
     if (d.FilterOn) {
         d.FilterOn = 0;
-        state.LocateForm.LocateChoice = 1;
-        state.LocateForm.FilterChoice = 0;
+        state.Dialogs.LocateForm.LocateChoice = 1;
+        state.Dialogs.LocateForm.FilterChoice = 0;
         state.NoteChange(kChangedFilter);
     }
 
@@ -33,9 +33,9 @@ void SortDatabase(TProgramState& state)
     for (std::string& name : DbFieldNames(d.DbLayout)) choices.push_back(std::move(name));
     const int filledLists = std::min<int>(d.DbLayout.FieldCount, TSortForm::kKeys);
 
-    TSortForm form = state.SortForm;
+    TSortForm form = state.Dialogs.SortForm;
     if (state.Ui.EditSort(form, choices, filledLists)) {
-        state.SortForm = form;
+        state.Dialogs.SortForm = form;
         // A key left at "Not selected" names no field, which makes it field 1.
         for (int k = 0; k < TSortForm::kKeys; ++k) {
             const int32_t index = form.KeyIndex[k];

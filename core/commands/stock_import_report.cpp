@@ -25,7 +25,8 @@ void ListNames(std::string& out, const char* heading, const std::vector<T>& item
 
 std::vector<std::string> SystemTemplateFolders()
 {
-    return {"/usr/share/glabels-qt/templates", "/usr/share/glabels/templates"};
+    // Debian's glabels-data puts them in libglabels-3.0's folder.
+    return {"/usr/share/glabels-qt/templates", "/usr/share/libglabels-3.0/templates", "/usr/share/glabels/templates"};
 }
 
 FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, const std::string& lastFolder,

@@ -117,17 +117,28 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
 {
     if (customizing_) return false;
     const char* home = std::getenv("HOME");
-    const auto path =
-        state_.Ui.ChooseFile(TemplateFileRequest(templateFolders, state_.TemplateFolder, home ? home : ""));
-    if (!path) return false;
-    state_.TemplateFolder = std::filesystem::path(*path).parent_path().string();
-    const TTemplateFile file = read(*path);
-    if (!file.Error.empty()) {
-        state_.Ui.MessageBox(*path + ": " + file.Error + "; nothing imported", kTemplateImportCaption,
-                             MbButtons::Ok, MbIcon::Stop);
-        return false;
+    const std::vector<std::string> paths =
+        state_.Ui.ChooseFiles(TemplateFileRequest(templateFolders, state_.TemplateFolder, home ? home : ""));
+    if (paths.empty()) return false;
+    state_.TemplateFolder = std::filesystem::path(paths.front()).parent_path().string();
+    // The sheets of every file are converted together: an equiv template may name a sheet of
+    // another file, and a sheet in two files is added once.
+    std::vector<TLabelTemplate> templates;
+    size_t readable = 0;
+    for (const std::string& path : paths) {
+        TTemplateFile file = read(path);
+        if (!file.Error.empty()) {
+            const char* outcome = paths.size() == 1 ? "; nothing imported" : "; the file is left out";
+            state_.Ui.MessageBox(path + ": " + file.Error + outcome, kTemplateImportCaption, MbButtons::Ok,
+                                 MbIcon::Stop);
+            continue;
+        }
+        ++readable;
+        templates.insert(templates.end(), std::make_move_iterator(file.Templates.begin()),
+                         std::make_move_iterator(file.Templates.end()));
     }
-    const TTemplateConversion converted = ConvertTemplates(file.Templates, state_.StockList);
+    if (readable == 0) return false;
+    const TTemplateConversion converted = ConvertTemplates(templates, state_.StockList);
     state_.Ui.MessageBox(TemplateImportReport(converted), kTemplateImportCaption, MbButtons::Ok,
                          MbIcon::Information);
     if (converted.Stocks.empty()) return false;
@@ -178,6 +189,14 @@ std::string TStockLayoutEdit::FieldText(int32_t controlId) const
 bool TStockLayoutEdit::EditField(int32_t controlId, std::string_view text)
 {
     return ParseStockField(state_.ActiveStock, controlId, text);
+}
+
+bool TStockLayoutEdit::Continuous() const { return IsContinuous(state_.ActiveStock); }
+
+void TStockLayoutEdit::SetContinuous(bool on)
+{
+    tabulon::SetContinuous(state_.ActiveStock, on);
+    state_.StockFields = FormatStockFields(state_.ActiveStock);
 }
 
 bool TStockLayoutEdit::Ok(std::string_view name)

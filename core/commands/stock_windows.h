@@ -53,11 +53,11 @@ public:
     // might hide the "New Label" it makes.
     bool New();
     bool Delete();
-    // "&Import...": a template file chosen in the file dialog (starting in templateFolders'
-    // first existing folder, else the folder of the last import, else the home folder) is read by read and its
-    // sheets appended as New appends, duplicates of names in the list skipped; a message
-    // tells what was added and skipped. True when the list changed; a file that cannot be
-    // read changes nothing.
+    // "&Import...": the template files chosen in the file dialog, one or several (starting
+    // in templateFolders' first existing folder, else the folder of the last import, else
+    // the home folder), are read by read and their sheets appended as New appends,
+    // duplicates of names in the list skipped; a message tells what was added and skipped.
+    // True when the list changed; a file that cannot be read says so and adds nothing.
     using TemplateReader = std::function<TTemplateFile(const std::string& path)>;
     bool Import(const TemplateReader& read, const std::vector<std::string>& templateFolders);
     // "&Customize": true when the customisation window is to open (the caller opens it).
@@ -111,6 +111,10 @@ public:
     // A number field as it is typed: stored into the active stock when the whole text is a
     // number in the field's range, otherwise ignored (false). The name field is taken on OK.
     bool EditField(int32_t controlId, std::string_view text);
+    // "Continuous roll": the active stock a roll (one column, a page a label) or a sheet.
+    // The field texts follow, as the column count changes with it.
+    bool Continuous() const;
+    void SetContinuous(bool on);
     // "&OK": asks whether the chosen stock is to be changed; on OK the name and the active stock go
     // into the chosen entry. True when the window closes.
     bool Ok(std::string_view name);

@@ -51,6 +51,43 @@ void GiveBlock(TLabelObject& o, const uint8_t* bytes, size_t size)
     o.Rec.Count = static_cast<uint16_t>(size);
 }
 
+// The object's option bits (of mask) as a dialog's check boxes left them.
+void TakeOptions(TLabelObject& o, uint8_t options, uint8_t mask)
+{
+    o.Rec.Flags = static_cast<uint8_t>((o.Rec.Flags & ~mask) | (options & mask));
+}
+
+// "STEXT" on the object's block and options, then the font dialog.
+bool EditSerialTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
+{
+    state.Dialogs.SerialForm = ReadSerialTextParams(o.Data);
+    state.Dialogs.SerialForm.Options = o.Rec.Flags & kShrinkToFitFlag;
+    if (!state.Ui.EditSerialText(state.Dialogs.SerialForm, cursor)) return false;
+    const auto block = WriteSerialTextParams(state.Dialogs.SerialForm);
+    GiveBlock(o, block.data(), block.size());
+    TakeOptions(o, state.Dialogs.SerialForm.Options, kShrinkToFitFlag);
+    EditFontOf(state.Document, state.Ui, o);
+    return true;
+}
+
+// "DBFIELD" on the object's block and options, then the font dialog. While the database
+// holds records its fields stay as they are: only the options change then.
+bool EditDbFieldObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
+{
+    TLabelDocument& d = state.Document;
+    state.Dialogs.DbFieldForm = ReadDbFieldParams(o.Data);
+    state.Dialogs.DbFieldForm.Options = o.Rec.Flags & kTextOptionFlags;
+    if (!state.Ui.EditDbField(state.Dialogs.DbFieldForm, cursor)) return false;
+    TakeOptions(o, state.Dialogs.DbFieldForm.Options, kTextOptionFlags);
+    const auto block = WriteDbFieldParams(state.Dialogs.DbFieldForm);
+    if (!d.DbHasRecords && !std::equal(block.begin(), block.end(), o.Data.begin(), o.Data.end())) {
+        GiveBlock(o, block.data(), block.size());
+        d.DbFieldsChanged = 1;
+    }
+    EditFontOf(d, state.Ui, o);
+    return true;
+}
+
 // The text the "TEXTEDIT" dialog is offered: a text block up to its terminator; a file name
 // is its Count characters, which hold no terminator. Line ends are shown as single breaks.
 std::string EditableText(const TLabelObject& o)
@@ -64,12 +101,18 @@ bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
     TLabelDocument& d = state.Document;
     std::string text = EditableText(o);
-    WriteFixedText(state.TextForm.data(), state.TextForm.size(), StoredText(text));
-    if (!state.Ui.EditText(text, cursor)) return false;
+    WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), StoredText(text));
+    if (o.Kind() == okText) {
+        state.Dialogs.TextFormOptions = o.Rec.Flags & kShrinkToFitFlag;
+        if (!state.Ui.EditTextAndOptions(text, state.Dialogs.TextFormOptions, cursor)) return false;
+        TakeOptions(o, state.Dialogs.TextFormOptions, kShrinkToFitFlag);
+    } else if (!state.Ui.EditText(text, cursor)) {
+        return false;
+    }
     const std::string stored = StoredText(text);
     if (o.Kind() == okText) {
-        WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
-        GiveBlock(o, state.TextForm.data(), state.TextForm.size());
+        WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), stored);
+        GiveBlock(o, state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size());
     } else if (!stored.empty()) {
         // A file name keeps its own form: its characters alone, as the loader expects them.
         GiveBlock(o, reinterpret_cast<const uint8_t*>(stored.data()), stored.size());
@@ -80,15 +123,15 @@ bool EditTextObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 
 bool EditBarCodeObject(TProgramState& state, TLabelObject& o, IntPoint cursor)
 {
-    state.BarCodeForm = ReadBarCodeParams(o.Data);
+    state.Dialogs.BarCodeForm = ReadBarCodeParams(o.Data);
     uint8_t symbology = o.Rec.Symbology;
-    state.BarCodeSymbology = symbology;
-    if (state.Ui.EditBarCode(state.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
-        state.BarCodeSymbology = symbology;
-        if (symbology < kSymbologyCount) SelectSymbology(state.BarCodeForm, TSymbology(symbology));
+    state.Dialogs.BarCodeSymbology = symbology;
+    if (state.Ui.EditBarCode(state.Dialogs.BarCodeForm, symbology, {cursor.x, cursor.y + 5})) {
+        state.Dialogs.BarCodeSymbology = symbology;
+        if (symbology < kSymbologyCount) SelectSymbology(state.Dialogs.BarCodeForm, TSymbology(symbology));
         // A UPC-A number needs its 11 digits whether the bar code is new or edited.
-        if (symbology == kSymUpcA && !AdmitNewBarCode(state.BarCodeForm, state.Ui)) return false;
-        const auto block = WriteBarCodeParams(state.BarCodeForm);
+        if (symbology == kSymUpcA && !AdmitNewBarCode(state.Dialogs.BarCodeForm, state.Ui)) return false;
+        const auto block = WriteBarCodeParams(state.Dialogs.BarCodeForm);
         GiveBlock(o, block.data(), block.size());
         o.Rec.Symbology = symbology;
     }
@@ -133,9 +176,12 @@ bool EditSelectedObjects(TProgramState& state, IntPoint cursor)
             changed |= EditBarCodeObject(state, o, cursor);
             break;
         case okSerialText:
+            TakeStyleOf(d, o);
+            changed |= EditSerialTextObject(state, o, cursor);
+            break;
         case okDBField:
             TakeStyleOf(d, o);
-            changed |= EditFontOf(d, state.Ui, o);
+            changed |= EditDbFieldObject(state, o, cursor);
             break;
         default:
             // The palette opens on the object's own style, so Cancel changes nothing; it also

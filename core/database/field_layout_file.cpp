@@ -6,6 +6,7 @@
 #include "core/database/atomic_file.h"
 #include "core/database/database_lock.h"
 #include "core/database/record_file.h"
+#include "core/base/regular_file.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -26,6 +27,11 @@ FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, T
                                     FileSystem& files)
 {
     layout = ZeroDbLayout();
+    // A pipe or a device in the file's place is no missing file to be written anew.
+    if (IsSpecialFile(path)) {
+        ui.ConsoleLine(NotRegularFileText(path));
+        return FieldLayoutRead::Refused;
+    }
     const auto size = RegularFileSize(path);
     if (!size || *size == 0) return FieldLayoutRead::Missing;
 
@@ -87,6 +93,11 @@ bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const st
         return false;
     }
 
+    if (IsSpecialFile(recordName)) {
+        ui.ConsoleLine(NotRegularFileText(recordName));
+        layout = ZeroDbLayout();
+        return false;
+    }
     auto size = RegularFileSize(recordName);
     if (!size) {
         if (!CreateEmptyRecordFile(recordName, files) || !(size = RegularFileSize(recordName))) {

@@ -15,7 +15,8 @@ enum class FieldLayoutRead {
     Loaded,
     Missing,     // no file, or an empty one
     Unreadable,  // there, not empty, but it cannot be opened
-    Refused,     // a wrong size word or a damaged layout; the console names the file
+    Refused,     // a wrong size word, a damaged layout, or no regular file (a pipe, a
+                 // device); the console names the file
 };
 
 // Reads and checks the file without writing anything. Only Loaded fills layout; every other
@@ -30,9 +31,10 @@ void ApplyRecordFileSize(TDbLayout& layout, uint64_t recordFileBytes);
 
 // Loads the field layout and brings its counts in step with the record file. A missing or
 // empty field-layout file is written anew without fields, a missing record file is created
-// empty, and the layout is saved back. A file that is refused or cannot be read is left as
-// it is and the load fails with the layout all zero; so are files that an import has not
-// finished replacing (DatabasePending; the console says so).
+// empty, and the layout is saved back. A file that is refused or cannot be read (a record
+// file that is no regular file too, named on the console) is left as it is and the load
+// fails with the layout all zero; so are files that an import has not finished replacing
+// (DatabasePending; the console says so).
 bool LoadDbLayout(UserMessages& ui, const std::string& fieldLayoutName, const std::string& recordName,
                   TDbLayout& layout, FileSystem& files = DiskFileSystem());
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/regular_file.h"
 #include "core/database/atomic_file.h"
 #include "core/database/database_lock.h"
 
@@ -20,6 +21,11 @@ FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldL
     const FieldLayoutRead read = ReadFieldLayoutFile(ui, fieldLayoutName, layout, files);
     if (read == FieldLayoutRead::Missing) layout = TDbLayout();
     if (read != FieldLayoutRead::Loaded) return read;
+    if (IsSpecialFile(recordName)) {
+        ui.ConsoleLine(NotRegularFileText(recordName));
+        layout = ZeroDbLayout();
+        return FieldLayoutRead::Refused;
+    }
 
     const auto size = RegularFileSize(recordName);
     if (!size || layout.RecordLength == 0) {

@@ -14,7 +14,8 @@ namespace tabulon {
 // Loads the field layout and brings its counts in step with the record file, in memory
 // only. A missing field-layout or record file means no records (a missing field-layout
 // file also no fields); so does a refused or unreadable field-layout file, which leaves the
-// layout all zero. RecordCount never exceeds the records the file holds, so a stale count
+// layout all zero. A record file that is no regular file (a pipe, a device) is refused,
+// named on the console. RecordCount never exceeds the records the file holds, so a stale count
 // cannot make a reader go on past its end. Files that an import has not finished replacing
 // (DatabasePending) are refused with a console line, as a damaged field layout is.
 FieldLayoutRead LoadDatabaseReadOnly(UserMessages& ui, const std::string& fieldLayoutName,

@@ -225,10 +225,10 @@ bool TDesignController::RunCommand(int id)
         return true;
     }
     case cmGrid: {
-        TGridBoxData data = state_.GridForm;
+        TGridBoxData data = state_.Dialogs.GridForm;
         PrepareGridBox(data, d, state_.Settings);
         if (state_.Ui.EditGrid(data) && !CheckGridBox(data)) {
-            state_.GridForm = data;
+            state_.Dialogs.GridForm = data;
             ApplyGridBox(data, d, state_.Settings);
             d.Modified = 1;
             context_.RequestRepaint();

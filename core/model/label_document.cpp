@@ -27,6 +27,7 @@ void InitDocument(TLabelDocument& d)
     // show every record.
     d.FilterOn = 0;
     d.DuplicateMode = 0;
+    d.CopiesField = -1;
     d.WorkLayoutName = d.WorkDir + kTempLayoutName;
     d.WorkRecordName = d.WorkDir + kTempRecordName;
     d.WorkFieldLayoutName = d.WorkDir + kTempFieldLayoutName;

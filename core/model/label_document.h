@@ -82,6 +82,9 @@ public:
     // How many records there are is DbLayout.RecordCount, kept by the record store.
     uint8_t FilterOn = 0;
     uint8_t DuplicateMode = 0;
+    // The field (0-based) whose value says how many labels each record gets; -1 for one
+    // label a record. Chosen for printing, not saved with the layout.
+    int16_t CopiesField = -1;
     uint8_t DbHasRecords = 0;
 
     // --- database window and preview

@@ -31,7 +31,7 @@ struct TObjectRecord {
     int32_t UndoIndex = 0;
     uint8_t Symbology = 0;  // bar codes: 0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET,
                             // the added ones as core/barcode/added_symbologies.h numbers them
-    uint8_t Flags = 0;      // bit 0 = selected
+    uint8_t Flags = 0;      // bit 0 selected, bit 1 close up when empty, bit 2 shrink to fit
     int32_t StyleIndex = -1;
     TRealRect48 Bounds;
 };
@@ -40,6 +40,12 @@ TObjectRecord ReadObjectRecord(ByteReader& in);
 void WriteObjectRecord(ByteWriter& out, const TObjectRecord& record);
 
 constexpr uint8_t kSelectedFlag = 0x01;
+// A database field whose value is empty gives its line up to the marked fields below it.
+constexpr uint8_t kCloseUpFlag = 0x02;
+// A text-like object whose text is wider than its room is drawn in a smaller font.
+constexpr uint8_t kShrinkToFitFlag = 0x04;
+// The bits the object dialogs' check boxes show; files before them always hold 0 there.
+constexpr uint8_t kTextOptionFlags = kCloseUpFlag | kShrinkToFitFlag;
 constexpr uint8_t kUndoDeleted = 1;
 constexpr uint8_t kUndoAdded = 2;
 constexpr uint8_t kUndoModified = 4;

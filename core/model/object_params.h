@@ -45,6 +45,9 @@ struct TSerialTextParams {
     uint16_t PadNone = 0;
     uint16_t PadBlank = 0;
     uint16_t PadZero = 0;
+    // The dialog's check box: kShrinkToFitFlag. Kept in the object record's Flags, not in
+    // the block.
+    uint8_t Options = 0;
     bool operator==(const TSerialTextParams&) const = default;
 };
 
@@ -54,6 +57,9 @@ struct TDbFieldParams {
     FixedField<40> Name;
     FixedField<8> Length;  // characters, as text
     FixedField<8> Height;  // pixels, as text
+    // The dialog's check boxes: kCloseUpFlag, kShrinkToFitFlag. Kept in the object record's
+    // Flags, not in the block.
+    uint8_t Options = 0;
     bool operator==(const TDbFieldParams&) const = default;
 };
 

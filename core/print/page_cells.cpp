@@ -16,6 +16,8 @@ constexpr int32_t kMaxCount = 1000;
 
 TPageCells PageCellsOf(const TLabelSpec& stock)
 {
+    // Each label of a roll is a page of its own.
+    if (IsContinuous(stock)) return {1, 1};
     const int32_t rows = RoundToInt32(stock.Rows), columns = RoundToInt32(stock.Columns);
     if (rows <= 0 || columns <= 0) return {1, 1};
     return {std::min(rows, kMaxCount), std::min(columns, kMaxCount)};

@@ -16,8 +16,8 @@ struct TPageCells {
     int32_t Count() const { return Rows * Columns; }
 };
 
-// round(Rows) x round(Columns); a stock without rows or without columns has one cell a
-// page.
+// round(Rows) x round(Columns); a stock without rows or without columns, and a roll, have
+// one cell a page.
 TPageCells PageCellsOf(const TLabelSpec& stock);
 
 // The first cell used on page 1, 1-based: the start label, with 0 acting like 1 and a

@@ -37,11 +37,12 @@ private:
 };
 
 // The labels' common part, drawn once and repeated: the objects that draw alike on every
-// label (LabelIndependentPrefix) are drawn into the first cell of each size (and, when they
-// hatch, of each place in the 8-pixel hatch grid), kept, and put into the next such cells
-// before the rest of each label is drawn on top. Only on surfaces that keep pixels, and
-// only where the cells do not overlap and lie on the white page, so what lies under each
-// cell before its label is drawn is alike.
+// label (LabelIndependentPrefix) are drawn into the first cell (of each place in the 8-pixel
+// hatch grid, when they hatch), kept, and put into the next such cells before the rest of
+// each label is drawn on top. Cells a pixel apart in size share it: the pixels within the
+// smaller clip are those of the larger, and the largest cell seen is kept. Only on surfaces
+// that keep pixels, and only where the cells do not overlap and lie on the white page, so
+// what lies under each cell before its label is drawn is alike.
 class TCellRepeater {
 public:
     TCellRepeater(const TLabelDocument& d, bool clipped)
@@ -54,34 +55,35 @@ public:
     bool Put(Surface& s, const IntRect& cell, bool repeatable)
     {
         if (prefix_ == 0 || !repeatable) return false;
-        for (const Kept& k : kept_) {
-            if (k.Key == KeyOf(cell)) return s.PutArea(*k.Area, cell.left, cell.top);
-        }
-        return false;
+        const Kept* k = Find(cell);
+        return k && s.PutArea(*k->Area, cell);
     }
     void Keep(Surface& s, const IntRect& cell, bool repeatable)
     {
         if (prefix_ == 0 || !repeatable) return;
-        for (const Kept& k : kept_) {
-            if (k.Key == KeyOf(cell)) return;
-        }
-        if (auto area = s.KeepArea(cell)) kept_.push_back({KeyOf(cell), std::move(area)});
+        Kept* k = Find(cell);
+        if (k && k->Width >= cell.right - cell.left && k->Height >= cell.bottom - cell.top) return;
+        auto area = s.KeepArea(cell);
+        if (!area) return;
+        const Kept made{GridX(cell), GridY(cell), cell.right - cell.left, cell.bottom - cell.top, std::move(area)};
+        if (k) *k = made;
+        else kept_.push_back(made);
     }
 
 private:
-    // What makes two cells alike: their size, and their place in the hatch grid when the
-    // common part hatches.
-    struct CellKey {
-        int32_t Width, Height, GridX, GridY;
-        bool operator==(const CellKey&) const = default;
-    };
     struct Kept {
-        CellKey Key;
+        int32_t GridX, GridY;  // the cell's place in the hatch grid, 0 when nothing hatches
+        int32_t Width, Height;
         std::shared_ptr<const SurfaceArea> Area;
     };
-    CellKey KeyOf(const IntRect& c) const
+    int32_t GridX(const IntRect& c) const { return hatched_ ? c.left & 7 : 0; }
+    int32_t GridY(const IntRect& c) const { return hatched_ ? c.top & 7 : 0; }
+    Kept* Find(const IntRect& c)
     {
-        return {c.right - c.left, c.bottom - c.top, hatched_ ? c.left & 7 : 0, hatched_ ? c.top & 7 : 0};
+        for (Kept& k : kept_) {
+            if (k.GridX == GridX(c) && k.GridY == GridY(c)) return &k;
+        }
+        return nullptr;
     }
 
     size_t prefix_;
@@ -112,6 +114,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TLabelSpec& stock = state.ActiveStock;
     const TPageCells cells = PageCellsOf(stock);
+    const bool roll = IsContinuous(stock);
     const int32_t firstUsed = FirstUsedCell(options.StartLabel, cells);
 
     surface.SetBrush(kWhiteBrush);
@@ -127,6 +130,8 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     const TRecordBufferAccess access(state.RecordBuffer, records.Layout(), records.Utf8Texts());
     TRenderContext context = RenderContextFor(state, &access);
+    // The cell's right edge, as far as text marked to shrink to fit may reach.
+    context.LabelWidth = stock.Width * 1000.0;
     const int32_t total = records.RecordCount();
     bool result = false;
     TCellRepeater repeater(d, options.ClipCells && options.RepeatCells);
@@ -139,8 +144,9 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
             const bool used = pos >= firstUsed || pageNumber > 1;
             if (used) n = d.DuplicateMode ? d.CurrentRecord : n + 1;
 
-            const double left = stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
-            const double top = stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
+            // A roll's page is its label: no margins around it.
+            const double left = roll ? 0.0 : stock.LeftMargin + (stock.Width + stock.HorzSpacing) * c;
+            const double top = roll ? 0.0 : stock.TopMargin + (stock.Height + stock.VertSpacing) * r;
             const IntRect cell{X(left), Y(top), X(left + stock.Width), Y(top + stock.Height)};
             SetViewport(d, cell.left, cell.top, cell.left + (page.x2 - page.x1) + 1,
                         cell.top + hPage + 1);
@@ -153,7 +159,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
             if (used) {
                 if (options.ClipCells) surface.SetClipRect(cell);
-                context.Record = n >= 0 && n < total ? n : -1;
+                context.Record = n >= 0 && n < total ? records.RecordOf(n) : -1;
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/rounding.h"
+#include "core/model/view_mapping.h"
 #include "core/print/page_composition.h"
 #include "core/print/page_count.h"
 #include "core/program/program_state.h"
@@ -139,6 +140,16 @@ void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const
     const auto savedViewport = d.Viewport;
     const auto savedWindow = d.ViewWindow;
     const auto savedExtent = d.PageExtent;
+    const int32_t savedPixelWidth = d.PagePixelWidth, savedPixelHeight = d.PagePixelHeight;
+    const double paperWidth = state.PageWidth, paperHeight = state.PageHeight;
+    // A roll's pages are its labels, as they print; the printer's paper is kept for sheets.
+    const TLabelSpec& stock = state.ActiveStock;
+    const bool roll = IsContinuous(stock) && stock.Width > 0 && RollPageHeight(stock) > 0;
+    if (roll) {
+        state.PageWidth = RollPageWidth(stock);
+        state.PageHeight = RollPageHeight(stock);
+        ResetPageView(d, state.PageWidth, state.PageHeight);
+    }
 
     s.SetPen(kNullPen);
     s.FillRect(client, Brush{BrushKind::Solid, state.Settings.ScreenColor});
@@ -181,6 +192,12 @@ void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const
     d.Viewport = savedViewport;
     d.ViewWindow = savedWindow;
     d.PageExtent = savedExtent;
+    if (roll) {
+        d.PagePixelWidth = savedPixelWidth;
+        d.PagePixelHeight = savedPixelHeight;
+        state.PageWidth = paperWidth;
+        state.PageHeight = paperHeight;
+    }
 }
 
 } // namespace tabulon

@@ -1,7 +1,10 @@
 #include "core/print/print_command.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "core/print/label_records.h"
 #include "core/print/page_count.h"
 #include "core/program/program_state.h"
 
@@ -20,19 +23,35 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
         state.Ui.MessageBox("The Print Preview window must be active to print", "Warning", MbButtons::Ok);
         return {PrintCommandOutcome::NoPreview, {}};
     }
-    if (!host.AskStartLabel(state.StartLabelForm)) return {};
-    state.StartLabel = StartLabelFromForm(state.StartLabelForm, state.ActiveStock);
+    if (!host.AskStartLabel(state.Dialogs.StartLabelForm)) return {};
+    state.StartLabel = StartLabelFromForm(state.Dialogs.StartLabelForm, state.ActiveStock);
     state.NoteChange(kChangedStartLabel);
 
     TLabelDocument& d = state.Document;
-    d.PageCount = CountPages(state, records, state.StartLabel);
+    std::optional<TLabelRecords> labels(std::in_place, d, records);
+    d.PageCount = CountPages(state, labels->Source(), state.StartLabel);
     TPrintRequest request;
+    request.CopiesField = d.CopiesField;
     if (!host.AskPrintJob(request, d.PageCount)) return {};
+    if (request.CopiesField != d.CopiesField) {
+        // Other copies make other pages: the preview follows, and the range is kept within
+        // the pages there now are.
+        d.CopiesField = request.CopiesField;
+        state.NoteChange(kChangedCopies);
+        labels.emplace(d, records);
+        d.PageCount = CountPages(state, labels->Source(), state.StartLabel);
+    }
     ClampPageRange(request, d.PageCount);
     request.PageCount = d.PageCount;
 
-    const TPrintResult job = RunPrintJob(state, records, host.ChosenPrinter(), request,
+    const TPrintResult job = RunPrintJob(state, labels->Source(), host.ChosenPrinter(), request,
                                          [&](int64_t printed, int64_t total) { host.Progress(printed, total); });
+    if (!labels->Skipped().empty() && job.Outcome != PrintOutcome::EmptyRange) {
+        state.Ui.MessageBox("These records got no labels, as their copies field does not hold a whole number "
+                            "from 0 to " + std::to_string(kMaxCopiesARecord) + ": " +
+                                SkippedRecordsText(labels->Skipped()) + ".",
+                            "Tabulon", MbButtons::Ok, MbIcon::Warning);
+    }
     switch (job.Outcome) {
     case PrintOutcome::Printed:
         return {PrintCommandOutcome::Printed, job};

@@ -40,6 +40,9 @@ struct TPrintRequest {
     std::optional<int32_t> FromPage;
     std::optional<int32_t> ToPage;
     int32_t Copies = 1;
+    // The field (0-based) that gives each record's copies, -1 for none: what the print
+    // dialog is offered and what it chose. The job itself prints the records it is given.
+    int16_t CopiesField = -1;
     // Moves every page by this much (millimetres, across and down) on the sheet, for a
     // printer that feeds its sheets a little off.
     double OffsetXMm = 0;

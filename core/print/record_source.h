@@ -22,6 +22,9 @@ public:
     // it or past the last record). False when the records cannot be read at all.
     virtual bool Read(TRecordBuffer& buffer, int32_t& index, int step, bool filterOn,
                       const RecordFilter& matches) = 0;
+    // The record the index stands for, as messages name it: itself, unless the source
+    // repeats records.
+    virtual int32_t RecordOf(int32_t index) const { return index; }
     // True when the field texts are UTF-8 rather than Windows-1252 (a data file merged as
     // it is, not imported).
     virtual bool Utf8Texts() const { return false; }

@@ -25,13 +25,16 @@ enum TChange : uint32_t {
     kChangedStartLabel = 1u << 8,    // the first label used on the first sheet
     kChangedLayout = 1u << 9,        // another layout opened or a new one made: all of it
     kChangedHasRecords = 1u << 10,   // whether the database holds records (DbHasRecords)
+    kChangedFileName = 1u << 11,     // the document's FileName (the frame's title names it)
+    kChangedRecentLayouts = 1u << 12, // the list of the layouts used last
+    kChangedCopies = 1u << 13,       // the field that gives each record's copies
 };
 
 // What the printed page is made of: a change to any of these changes what prints.
 constexpr uint32_t kPrintedPageChanges = kChangedObjects | kChangedRecords | kChangedFields |
                                          kChangedCurrentRecord | kChangedFilter | kChangedDuplicate |
                                          kChangedStock | kChangedPaper | kChangedStartLabel |
-                                         kChangedLayout | kChangedHasRecords;
+                                         kChangedLayout | kChangedHasRecords | kChangedCopies;
 
 class TProgramObserver {
 public:

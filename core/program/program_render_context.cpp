@@ -8,11 +8,12 @@ TRenderContext RenderContextFor(TProgramState& state, const RecordAccess* record
 {
     TRenderContext c;
     c.Records = records;
-    c.SerialForm = &state.SerialForm;
+    c.SerialForm = &state.Dialogs.SerialForm;
     c.RoundCornerX = state.Settings.RoundCornerX;
     c.RoundCornerY = state.Settings.RoundCornerY;
     c.Pictures = &state.Pictures;
     c.BarCodeRefused = state.BarCodeRefused;
+    c.UnknownField = state.UnknownTemplateField;
     c.BarCodes = &state.BarCodes;
     return c;
 }

@@ -5,13 +5,14 @@ namespace tabulon {
 TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSettings())
 {
     Document.OnInit = [this] {
-        LocateForm.LocateText = {};
-        LocateForm.FieldChoice.clear();
-        LocateForm.OperatorChoice.clear();
-        LocateForm.FieldIndex = -1;
+        TLocateForm& locate = Dialogs.LocateForm;
+        locate.LocateText = {};
+        locate.FieldChoice.clear();
+        locate.OperatorChoice.clear();
+        locate.FieldIndex = -1;
         // The find dialog's radio buttons back to locate, as the filter is off.
-        LocateForm.LocateChoice = 1;
-        LocateForm.FilterChoice = 0;
+        locate.LocateChoice = 1;
+        locate.FilterChoice = 0;
     };
     MatchesLocate = [this](const TDbLayout& layout, std::span<const uint8_t> record) {
         return tabulon::MatchesLocate(LocateCriteria, layout, record);
@@ -22,11 +23,11 @@ TProgramState::TProgramState(UiServices& ui) : Ui(ui), Settings(StartupLayoutSet
 
 void ApplyObjectDialogDefaults(TProgramState& state)
 {
-    state.TextForm = StartupTextForm();
-    state.DbFieldForm = StartupDbFieldForm();
-    state.SerialForm = StartupSerialForm();
-    state.BarCodeForm = StartupBarCodeForm();
-    state.BarCodeSymbology = 0;
+    state.Dialogs.TextForm = StartupTextForm();
+    state.Dialogs.DbFieldForm = StartupDbFieldForm();
+    state.Dialogs.SerialForm = StartupSerialForm();
+    state.Dialogs.BarCodeForm = StartupBarCodeForm();
+    state.Dialogs.BarCodeSymbology = 0;
 }
 
 void TProgramState::SetActiveStock(const TLabelSpec& stock)

@@ -17,18 +17,15 @@
 #include "core/database/locate_criteria.h"
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
-#include "core/database/text_import_options.h"
 #include "core/model/label_document.h"
 #include "core/model/layout_settings.h"
-#include "core/model/object_params.h"
-#include "core/model/text_object_forms.h"
 #include "core/picture/image_library_link.h"
+#include "core/program/dialog_records.h"
 #include "core/program/program_observer.h"
+#include "core/program/recent_layouts.h"
 #include "core/render/barcode_cache.h"
 #include "core/stock/label_stock.h"
-#include "core/stock/start_label.h"
 #include "core/stock/stock_fields.h"
-#include "core/ui/grid_box_data.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {
@@ -42,6 +39,8 @@ struct TProgramState {
     TLabelDocument Document;
     // The windows listening to the flows.
     TProgramObservers Observers;
+    // The layouts opened or saved last; the flows that name the document add to it.
+    TRecentLayouts RecentLayouts;
     // Every layout and database file is read and written through this; tests replace it.
     FileSystem* Files = &DiskFileSystem();
 
@@ -56,7 +55,6 @@ struct TProgramState {
     int16_t PrintOffsetY = 0;
     // First label cell used on the first page, 1-based; 0 acts like 1.
     int16_t StartLabel = 0;
-    TStartLabelForm StartLabelForm = StartupStartLabelForm();
     // Directory current at start-up, where the stock list is looked for.
     std::string StartDir;
     // Where the stock list is read from when StartDir holds none: the user's own copy first,
@@ -70,6 +68,8 @@ struct TProgramState {
     // Where the print passes report a bar code left out because its symbology refused the
     // data (the record's index and the library's message); unset, nothing is reported.
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // Where the print passes report a text object's "{NAME}" that names no field.
+    std::function<void(const std::string& reference)> UnknownTemplateField;
     // The bar codes' symbols as the drawing passes encoded them lately.
     TBarCodeCache BarCodes;
 
@@ -97,10 +97,11 @@ struct TProgramState {
     // reads consult it while the document's FilterOn is set. Unset, every record matches.
     RecordFilter MatchesLocate;
 
-    // --- find, locate and sort: the dialogs' transfer records and the criteria in force
-    TLocateForm LocateForm;
+    // --- the dialogs' transfer records, kept between uses
+    TDialogRecords Dialogs;
+
+    // --- find, locate and sort: the criteria in force
     TLocateCriteria LocateCriteria;
-    TSortForm SortForm;
     TSortKeys SortKeys;
 
     // --- the shared status text the frame shows
@@ -121,23 +122,9 @@ struct TProgramState {
     // The stock labels are made on from now on, with the "Label Layout" fields' texts.
     void SetActiveStock(const TLabelSpec& stock);
 
-    // --- the "Text File Options" dialog's transfer record, kept between imports
-    TTextImportOptions TextImportForm = StartupTextImportOptions();
     // The spreadsheet and database formats the import reads; both programs add those of the
     // Qt layer (.XLSX) through TQtProgramParts.
     std::vector<DataFileFormat> DataFileFormats = CoreDataFileFormats();
-
-    // --- the object dialogs' working blocks (their transfer records), kept between uses
-    std::array<uint8_t, 256> TextForm = StartupTextForm();
-    TDbFieldParams DbFieldForm = StartupDbFieldForm();
-    TSerialTextParams SerialForm = StartupSerialForm();
-    TBarCodeParams BarCodeForm = StartupBarCodeForm();
-    // The symbology that block was last used with. The block's radio buttons name only the
-    // own four; an added one's options in the ratio text would otherwise open as Code 39's
-    // ratio, and be refused.
-    uint8_t BarCodeSymbology = 0;
-    // "GRIDBOX"'s transfer record.
-    TGridBoxData GridForm;
 };
 
 // The object dialogs' transfer records as a program start has them.

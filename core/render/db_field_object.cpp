@@ -40,14 +40,14 @@ IntRect SizeDbFieldBox(const IntRect& drawnName, std::string_view lengthText,
 
 void DrawDbFieldValue(Surface& surface, const TLabelDocument& document, int32_t left,
                       int32_t bottom, const TObjectStyle& style, int fieldNumber,
-                      const RecordAccess* records, int mode)
+                      const RecordAccess* records, int mode, int32_t fitWidth)
 {
     if (!records || fieldNumber < 0 || fieldNumber >= kMaxDbFields) return;
     const std::string value = records->FieldText(fieldNumber);
     if (value.empty()) return;
     IntRect box;
-    DrawTextAt(surface, document, left, bottom, value, box, style, BackgroundMode::Transparent,
-               mode, records->Utf8());
+    DrawTextFitted(surface, document, left, bottom, value, box, style, BackgroundMode::Transparent, mode,
+                   fitWidth, records->Utf8());
 }
 
 } // namespace tabulon

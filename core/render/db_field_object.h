@@ -30,9 +30,10 @@ IntRect SizeDbFieldBox(const IntRect& drawnName, std::string_view lengthText,
 
 // The print step of a database field: the value of field fieldNumber of the current record
 // at the bottom-left of the object's box (L, B in device pixels), transparent; an empty
-// value, a missing record or a field number past 20 draw nothing.
+// value, a missing record or a field number past 20 draw nothing. A value wider than
+// fitWidth (device pixels, when above 0) is drawn in a smaller font that fits.
 void DrawDbFieldValue(Surface& surface, const TLabelDocument& document, int32_t left,
                       int32_t bottom, const TObjectStyle& style, int fieldNumber,
-                      const RecordAccess* records, int mode);
+                      const RecordAccess* records, int mode, int32_t fitWidth = 0);
 
 } // namespace tabulon

@@ -30,6 +30,12 @@ struct TRenderContext {
     // left out either way.
     int32_t Record = -1;
     std::function<void(int32_t record, const std::string& message)> BarCodeRefused;
+    // Where a print pass reports a "{NAME}" of a text object that names no field (it prints
+    // as written); unset, nothing is reported.
+    std::function<void(const std::string& reference)> UnknownField;
+    // The label's width in world units when a print pass draws into a label cell; 0 when
+    // unknown. Objects marked to shrink to fit keep their text within it.
+    double LabelWidth = 0;
     // Where the bar codes' symbols are kept from one label to the next; without it each
     // label encodes its own.
     TBarCodeCache* BarCodes = nullptr;

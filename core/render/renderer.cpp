@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/render/draw_barcode.h"
 #include "core/model/view_mapping.h"
 #include "core/render/clip_art_drawing.h"
+#include "core/render/close_up.h"
 #include "core/render/curve_drawing.h"
 #include "core/render/db_field_object.h"
+#include "core/render/field_merge.h"
 #include "core/model/serial_text.h"
 #include "core/render/text_drawing.h"
 
@@ -117,11 +120,22 @@ void DrawPolygonObject(Surface& s, const TLabelDocument& d, const TLabelObject& 
     s.Polygon(std::span<const IntPoint>(table.data(), n));
 }
 
+// The room a text marked to shrink to fit has across: from its left edge to the label's right
+// edge, and for a database field no further than its box; 0 for one not marked or where the
+// label is not known.
+int32_t FitWidth(const TLabelDocument& d, const TLabelObject& o, const Box& b, const TRenderContext& context)
+{
+    if (!(o.Rec.Flags & kShrinkToFitFlag) || !(context.LabelWidth > 0)) return 0;
+    int32_t right = WorldToCanvasX(d, context.LabelWidth);
+    if (o.Kind() == okDBField) right = std::min(right, std::max(b.L, b.R));
+    return std::max(right - b.L, 1);
+}
+
 void DrawTextObject(Surface& s, TLabelDocument& d, TLabelObject& o, const TObjectStyle& style,
-                    const Box& b, std::string_view text, int mode)
+                    const Box& b, std::string_view text, int mode, const TRenderContext& context)
 {
     IntRect drawn;
-    DrawTextAt(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode);
+    DrawTextFitted(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode, FitWidth(d, o, b, context));
     UpdateTextBounds(d, o, drawn);
 }
 
@@ -141,7 +155,7 @@ void DrawDbFieldObject(Surface& s, const TLabelDocument& d, const TLabelObject& 
         IntRect drawn;
         DrawTextAt(s, d, b.L + 5, b.B, name, drawn, style, BackgroundMode::Transparent, mode);
     } else if (mode == kModePrint) {
-        DrawDbFieldValue(s, d, b.L, b.B, style, fieldNumber, context.Records, mode);
+        DrawDbFieldValue(s, d, b.L, b.B, style, fieldNumber, context.Records, mode, FitWidth(d, o, b, context));
     }
 }
 
@@ -205,10 +219,16 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
     // A picture's clip: shapes and lines wholly outside it are left out (a label's cell on a
     // page, a canvas zoomed beyond its window).
     const std::optional<IntRect> visible = surface.VisibleArea();
+    // Marked fields move up per record, so they are never part of the labels' common part.
+    const std::vector<double> closeUp = mode == kModePrint ? CloseUpShifts(d, context.Records) : std::vector<double>{};
     for (size_t i = first; i < last; ++i) {
         TLabelObject& o = d.Objects.At(i);
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
-        const RealRect w = o.Rec.Bounds.Value();
+        RealRect w = o.Rec.Bounds.Value();
+        if (!closeUp.empty() && closeUp[i] != 0) {
+            w.y1 -= closeUp[i];
+            w.y2 -= closeUp[i];
+        }
         const Box b{WorldToCanvasX(d, w.x1), WorldToCanvasY(d, w.y1), WorldToCanvasX(d, w.x2),
                     WorldToCanvasY(d, w.y2)};
         if (visible && !MayReach(d, o, b, style, mode, *visible)) {
@@ -233,12 +253,21 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
             break;
         case okCircle:
         case okEllipse: surface.Ellipse(b.L, b.T, b.R, b.B); break;
-        case okText: DrawTextObject(surface, d, o, style, b, BlockText(o), mode); break;
+        case okText:
+            if (mode == kModePrint) {
+                // Its "{FIELD}"s show the label's record; the design window shows them as typed.
+                const std::string text =
+                    MergeFields(BlockText(o), d.Objects, context.Records, {true, context.UnknownField});
+                DrawTextObject(surface, d, o, style, b, text, mode, context);
+            } else {
+                DrawTextObject(surface, d, o, style, b, BlockText(o), mode, context);
+            }
+            break;
         case okBarCode: DrawBarCode(surface, d, o, style, mode, context); break;
         case okSerialText: {
             serialForm = ReadSerialTextParams(o.Data);
             const std::string text = FormatSerialText(serialForm, serialCounter);
-            DrawTextObject(surface, d, o, style, b, text, mode);
+            DrawTextObject(surface, d, o, style, b, text, mode, context);
             break;
         }
         case okArc:

@@ -17,6 +17,12 @@ void DrawTextAt(Surface& surface, const TLabelDocument& document, int32_t x, int
                 std::string_view text, IntRect& box, const TObjectStyle& style,
                 BackgroundMode backgroundMode, int mode, bool utf8 = false);
 
+// The same, the font scaled down when the text is wider than fitWidth device pixels, so that
+// it fits, but not below 4 points; fitWidth 0 or less draws it at its size.
+void DrawTextFitted(Surface& surface, const TLabelDocument& document, int32_t x, int32_t y,
+                    std::string_view text, IntRect& box, const TObjectStyle& style,
+                    BackgroundMode backgroundMode, int mode, int32_t fitWidth, bool utf8 = false);
+
 // The same with centred alignment; a text of exactly 12 characters is shown in the groups
 // 1, 5, 5, 1 of a UPC-A number.
 void DrawTextCentered(Surface& surface, const TLabelDocument& document, int32_t x, int32_t y,

@@ -6,7 +6,9 @@ namespace tabulon {
 
 namespace {
 
-// F12 runs Save As, the key its menu item shows.
+// F12 runs Save As, the key its menu item shows. Ctrl+S, Ctrl+P, Ctrl+W and Ctrl+Q are the
+// keys of today's desktops for Save, Print, Close and Exit, beside the old ones (Ctrl+O and
+// Ctrl+F keep their zoom commands).
 constexpr TAccelerator kAccKeys[] = {
     {"Ctrl+A", cmSelectAll},   {"Ctrl+C", cmCopy},     {"Ctrl+I", cmZoomIn},
     {"Ctrl+F", cmFitInWindow}, {"Ctrl+N", cmNew},      {"Ctrl+O", cmZoomOut},
@@ -15,6 +17,8 @@ constexpr TAccelerator kAccKeys[] = {
     {"F2", cmAddRecord},       {"Alt+F4", cmExit},     {"Ctrl+F4", cmClose},
     {"F9", cmKeyF9},           {"F10", cmRedraw},      {"Shift+F12", cmSave},
     {"Ctrl+Shift+F12", cmPrint}, {"Ctrl+F12", cmOpen}, {"F12", cmSaveAs},
+    {"Ctrl+S", cmSave},        {"Ctrl+P", cmPrint},    {"Ctrl+W", cmClose},
+    {"Ctrl+Q", cmExit},
 };
 
 } // namespace

@@ -51,6 +51,11 @@ constexpr TCommandInfo kCommands[] = {
     {cmClose, "Close current file", kDesign | kPreview | kDatabase},
     {cmPrintAlignmentPage, "Print the label outlines with millimetre scales to read the printer's offset", kPreview},
     {cmPrinterOffset, "Set how far the printer moves every page, in millimetres", kPreview},
+    // Their hint is the layout's whole path (RecentLayoutHint).
+    {cmRecentLayout1, "", kFrame},
+    {cmRecentLayout2, "", kFrame},
+    {cmRecentLayout3, "", kFrame},
+    {cmRecentLayout4, "", kFrame},
     {cmExportDatabase, "Export database to text file format", kDatabase},
     {cmImportDataFile, "Import database or spreadsheet file", kDatabase},
     {cmPrintPreview, "Activate the print preview window", kDesign},

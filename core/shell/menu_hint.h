@@ -4,7 +4,10 @@
 // after the menu closes, until the next status text replaces it.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "core/program/recent_layouts.h"
 
 namespace tabulon {
 
@@ -16,5 +19,7 @@ uint16_t MenuHintIdFor(TMenuSelection selection, uint16_t command);
 // umMenuHint: the text for the hint pane, or nothing when the pane keeps what it shows (an
 // id of 0, of 25000 and above, or without a hint string).
 std::optional<std::string_view> MenuHintText(uint16_t menuHintId);
+// The hint of a recent layout's item: the layout's whole path; nothing for another id.
+std::optional<std::string> RecentLayoutHint(const TRecentLayouts& recent, uint16_t menuHintId);
 
 } // namespace tabulon

@@ -10,8 +10,13 @@ namespace {
 
 constexpr TMenuItem kSep{};
 
+// The recent layouts, and the separator that parts them from Exit while there are any.
+constexpr TMenuItem kRecent1{cmRecentLayout1, ""}, kRecent2{cmRecentLayout2, ""},
+    kRecent3{cmRecentLayout3, ""}, kRecent4{cmRecentLayout4, ""}, kRecentSep{0, "", cmRecentLayout1};
+
 // --- "MENUMAIN"
-constexpr TMenuItem kMainFile[] = {{cmNew, "&New\tCtrl+N"}, kSep, {cmExit, "E&xit"}};
+constexpr TMenuItem kMainFile[] = {
+    {cmNew, "&New\tCtrl+N"}, kSep, kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep, {cmExit, "E&xit"}};
 constexpr TMenuItem kMainHelp[] = {
     {cmHelpIndex, "&Index\tF1"}, {cmHelpOnHelp, "&Using Help"}, kSep, {cmAbout, "&About..."}};
 constexpr TMenuPopup kMain[] = {{"&File", kMainFile}, {"&Help", kMainHelp}};
@@ -24,6 +29,7 @@ constexpr TMenuItem kMapFile[] = {
     kSep,
     {cmPrint, "&Print\tCtrl+Shift+F12"}, {cmPrintPreview, "Print Pre&view"},
     kSep,
+    kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
     {cmExit, "E&xit"}};
 constexpr TMenuItem kMapEdit[] = {
     {cmUndo, "&Undo\tCtrl+Z"},   {cmRedo, "&Redo\tCtrl+R"},   {cmSelectTool, "&Select"},
@@ -72,7 +78,9 @@ constexpr TMenuPopup kMap[] = {
 constexpr TMenuItem kPageFile[] = {
     {cmClose, "&Close"}, kSep, {cmPrint, "&Print\tCtrl+Shift+F12"},
     {cmPrintSetup, "Prin&t setup"}, {cmPrintAlignmentPage, "Print &Alignment Page"},
-    {cmPrinterOffset, "Printer O&ffset..."}, kSep, {cmExit, "E&xit"}};
+    {cmPrinterOffset, "Printer O&ffset..."}, kSep,
+    kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
+    {cmExit, "E&xit"}};
 constexpr TMenuItem kPagePage[] = {
     {cmZoomIn, "&ZoomIn"}, {cmZoomOut, "Zoom&Out"}, kSep,
     {cmFirstPage, "&First Page"}, {cmNextPage, "&Next Page"},
@@ -93,6 +101,7 @@ constexpr TMenuItem kDbFile[] = {
     kSep,
     {cmExportDatabase, "&Export Database..."}, {cmImportDataFile, "&Import Data File..."},
     kSep,
+    kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
     {cmExit, "E&xit"}};
 constexpr TMenuItem kDbDatabase[] = {
     {cmClearRecord, "&Clear"},  {cmUpdateRecord, "&Update"},    {cmAddRecord, "&Add"},
@@ -144,6 +153,30 @@ const TMenuItem* FindMenuItem(const TMenuResource& menu, uint16_t command)
         }
     }
     return nullptr;
+}
+
+} // namespace tabulon
+
+namespace tabulon {
+
+uint16_t RecentLayoutCommand(size_t index) { return uint16_t(cmRecentLayout1 + index); }
+
+std::optional<size_t> RecentLayoutIndex(uint16_t command)
+{
+    if (command < cmRecentLayout1 || command > cmRecentLayout4) return std::nullopt;
+    return size_t(command - cmRecentLayout1);
+}
+
+std::string RecentLayoutItemText(size_t index, std::string_view path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string text = "&" + std::to_string(index + 1) + " ";
+    for (char c : name) {
+        if (c == '&') text += '&';
+        text += c;
+    }
+    return text;
 }
 
 } // namespace tabulon

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/shell/window_kind.h"
@@ -11,10 +12,12 @@
 namespace tabulon {
 
 // A command item, or a separator (Command 0). A "\t" in Text separates the label from the
-// key name, which the menu draws right-aligned.
+// key name, which the menu draws right-aligned. A separator with ShownWith shows only while
+// the item of that command does.
 struct TMenuItem {
     uint16_t Command = 0;
     std::string_view Text;
+    uint16_t ShownWith = 0;
 
     bool IsSeparator() const { return Command == 0; }
 };
@@ -44,5 +47,13 @@ std::string_view MenuItemKeyName(std::string_view text);
 
 // The first item of the menu with the command; nullptr when the menu has none.
 const TMenuItem* FindMenuItem(const TMenuResource& menu, uint16_t command);
+
+// The recent layouts stand above Exit in every File menu: one item for each of the
+// TRecentLayouts::kMaxCount places, shown while the list has a layout there, the table's
+// text empty. The command of place index (0 the newest) and the place of a command.
+uint16_t RecentLayoutCommand(size_t index);
+std::optional<size_t> RecentLayoutIndex(uint16_t command);
+// The item's text: "&1 ADDRESS.LOF", the layout's file name with its own "&" shown as such.
+std::string RecentLayoutItemText(size_t index, std::string_view path);
 
 } // namespace tabulon

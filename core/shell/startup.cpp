@@ -24,7 +24,7 @@ void ApplyProgramDefaults(TProgramState& state, const TStartupOptions& options)
     state.PrintRatioX = 16.0 / 17.0;
     state.PrintRatioY = 21.0 / 22.0;
     state.StartLabel = 0;
-    state.StartLabelForm = StartupStartLabelForm();
+    state.Dialogs.StartLabelForm = StartupStartLabelForm();
     state.StartDir = WithSeparator(options.StartDir);
     state.Document.WorkDir = options.WorkDir.empty() ? std::string() : WithSeparator(options.WorkDir);
 }

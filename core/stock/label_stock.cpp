@@ -1,5 +1,7 @@
 #include "core/stock/label_stock.h"
 
+#include <algorithm>
+
 namespace tabulon {
 
 TLabelSpec DefaultLabelSpec()
@@ -19,6 +21,22 @@ TLabelSpec DefaultLabelSpec()
     s.Name = "Address 2-5/8 x 1 in, 30 per Letter sheet";
     return s;
 }
+
+bool IsContinuous(const TLabelSpec& stock) { return stock.Spare3 == kContinuousMark; }
+
+void SetContinuous(TLabelSpec& stock, bool on)
+{
+    if (on) {
+        stock.Spare3 = kContinuousMark;
+        stock.Columns = 1;
+    } else if (IsContinuous(stock)) {
+        stock.Spare3 = 0;
+    }
+}
+
+double RollPageWidth(const TLabelSpec& stock) { return stock.Width; }
+
+double RollPageHeight(const TLabelSpec& stock) { return stock.Height + std::max(stock.VertSpacing, 0.0); }
 
 TLabelSpec FullPageLetterSpec()
 {

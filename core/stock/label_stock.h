@@ -25,6 +25,22 @@ struct TLabelSpec {
     bool operator==(const TLabelSpec&) const = default;
 };
 
+// A continuous stock is a label printer's roll or tape: one column and no sheet, each label
+// printed as a page of its own, the label's size with the gap below it. The stock file has no
+// field for it; it is marked by Spare3 holding kContinuousMark. Spare3 is carried from the
+// file and written back but used for nothing else, no stock length is negative and nothing
+// before wrote a negative Spare3, so no sheet stock reads as a roll and a sheet stock's line
+// keeps its bytes; a program that does not know the mark still carries it through.
+constexpr double kContinuousMark = -1.0;
+
+bool IsContinuous(const TLabelSpec& stock);
+// On: the mark, and one column. Off: a marked Spare3 becomes 0; anything else stays.
+void SetContinuous(TLabelSpec& stock, bool on);
+// The page one label of a roll prints on, inches: its width, and its height with the gap
+// after it.
+double RollPageWidth(const TLabelSpec& stock);
+double RollPageHeight(const TLabelSpec& stock);
+
 // The longest name a stock keeps.
 constexpr size_t kStockNameMax = 80;
 

@@ -164,11 +164,12 @@ public:
     // (a raster picture's clip within its edges): a drawing wholly outside changes nothing.
     virtual std::optional<IntRect> VisibleArea() const { return std::nullopt; }
     // Raster surfaces repeat what they drew: KeepArea holds the pixels of rect (device
-    // pixels, right and bottom edges excluded), PutArea puts them back with their top-left at
-    // (x, y), pixel for pixel, whatever the clip. A surface that cannot keeps nothing (null),
-    // and refuses (false) what does not lie wholly on it; the caller then draws.
+    // pixels, right and bottom edges excluded); PutArea puts the top-left part of them as
+    // large as target into target, pixel for pixel, whatever the clip. A surface that cannot
+    // keeps nothing (null), and refuses (false) a target larger than what it kept or not
+    // wholly on it; the caller then draws.
     virtual std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) { return nullptr; }
-    virtual bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) { return false; }
+    virtual bool PutArea(const SurfaceArea& area, const IntRect& target) { return false; }
 
     virtual void SetClipRect(const IntRect& rect) = 0;
     virtual void ClearClip() = 0;

@@ -47,6 +47,11 @@ enum TCommand : uint16_t {
     // The preview's own: an alignment page, and the printer's offset.
     cmPrintAlignmentPage = 1575,
     cmPrinterOffset = 1576,
+    // The File menus' list of the layouts used last, newest first.
+    cmRecentLayout1 = 1580,
+    cmRecentLayout2 = 1581,
+    cmRecentLayout3 = 1582,
+    cmRecentLayout4 = 1583,
     cmExportDatabase = 1591,
     cmImportDataFile = 1593,
     cmPrintPreview = 1596,

@@ -36,6 +36,18 @@ std::optional<std::string> ScriptedUi::ChooseFile(const FileDialogRequest& reque
     return f;
 }
 
+std::vector<std::string> ScriptedUi::ChooseFiles(const FileDialogRequest& request)
+{
+    if (fileSets.empty()) {
+        auto one = ChooseFile(request);
+        return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+    }
+    fileRequests.push_back(request);
+    auto chosen = std::move(fileSets.front());
+    fileSets.pop_front();
+    return chosen ? *chosen : std::vector<std::string>{};
+}
+
 void ScriptedUi::ConsoleLine(std::string_view line) { console.emplace_back(line); }
 
 bool ScriptedUi::EditTextImportOptions(TTextImportOptions& options)
@@ -72,6 +84,17 @@ bool ScriptedUi::EditText(std::string& text, IntPoint at)
     const auto a = NextAnswer(texts, "\"TEXTEDIT\"");
     if (!a) return false;
     text = a->substr(0, 255);
+    return true;
+}
+
+bool ScriptedUi::EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at)
+{
+    textOptionRequests.push_back(options);
+    if (!EditText(text, at)) return false;
+    if (!textOptions.empty()) {
+        options = textOptions.front();
+        textOptions.pop_front();
+    }
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     // (OK or Yes) and a file dialog is cancelled.
     std::deque<MbResult> answers;
     std::deque<std::optional<std::string>> files;
+    // The dialogs of several files: the paths chosen, nothing for Cancel. While none is
+    // scripted, such a dialog takes its one file (or Cancel) from files.
+    std::deque<std::optional<std::vector<std::string>>> fileSets;
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileRequests;
@@ -72,6 +75,9 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<TColorRef>> colors;
     std::deque<std::optional<std::string>> texts;
+    // The "Shrink to fit" answers of "TEXTEDIT" asked with its options, one per OK; none
+    // left keeps the options as they were.
+    std::deque<uint8_t> textOptions;
     std::deque<std::optional<BarCodeChoice>> barCodes;
     // The style as the palette leaves it, and whether it was closed with OK.
     struct PaletteChoice {
@@ -101,6 +107,7 @@ public:
 
     std::vector<FontChoice> fontRequests;
     std::vector<TextRequest> textRequests;
+    std::vector<uint8_t> textOptionRequests;
     std::vector<BarCodeRequest> barCodeRequests;
     std::vector<TObjectStyle> paletteRequests;
 
@@ -125,6 +132,7 @@ public:
     MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
     void ConsoleLine(std::string_view line) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
@@ -134,6 +142,7 @@ public:
     bool EditPalette(TObjectStyle& style) override;
     bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
     bool EditDbField(TDbFieldParams& params, IntPoint at) override;
+    bool EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at) override;
     bool EditScale(std::string& text) override;
     bool EditGrid(TGridBoxData& data) override;
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;

@@ -46,6 +46,9 @@ class UiServices : public UserMessages {
 public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+    // An open dialog in which several existing files may be chosen at once; the paths in the
+    // order given, none when the user cancelled.
+    virtual std::vector<std::string> ChooseFiles(const FileDialogRequest& request) = 0;
 
     // "ASCIIIMPORT" ("Text File Options") on the import's transfer record, written only on
     // OK, after its range check.
@@ -64,6 +67,10 @@ public:
     // "TEXTEDIT" with its top-left corner at `at`: a text of several lines ('\n' between
     // them) that StoredText keeps whole in 255 bytes, written only on OK.
     virtual bool EditText(std::string& text, IntPoint at) = 0;
+    // The same with the dialog's "Shrink to fit" check box: options holds kShrinkToFitFlag
+    // as the object has it and is written with the text on OK. A front end without the check
+    // box shows EditText and leaves options as they are.
+    virtual bool EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at) { return EditText(text, at); }
     // "BARCODE" at `at`: the parameter block and the symbology, the chosen radio button's
     // (0 Code 39, 1 UPC-A, 2 Interleaved 2 of 5, 3 POSTNET) or the added one chosen in its
     // drop-down (core/barcode/added_symbologies.h), written only on OK.

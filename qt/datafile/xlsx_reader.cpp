@@ -4,6 +4,7 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -121,7 +122,8 @@ public:
         if (auto rel = FindRelationship(*workbookRels, "/styles", {})) {
             if (auto part = archive_.Part(ResolveTarget(folder, *rel))) ReadStyles(*part);
         }
-        const auto worksheet = archive_.Part(ResolveTarget(folder, *sheetTarget));
+        // Read as it is inflated: a worksheet of millions of rows is never held whole.
+        const auto worksheet = archive_.Stream(ResolveTarget(folder, *sheetTarget));
         if (!worksheet) return false;
         return ReadWorksheet(*worksheet);
     }
@@ -225,6 +227,10 @@ private:
         uint32_t column = nextColumn, refRow = row;
         if (a.hasAttribute("r") && CellReference(a.value("r"), refRow, column)) row = refRow;
         nextColumn = column + 1;
+        if (column >= sheet_.columnLimit) {
+            xml.skipCurrentElement();  // of no use: not even its value is read
+            return;
+        }
         const QString type = a.value("t").toString();
         const int xf = a.value("s").toInt();
         QString value;
@@ -265,19 +271,31 @@ private:
         }
     }
 
-    bool ReadWorksheet(const std::string& part)
+    bool ReadWorksheet(XlsxArchive::PartStream& part)
     {
-        QXmlStreamReader xml = XmlOf(part);
+        QXmlStreamReader xml(&part);
+        // How far the parse is, told in rows and in cells (a row may hold thousands).
+        const auto reached = [&] {
+            const auto done = uint64_t(xml.characterOffset());
+            return sheet_.Reached(done, std::max(part.DeclaredSize(), done + 1));
+        };
         uint32_t row = 0, nextRow = 0, nextColumn = 0;
         while (!xml.atEnd() && !xml.hasError()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QStringView name = xml.name();
+            // Cells come first: millions of them make the parse's time.
+            if (name == u"c") {
+                if (!reached()) return false;
+                ReadCell(xml, row, nextColumn);
+                continue;
+            }
             const auto a = xml.attributes();
-            if (xml.name() == u"sheetFormatPr") {
+            if (name == u"sheetFormatPr") {
                 bool ok = false;
                 double width = a.value("defaultColWidth").toDouble(&ok);
                 if (!ok) width = a.value("baseColWidth").toDouble(&ok);
                 if (ok && width >= 0 && width < 65535) sheet_.defaultWidth = uint16_t(width);
-            } else if (xml.name() == u"col") {
+            } else if (name == u"col") {
                 bool okMin = false, okMax = false, okWidth = false;
                 const uint min = a.value("min").toUInt(&okMin);
                 const uint max = a.value("max").toUInt(&okMax);
@@ -285,18 +303,18 @@ private:
                 if (okMin && okMax && okWidth && min >= 1 && width >= 0 && width < 65535) {
                     sheet_.SetColumnWidth(min - 1, max - 1, uint16_t(width));
                 }
-            } else if (xml.name() == u"row") {
-                if (!sheet_.Reached(uint64_t(xml.characterOffset()), part.size())) return false;
+            } else if (name == u"row") {
+                if (!reached()) return false;
                 bool ok = false;
                 const uint r = a.value("r").toUInt(&ok);
                 row = ok && r >= 1 ? r - 1 : nextRow;
                 nextRow = row + 1;
                 nextColumn = 0;
-            } else if (xml.name() == u"c") {
-                ReadCell(xml, row, nextColumn);
             }
         }
-        // A worksheet cut short keeps the cells read before the damage.
+        // An archive that inflates past the limit is refused; a worksheet cut short keeps
+        // the cells read before the damage.
+        if (part.Failed()) return false;
         return !xml.hasError() || sheet_.CellCount() > 0;
     }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <system_error>
 #include <vector>
 
+#include "core/base/file_system.h"
 #include "core/picture/image_error.h"
 
 namespace tabulon {
@@ -35,11 +35,11 @@ int32_t QtImageLibrary::DecompressBitmap(const std::string& path)
     // A picture may ask for hundreds of megabytes; memory that cannot be had is an answer of
     // its own, not the end of the program.
     try {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return kImageDiskReadError;
-        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (in.gcount() != std::streamsize(bytes.size())) return kImageDiskReadError;
+        // Through the disk's reader, which opens plain files only and never waits on a pipe
+        // put in the picture's place since the look above.
+        std::vector<uint8_t> bytes;
+        if (!DiskFileSystem().ReadAll(path, bytes)) return kImageDiskReadError;
+        if (bytes.size() > kMaxFileBytes) return kImageOutOfMemory;
 
         const std::string directory = std::filesystem::absolute(path, error).parent_path().string();
         PictureDecodeResult decoded = DecodePicture(bytes, options_, directory);

@@ -132,19 +132,38 @@ void InstallHandlers()
 
 bool ProcessIsGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
-// Directories of runs that ended without removing theirs.
-void RemoveLeftOvers(const std::filesystem::path& temp)
+constexpr ScratchPurpose kPurposes[] = {ScratchPurpose::OutsideProgram, ScratchPurpose::WorkFiles};
+
+std::string PurposePrefix(ScratchPurpose purpose)
+{
+    return purpose == ScratchPurpose::WorkFiles ? "tabulon-work-" : "tabulon-scratch-";
+}
+
+// The owner's process id of a directory named as the program names its own: the prefix,
+// the id, "-" and mkdtemp's six characters; 0 for any other name.
+pid_t OwnerOf(const std::string& name)
+{
+    for (ScratchPurpose purpose : kPurposes) {
+        const std::string prefix = PurposePrefix(purpose);
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* end = name.c_str() + name.size();
+        pid_t pid = 0;
+        const auto [next, parsed] = std::from_chars(name.c_str() + prefix.size(), end, pid);
+        if (parsed != std::errc() || pid <= 0 || *next != '-' || end - next != 7) return 0;
+        return pid;
+    }
+    return 0;
+}
+
+} // namespace
+
+void RemoveDirectoriesOfEndedRuns(const std::string& temp)
 {
     namespace fs = std::filesystem;
-    const std::string prefix = "tabulon-scratch-";
     std::error_code error;
     for (fs::directory_iterator it(temp, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const char* digits = name.c_str() + prefix.size();
-        pid_t pid = 0;
-        const auto [next, parsed] = std::from_chars(digits, name.c_str() + name.size(), pid);
-        if (parsed != std::errc() || *next != '-' || pid <= 0 || pid == getpid()) continue;
+        const pid_t pid = OwnerOf(it->path().filename().string());
+        if (pid <= 0 || pid == getpid()) continue;
         struct stat info;
         if (lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) continue;
         if (!ProcessIsGone(pid)) continue;
@@ -153,17 +172,18 @@ void RemoveLeftOvers(const std::filesystem::path& temp)
     }
 }
 
-} // namespace
+std::string ScratchDirectoryPrefix(ScratchPurpose purpose)
+{
+    return PurposePrefix(purpose) + std::to_string(getpid()) + "-";
+}
 
-std::string ScratchDirectoryPrefix() { return "tabulon-scratch-" + std::to_string(getpid()) + "-"; }
-
-ScratchDirectory::ScratchDirectory()
+ScratchDirectory::ScratchDirectory(ScratchPurpose purpose)
 {
     const std::filesystem::path temp = QDir::tempPath().toStdString();
     static std::once_flag once;
     std::call_once(once, [&] {
         InstallHandlers();
-        RemoveLeftOvers(temp);
+        RemoveDirectoriesOfEndedRuns(temp.string());
     });
 
     for (size_t i = 0; i < gRegistry.size(); ++i) {
@@ -175,7 +195,7 @@ ScratchDirectory::ScratchDirectory()
     }
     if (slot_ < 0) return;  // more runs at once than gRegistry: none gets a directory
 
-    std::string pattern = (temp / (ScratchDirectoryPrefix() + "XXXXXX")).string();
+    std::string pattern = (temp / (ScratchDirectoryPrefix(purpose) + "XXXXXX")).string();
     Slot& slot = gRegistry[size_t(slot_)];
     if (pattern.size() >= sizeof slot.path || mkdtemp(pattern.data()) == nullptr) {
         slot.state.store(kFree);

@@ -1,20 +1,26 @@
 #pragma once
-// A private directory for the files of one outside program run (Ghostscript's input, output
-// and its own temporary files), readable by this user alone, under the system's temporary
-// directory. It is removed when the object goes; when the program is ended by SIGTERM, SIGINT,
-// SIGHUP or SIGQUIT meanwhile, a signal handler kills the registered child and removes the
-// directory before the program ends. A directory left by a run that could not clean up (it
-// was killed outright) carries that run's process id in its name and is removed by the next
-// run that makes one.
+// A private directory of the program, readable by this user alone, under the system's
+// temporary directory: for the files of one outside program run (Ghostscript's input, output
+// and its own temporary files), or for a desktop run's work files (TEMPJUNK.*). It is
+// removed when the object goes; when the program is ended by SIGTERM, SIGINT, SIGHUP or
+// SIGQUIT meanwhile, a signal handler kills the registered child and removes the directory
+// before the program ends. A directory left by a run that could not clean up (it was killed
+// outright) carries that run's process id in its name and is removed by the next run that
+// makes one, once no process of that id is left; no other directory is ever touched.
 #include <sys/types.h>
 
 #include <string>
 
 namespace tabulon {
 
+enum class ScratchPurpose {
+    OutsideProgram,  // "tabulon-scratch-PID-XXXXXX"
+    WorkFiles,       // "tabulon-work-PID-XXXXXX"
+};
+
 class ScratchDirectory {
 public:
-    ScratchDirectory();
+    explicit ScratchDirectory(ScratchPurpose purpose = ScratchPurpose::OutsideProgram);
     ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -36,7 +42,12 @@ private:
     int slot_ = -1;
 };
 
-// The prefix of the directories' names: "tabulon-scratch-PID-".
-std::string ScratchDirectoryPrefix();
+// The prefix of the directories' names: "tabulon-scratch-PID-", "tabulon-work-PID-".
+std::string ScratchDirectoryPrefix(ScratchPurpose purpose = ScratchPurpose::OutsideProgram);
+
+// Removes from temp the directories of ended runs: named as above with mkdtemp's six
+// characters, owned by this user, of a process id no process has any more. The first
+// directory a run makes does this for the system's temporary directory.
+void RemoveDirectoriesOfEndedRuns(const std::string& temp);
 
 } // namespace tabulon

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "core/base/regular_file.h"
 #include "core/picture/picture_format.h"
 
 namespace tabulon {
@@ -111,7 +112,7 @@ std::optional<fs::path> OwnFile(const QString& reference, const std::string& dir
 std::optional<QByteArray> FileBytes(const fs::path& path)
 {
     // The last link was followed when the path was checked; one made since is not.
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = OpenRegularFile(path.string(), O_RDONLY | O_NOFOLLOW);
     if (fd < 0) return std::nullopt;
     QByteArray bytes;
     char buffer[65536];

@@ -30,6 +30,16 @@ TABULON_EXPORT void* tabulon_zip_open_part(void* archive, const char* name)
     return zip_fopen(static_cast<zip_t*>(archive), name, ZIP_FL_NOCASE);
 }
 
+// The uncompressed size the archive's directory gives the part (not to be trusted: for
+// progress only), 0 when it gives none.
+TABULON_EXPORT unsigned long long tabulon_zip_part_size(void* archive, const char* name)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(static_cast<zip_t*>(archive), name, ZIP_FL_NOCASE, &st) != 0) return 0;
+    return (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+}
+
 // The bytes read into block, 0 at the end, negative when the part is damaged.
 TABULON_EXPORT long long tabulon_zip_read(void* part, char* block, size_t size)
 {

@@ -41,6 +41,16 @@ void SetPrinterPaper(QPrinter& printer, const PageSizeInches& paper)
     printer.setPageSize(size);
 }
 
+void SetPrinterLabelPage(QPrinter& printer, const PageSizeInches& page)
+{
+    // As wide as the roll and as long as one label, never turned: a label printer feeds its
+    // roll the one way.
+    const QPageSize size(QSizeF(page.width, page.height), QPageSize::Inch, QStringLiteral("Label"),
+                         QPageSize::ExactMatch);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(size);
+}
+
 SystemPrinter::SystemPrinter(QPrinter& printer) : printer_(printer) {}
 
 SystemPrinter::~SystemPrinter() { AbortJob(); }

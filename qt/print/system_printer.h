@@ -28,6 +28,9 @@ std::string DefaultSystemPrinterName();
 PageSizeInches PrinterPaper(const QPrinter& printer);
 // Chooses paper of that size for the printer, portrait.
 void SetPrinterPaper(QPrinter& printer, const PageSizeInches& paper);
+// A roll's label page: exactly that size (a custom page size, never a near standard one),
+// upright as given.
+void SetPrinterLabelPage(QPrinter& printer, const PageSizeInches& page);
 
 class SystemPrinter : public Printer {
 public:

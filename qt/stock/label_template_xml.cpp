@@ -1,7 +1,9 @@
 #include "qt/stock/label_template_xml.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
+
+#include "core/base/file_system.h"
+#include "core/base/regular_file.h"
 
 namespace tabulon {
 
@@ -18,13 +20,17 @@ bool IsShape(QStringView name) { return name.startsWith(QLatin1String("Label-"))
 
 TTemplateFile ReadLabelTemplates(const std::string& path)
 {
+    // A pipe in the file's place would wait for a writer for ever.
+    if (IsSpecialFile(path)) return {{}, "is not a regular file"};
+    std::vector<uint8_t> bytes;
+    if (!DiskFileSystem().ReadAll(path, bytes)) return {{}, "cannot be read"};
+    return ParseLabelTemplates(bytes);
+}
+
+TTemplateFile ParseLabelTemplates(std::span<const uint8_t> bytes)
+{
     TTemplateFile out;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.Error = "cannot be read";
-        return out;
-    }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     TLabelTemplate* current = nullptr;
     int shapeDepth = 0;  // inside the first label shape: its layouts count
     int depth = 0;

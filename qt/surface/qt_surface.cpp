@@ -547,11 +547,8 @@ void QtSurface::ReachAll()
     Reach(QRectF(c.left - 1.0, c.top - 1.0, double(c.right) - c.left + 2, double(c.bottom) - c.top + 2));
 }
 
-void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
+QRectF QtSurface::PointExtent(std::span<const IntPoint> points, double margin)
 {
-    if (points.empty()) return;
-    const std::optional<IntRect> area = PaintArea();
-    if (!area || painterClip_ == area) return;
     int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
     for (const IntPoint& p : points) {
         l = std::min(l, p.x);
@@ -559,7 +556,15 @@ void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
         t = std::min(t, p.y);
         b = std::max(b, p.y);
     }
-    Reach(QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1));
+    return QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1);
+}
+
+void QtSurface::ReachPoints(std::span<const IntPoint> points, double margin)
+{
+    if (points.empty()) return;
+    const std::optional<IntRect> area = PaintArea();
+    if (!area || painterClip_ == area) return;
+    Reach(PointExtent(points, margin));
 }
 
 void QtSurface::DrawRaster(const TRasterImage& image, const IntRect& logicalDest)

@@ -114,7 +114,7 @@ public:
 
     std::optional<IntRect> VisibleArea() const override;
     std::shared_ptr<const SurfaceArea> KeepArea(const IntRect& rect) override;
-    bool PutArea(const SurfaceArea& area, int32_t x, int32_t y) override;
+    bool PutArea(const SurfaceArea& area, const IntRect& target) override;
 
     void SetClipRect(const IntRect& rect) override;
     void ClearClip() override;
@@ -224,6 +224,8 @@ private:
     void Reach(const QRectF& extent);
     void ReachAll();
     void ReachPoints(std::span<const IntPoint> points, double margin);
+    // Where points joined by a pen may put ink, margin pixels around them (points not empty).
+    static QRectF PointExtent(std::span<const IntPoint> points, double margin);
     // Where a line of text drawn upright with its pen at (x, baseline) may put ink: its cell
     // and room for glyphs that reach past their advances.
     QRectF TextExtent(double x, double baseline, double width) const;

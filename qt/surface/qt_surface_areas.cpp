@@ -37,23 +37,25 @@ std::shared_ptr<const SurfaceArea> QtSurface::KeepArea(const IntRect& rect)
     return std::make_shared<KeptPixels>(image->copy(area));
 }
 
-bool QtSurface::PutArea(const SurfaceArea& area, int32_t x, int32_t y)
+bool QtSurface::PutArea(const SurfaceArea& area, const IntRect& to)
 {
     const auto* kept = dynamic_cast<const KeptPixels*>(&area);
     if (limit_) return false;
     QImage* image = PixelImage();
     if (!kept || !image || kept->pixels.format() != image->format()) return false;
-    const QRect target(QPoint(x, y), kept->pixels.size());
+    const QRect target(to.left, to.top, to.right - to.left, to.bottom - to.top);
+    if (target.isEmpty() || target.width() > kept->pixels.width() || target.height() > kept->pixels.height()) {
+        return false;
+    }
     if (!image->rect().contains(target)) return false;
     // Whole bytes of a row: formats of less than a byte a pixel are put back only where
-    // their rows start on a byte.
+    // their rows start and end on a byte.
     const int depth = image->depth();
-    if ((int64_t(x) * depth) % 8 != 0) return false;
-    const size_t offset = size_t(int64_t(x) * depth / 8);
-    const size_t bytes = size_t((int64_t(target.width()) * depth + 7) / 8);
-    if (depth < 8 && (int64_t(target.width()) * depth) % 8 != 0) return false;
+    if ((int64_t(target.left()) * depth) % 8 != 0 || (int64_t(target.width()) * depth) % 8 != 0) return false;
+    const size_t offset = size_t(int64_t(target.left()) * depth / 8);
+    const size_t bytes = size_t(int64_t(target.width()) * depth / 8);
     for (int row = 0; row < target.height(); ++row) {
-        std::memcpy(image->scanLine(y + row) + offset, kept->pixels.constScanLine(row), bytes);
+        std::memcpy(image->scanLine(target.top() + row) + offset, kept->pixels.constScanLine(row), bytes);
     }
     return true;
 }

@@ -7,22 +7,6 @@
 
 namespace tabulon {
 
-namespace {
-
-// Where points joined by a pen of the given width may put ink.
-QRectF PointExtent(std::span<const IntPoint> points, double margin)
-{
-    int32_t l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
-    for (const IntPoint& p : points) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
-    }
-    return QRectF(l - margin, t - margin, double(r) - l + 2 * margin + 1, double(b) - t + 2 * margin + 1);
-}
-
-} // namespace
 
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/temp_dir.h"
 
 namespace tabulon {
@@ -207,10 +208,10 @@ TEST(DumpCommand, RefusedFilesExitWithOneAndTheMessage)
 
     const RefusalCase cases[] = {
         {"empty layout", header, 0, ""},
-        {"other magic", otherMagic, 1, "Not a valid object data file."},
-        {"other record size", otherSize, 1, "Data record size mismatch."},
-        {"damaged object", damaged, 1, path + ": the layout file is damaged."},
-        {"no such file", {}, 1, path + ": the file cannot be opened."},
+        {"other magic", otherMagic, 1, "tabulon: Not a valid object data file."},
+        {"other record size", otherSize, 1, "tabulon: Data record size mismatch."},
+        {"damaged object", damaged, 1, "tabulon: " + path + ": the layout file is damaged."},
+        {"no such file", {}, 1, "tabulon: " + path + ": the file cannot be opened (" + SystemWords(ENOENT) + ")."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

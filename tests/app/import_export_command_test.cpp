@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/temp_dir.h"
 
 namespace tabulon {
@@ -106,7 +107,7 @@ TEST(ImportExportCommands, ConsoleLinesGoToStandardError)
     WriteText(data, "\xE6\x97\xA5\xE6\x9C\xAC\tok\r\n");
     const RunResult r = Tabulon({"import", data});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "2 characters could not be stored and were replaced by ?\n");
+    EXPECT_EQ(r.err, "tabulon: 2 characters could not be stored and were replaced by ?\n");
     EXPECT_EQ(r.out.substr(0, 12), "Columns = 2\n");
 }
 
@@ -132,7 +133,7 @@ TEST(ImportExportCommands, ImportsSpreadsheetsOfEveryFormatTheProgramReads)
         const RunResult r = Tabulon({"import", path});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out.substr(0, 24), "Columns = 13\nRows    = 4");
-        EXPECT_EQ(r.err, "1 characters could not be stored and were replaced by ?\n");
+        EXPECT_EQ(r.err, "tabulon: 1 characters could not be stored and were replaced by ?\n");
         const auto rows = RecordTexts(dir.File(c.layout));
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
@@ -160,8 +161,8 @@ TEST(ImportExportCommands, RefusalsAndUsageErrors)
         {{"import", empty, "--bogus"}, 2, "unknown argument"},
         {{"import", sheet, "--skip", "1"}, 2, "for delimited text files only"},
         {{"import", empty}, 1, "tabulon: File Error: " + empty},
-        {{"import", dir.File("missing.csv")}, 1, "File Error"},
-        {{"export", dir.File("none.lof"), "-o", dir.File("o.txt")}, 1, "no such layout file"},
+        {{"import", dir.File("missing.csv")}, 1, "missing.csv: the file cannot be opened (" + SystemWords(ENOENT) + ")."},
+        {{"export", dir.File("none.lof"), "-o", dir.File("o.txt")}, 1, "none.lof: the file cannot be opened (" + SystemWords(ENOENT) + ")."},
         {{"export", empty}, 2, "usage: tabulon export LAYOUT.LOF -o OUT.txt"},
     };
     for (const auto& c : cases) {

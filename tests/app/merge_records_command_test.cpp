@@ -195,7 +195,8 @@ TEST_F(MergeRecordsCommand, RefusalsWriteNothing)
         args.insert(args.end(), c.args.begin(), c.args.end());
         const RunResult r = Tabulon(args);
         EXPECT_EQ(r.status, c.status) << c.message;
-        EXPECT_EQ(r.err, c.message);
+        // A wrong command line is followed by the usage.
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.message);
         EXPECT_FALSE(fs::exists(pdf)) << c.message;
     }
     // The output is never the data file.

@@ -20,13 +20,16 @@
 #include "core/ui/scripted_ui.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/small_tmpfs.h"
+#include "support/system_words.h"
 
 namespace tabulon {
 namespace {
 
 namespace fs = std::filesystem;
 namespace db = testing_db;
+using fixtures::SystemWords;
 
 const std::vector<db::FieldSpec> kFields = {{13, "Name"}};
 
@@ -278,7 +281,7 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--bogus"}, 2, "unknown option \"--bogus\""},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stock", "999"}, 2, "--stock 999"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stock", "-1"}, 2, "--stock needs"},
-        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stocks", Path("NONE.DAT")}, 1, "NONE.DAT missing."},
+        {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--stocks", Path("NONE.DAT")}, 1, "NONE.DAT missing (" + SystemWords(ENOENT) + ")."},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "31"}, 2, "--start-label 31"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--start-label", "0"}, 2, "--start-label needs"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--from", "3", "--to", "2"}, 2, "--from 3"},
@@ -296,7 +299,7 @@ TEST_F(PrintCommand, BadInputIsRefusedAndWritesNothing)
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper", "b5"}, 2, "--paper takes"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper", "30x11"}, 2, "--paper takes"},
         {{"print", Path("LABELS.LOF"), "-o", Path("out.pdf"), "--paper"}, 2, "--paper needs a value"},
-        {{"print", Path("NONE.LOF"), "-o", Path("out.pdf")}, 1, "no such layout file"},
+        {{"print", Path("NONE.LOF"), "-o", Path("out.pdf")}, 1, "NONE.LOF: the file cannot be opened (" + SystemWords(ENOENT) + ")."},
         {{"print", Path("NOT.LOF"), "-o", Path("out.pdf")}, 1, "Not a valid object data file."},
         {{"print", Path("LABELS.LOF"), "-o", ldb}, 2, "would overwrite"},
         {{"print", Path("LABELS.LOF"), "-o", Path("no-dir/out.pdf")}, 1, "cannot be written"},
@@ -392,17 +395,6 @@ TEST_F(PrintCommand, RenderOfTheLayoutTakesThePaperAndNoRecord)
     EXPECT_EQ(page.Dark(0, 0, 400, 600), 0);
 }
 
-// The system's words for an error in the language the program speaks (the environment's,
-// as the program takes it), without changing this process's own locale.
-std::string SystemWords(int error)
-{
-    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
-    if (!messages) return std::strerror(error);
-    const std::string words = strerror_l(error, messages);
-    freelocale(messages);
-    return words;
-}
-
 // A real disk that is full at each level of a sweep: the command either exits 0 with a
 // whole file, or exits 1 naming the disk's reason, with the old file in place and no
 // work file left. A full disk cannot be had from /dev/full here, for the output goes to a
@@ -440,7 +432,7 @@ TEST_F(PrintCommand, OnAFullDiskPrintAndRenderFailWithTheDisksReasonAndKeepTheOl
             } else {
                 ++refused;
                 EXPECT_EQ(r.status, 1);
-                EXPECT_EQ(r.err, "tabulon: " + out + ": the file cannot be written (" + SystemWords(ENOSPC) + ").\n");
+                EXPECT_EQ(r.err, "tabulon: " + out + ": the file cannot be written (" + fixtures::SystemWords(ENOSPC) + ").\n");
                 EXPECT_EQ(db::ReadBytes(out), std::optional<db::Bytes>(db::Bytes{'o', 'l', 'd'}));
             }
         }

@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/small_tmpfs.h"
+#include "support/system_words.h"
 
 namespace tabulon {
 namespace {
 
-// The system's words in the language the program speaks (the environment's).
-std::string SystemWords(int error)
-{
-    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
-    if (!messages) return std::strerror(error);
-    const std::string words = strerror_l(error, messages);
-    freelocale(messages);
-    return words;
-}
+using fixtures::SystemWords;
 
 TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
 {
@@ -37,7 +31,7 @@ TEST(ReadOnlyDisk, EveryWritingCommandNamesTheDisksReasonAndChangesNothing)
     const std::vector<std::string> files = disk.Files();
     ASSERT_EQ(files.size(), 4u);
     ASSERT_TRUE(disk.MakeReadOnly());
-    const std::string readOnly = "(" + SystemWords(EROFS) + ")";
+    const std::string readOnly = "(" + fixtures::SystemWords(EROFS) + ")";
 
     const struct {
         std::vector<std::string> args;

@@ -22,6 +22,7 @@
 #include "qt/picture/qt_image_library.h"
 #include "qt/surface/image_surface.h"
 #include "support/busy_layout.h"
+#include "support/no_records.h"
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -233,19 +234,6 @@ void EnsureGuiApplication()
     std::setlocale(LC_ALL, "C");
 }
 
-class NoRecords : public RecordSource {
-public:
-    int32_t RecordCount() const override { return 0; }
-    const TDbLayout& Layout() const override { return layout_; }
-    bool Read(TRecordBuffer& buffer, int32_t&, int, bool, const RecordFilter&) override
-    {
-        buffer.fill(0);
-        return false;
-    }
-
-private:
-    TDbLayout layout_;
-};
 
 // The command draws its page in bands of a few hundred rows and writes each band as it is
 // done; the picture is the page drawn whole into one image, here in this process, and the
@@ -275,7 +263,7 @@ TEST(RenderCommand, ThePageDrawnInBandsIsThePageDrawnWhole)
         ImageSurface page(size.Width, size.Height, kDpi);
         if (labels) {
             // The shipped list's first stock is the one a program starts with.
-            NoRecords records;
+            fixtures::NoRecords records;
             ComposePage(s, records, page.surface, RealRect{0, 0, double(size.Width), double(size.Height)}, 1, {});
         } else {
             DrawLayoutPicture(page.surface, s, kDpi, nullptr);

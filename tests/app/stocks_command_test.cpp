@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_program.h"
+#include "support/system_words.h"
 #include "support/temp_dir.h"
 
 namespace tabulon {
@@ -51,7 +52,7 @@ TEST(StocksCommand, ListsTheStocksOfTheRightFile)
         {"a damaged definition is named and skipped", {"--stocks", "damaged.dat"}, 0,
          "0  Caf\xC3\xA9 14  4.000 x 1.333 in  2 x 7\n",
          "damaged.dat: the stock definition on line 1 was skipped: \"4.0.0\" is not a number."},
-        {"a missing --stocks file", {"--stocks", "nowhere.dat"}, 1, "", "nowhere.dat missing."},
+        {"a missing --stocks file", {"--stocks", "nowhere.dat"}, 1, "", "nowhere.dat missing (" + fixtures::SystemWords(ENOENT) + ")."},
         {"a file without a definition", {"--stocks", "notes.dat"}, 1, "",
          "notes.dat: no label stock definition."},
         {"--stocks without its file", {"--stocks"}, 2, "", "--stocks needs a file"},

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -52,6 +53,11 @@ TDbFormView::TDbFormView(TProgramState& state, QWidget* parent)
     // typing starts at once, as in a dialog.
     setFocusPolicy(Qt::NoFocus);
     content_ = new FormContent(picture_, [this] { Compose(); }, this);
+    settle_.setSingleShot(true);
+    settle_.setInterval(100);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+    connect(&settle_, &QTimer::timeout, this, [this] { FilesChanged(); });
     content_->installEventFilter(this);
     setWidget(content_);
     setWidgetResizable(false);
@@ -80,6 +86,29 @@ void TDbFormView::Rebuild()
     // Tab walks the boxes in field order.
     for (size_t j = 1; j < boxes_.size(); ++j) QWidget::setTabOrder(boxes_[j - 1], boxes_[j]);
     if (hadFocus && !boxes_.empty()) boxes_.front()->setFocus(Qt::OtherFocusReason);
+    ShowFormTexts();
+    Repaint();
+    WatchFiles();
+}
+
+void TDbFormView::WatchFiles()
+{
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    const TLabelDocument& d = state_.Document;
+    QStringList paths;
+    for (const std::string* name : {&d.WorkRecordName, &d.WorkFieldLayoutName}) {
+        const QFileInfo file(QString::fromStdString(*name));
+        if (file.exists()) paths << file.absoluteFilePath();
+        if (!paths.contains(file.absolutePath())) paths << file.absolutePath();
+    }
+    watcher_.addPaths(paths);
+}
+
+void TDbFormView::FilesChanged()
+{
+    WatchFiles();
+    if (!form_.FollowFilesOnDisk()) return;
     ShowFormTexts();
     Repaint();
 }

@@ -5,8 +5,10 @@
 // commands to it and shows the texts it gives back.
 #include <vector>
 
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QScrollArea>
+#include <QTimer>
 
 #include "core/commands/record_form.h"
 
@@ -43,6 +45,10 @@ protected:
 private:
     void ShowFormTexts();
     void Compose();
+    // The database's two files and their folder, watched for another program's changes
+    // (an import replaces the files under their names, so they are watched anew each time).
+    void WatchFiles();
+    void FilesChanged();
     void Enter(size_t box);
 
     TProgramState& state_;
@@ -52,6 +58,9 @@ private:
     QImage picture_;
     bool showing_ = false;
     bool stale_ = true;
+    QFileSystemWatcher watcher_;
+    // A change comes as several notices (a file written, then renamed): one look after them.
+    QTimer settle_;
 };
 
 } // namespace tabulon::desktop

@@ -1,5 +1,6 @@
 #include "app/desktop/dialogs/db_field_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,12 +9,13 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/design/dialog_forms.h"
+#include "core/model/label_object.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
 
 TDbFieldDialog::TDbFieldDialog(const TDbFieldParams& params, UserMessages& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages)
+    : QDialog(parent), messages_(messages), options_(params.Options)
 {
     setObjectName(QStringLiteral("DBFIELD"));
     setWindowTitle(QStringLiteral("Database Field"));
@@ -42,6 +44,16 @@ TDbFieldDialog::TDbFieldDialog(const TDbFieldParams& params, UserMessages& messa
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    closeUp_ = new QCheckBox(QStringLiteral("Close &up when empty"), this);
+    closeUp_->setObjectName(QStringLiteral("closeUp"));
+    closeUp_->setChecked(params.Options & kCloseUpFlag);
+    closeUp_->setToolTip(QStringLiteral("When the record leaves this field empty, the marked fields below it move up"));
+    shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+    shrink_->setObjectName(QStringLiteral("shrinkToFit"));
+    shrink_->setChecked(params.Options & kShrinkToFitFlag);
+    shrink_->setToolTip(QStringLiteral("A value wider than the box prints in a smaller font"));
+    layout->addWidget(closeUp_);
+    layout->addWidget(shrink_);
     layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
     setTabOrder(name_, length_);
     setTabOrder(length_, height_);
@@ -55,6 +67,10 @@ TDbFieldParams TDbFieldDialog::Params() const
     p.Name.SetText(Cp1252FromQString(name_->text()));
     p.Length.SetText(Cp1252FromQString(length_->text()));
     p.Height.SetText(Cp1252FromQString(height_->text()));
+    uint8_t options = options_ & static_cast<uint8_t>(~(kCloseUpFlag | kShrinkToFitFlag));
+    if (closeUp_->isChecked()) options |= kCloseUpFlag;
+    if (shrink_->isChecked()) options |= kShrinkToFitFlag;
+    p.Options = options;
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/user_messages.h"
 #include "core/model/object_params.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace tabulon::desktop {
@@ -22,6 +23,9 @@ private:
     QLineEdit* name_;
     QLineEdit* length_;
     QLineEdit* height_;
+    QCheckBox* closeUp_;
+    QCheckBox* shrink_;
+    uint8_t options_;
 };
 
 // Runs the dialog at the screen point; the block is written only on OK.

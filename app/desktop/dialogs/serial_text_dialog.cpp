@@ -1,6 +1,7 @@
 #include "app/desktop/dialogs/serial_text_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/design/dialog_forms.h"
+#include "core/model/label_object.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
@@ -30,7 +32,7 @@ QRadioButton* Radio(QWidget* parent, int control, const char* text, uint16_t val
 } // namespace
 
 TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessages& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages)
+    : QDialog(parent), messages_(messages), options_(params.Options)
 {
     setObjectName(QStringLiteral("STEXT"));
     setWindowTitle(QStringLiteral("Serial Text"));
@@ -74,6 +76,10 @@ TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessag
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(padding);
+    shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+    shrink_->setObjectName(QStringLiteral("shrinkToFit"));
+    shrink_->setChecked(params.Options & kShrinkToFitFlag);
+    layout->addWidget(shrink_);
     layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
     QWidget* order[] = {prefix_, start_, suffix_, length_, increment_, none_, blank_, zero_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
@@ -92,6 +98,7 @@ TSerialTextParams TSerialTextDialog::Params() const
     p.PadNone = none_->isChecked() ? 1 : 0;
     p.PadBlank = blank_->isChecked() ? 1 : 0;
     p.PadZero = zero_->isChecked() ? 1 : 0;
+    p.Options = static_cast<uint8_t>(shrink_->isChecked() ? options_ | kShrinkToFitFlag : options_ & ~kShrinkToFitFlag);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "core/base/user_messages.h"
 #include "core/model/object_params.h"
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -29,6 +30,8 @@ private:
     QRadioButton* none_;
     QRadioButton* blank_;
     QRadioButton* zero_;
+    QCheckBox* shrink_;
+    uint8_t options_;
 };
 
 // Runs the dialog at the screen point; the block is written only on OK.

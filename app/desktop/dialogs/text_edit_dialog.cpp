@@ -1,5 +1,6 @@
 #include "app/desktop/dialogs/text_edit_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -10,12 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/dialogs/dialog_support.h"
+#include "core/model/label_object.h"
 #include "core/model/text_object_forms.h"
 #include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
 
-TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent) : QDialog(parent)
+TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent, const uint8_t* options) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TEXTEDIT"));
     setWindowTitle(QStringLiteral("Text"));
@@ -45,6 +47,15 @@ TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent) : QDi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(edit_);
+    auto* hint = new QLabel(QStringLiteral("{FIELD} prints the record's field of that name; {{ and }} print braces."), this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    if (options) {
+        shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+        shrink_->setObjectName(QStringLiteral("shrinkToFit"));
+        shrink_->setChecked(*options & kShrinkToFitFlag);
+        layout->addWidget(shrink_);
+    }
     layout->addWidget(buttons);
     edit_->setFocus();
 }
@@ -68,11 +79,18 @@ void TTextEditDialog::Changed()
 
 std::string TTextEditDialog::Text() const { return Cp1252FromQString(edit_->toPlainText()); }
 
-bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent)
+uint8_t TTextEditDialog::Options(uint8_t options) const
 {
-    TTextEditDialog dialog(text, parent);
+    if (!shrink_) return options;
+    return static_cast<uint8_t>(shrink_->isChecked() ? options | kShrinkToFitFlag : options & ~kShrinkToFitFlag);
+}
+
+bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent, uint8_t* options)
+{
+    TTextEditDialog dialog(text, parent, options);
     if (!ExecAt(dialog, at)) return false;
     text = dialog.Text();
+    if (options) *options = dialog.Options(*options);
     return true;
 }
 

@@ -7,15 +7,19 @@
 
 #include "core/base/rect.h"
 
+class QCheckBox;
 class QPlainTextEdit;
 
 namespace tabulon::desktop {
 
 class TTextEditDialog : public QDialog {
 public:
-    // text holds its line breaks as '\n'.
-    TTextEditDialog(const std::string& text, QWidget* parent);
+    // text holds its line breaks as '\n'. With options, the dialog shows "Shrink to fit"
+    // (kShrinkToFitFlag) as they hold it.
+    TTextEditDialog(const std::string& text, QWidget* parent, const uint8_t* options = nullptr);
     std::string Text() const;
+    // The options with the check box's bit as it stands.
+    uint8_t Options(uint8_t options) const;
     QPlainTextEdit* Edit() const { return edit_; }
 
 private:
@@ -23,13 +27,14 @@ private:
     void Changed();
 
     QPlainTextEdit* edit_;
+    QCheckBox* shrink_ = nullptr;
     QString accepted_;
     int acceptedCursor_ = 0;
     bool restoring_ = false;
 };
 
 // Runs the dialog with its top-left corner at the screen point; the text is written only on
-// OK.
-bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent);
+// OK. With options, they are shown and written too.
+bool RunTextEditDialog(std::string& text, IntPoint at, QWidget* parent, uint8_t* options = nullptr);
 
 } // namespace tabulon::desktop

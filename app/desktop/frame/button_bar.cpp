@@ -1,11 +1,14 @@
 #include "app/desktop/frame/button_bar.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QToolTip>
 
 #include "app/desktop/artwork/artwork.h"
+#include "core/shell/button_tips.h"
 
 namespace tabulon::desktop {
 
@@ -108,6 +111,27 @@ bool TButtonBar::IsEnabled(int command) const
 {
     const int i = Find(command);
     return i >= 0 && buttons_[i].enabled;
+}
+
+QString TButtonBar::ToolTipOf(int index) const
+{
+    return QString::fromStdString(ButtonToolTip(set_, CommandOf(index)));
+}
+
+bool TButtonBar::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int hit = At(help->pos());
+    const QString tip = hit < 0 ? QString() : ToolTipOf(hit);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        // Shown while the pointer stays on that button.
+        QToolTip::showText(help->globalPos(), tip, this, ButtonRect(hit));
+    }
+    return true;
 }
 
 int TButtonBar::At(const QPoint& p) const

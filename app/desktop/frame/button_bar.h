@@ -1,6 +1,7 @@
 #pragma once
 // The button bar along the left of the frame: one column of picture buttons, the set of the
-// active child window. A click posts the button's command, a mouse move asks for its hint.
+// active child window. A click posts the button's command, a mouse move asks for its hint,
+// and resting over a button shows its name in a tool tip.
 // The picture is kept in a backing image that always shows each button's state.
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool IsEnabled(int command) const;
     // The bar's picture in its client coordinates (the widget's last column is its border).
     const QImage& Picture() const { return picture_; }
+    // The tool tip of the button at index: its command's menu text.
+    QString ToolTipOf(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -45,6 +48,8 @@ signals:
     void HintRequested(int command);
 
 protected:
+    // A tool tip over a button names it, beside the hint the status bar shows.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

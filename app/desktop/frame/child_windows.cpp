@@ -123,6 +123,7 @@ public:
     }
     // Only a record edited and not stored is asked about; the layout is the design window's.
     bool MayClose(TCloseReason) override { return view_->Form().LeaveRecord(); }
+    bool LeaveRecord() override { return view_->Form().LeaveRecord(); }
     std::optional<TExitAsker> ExitTurn() const override { return TExitAsker::Record; }
     void Activated() override
     {

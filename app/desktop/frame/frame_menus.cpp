@@ -35,7 +35,8 @@ void TFrameMenus::Build(QWidget& owner, TMenuId id, const CommandFn& onCommand,
         auto* menu = new QMenu(ActionText(popup.Title), &owner);
         for (const TMenuItem& item : popup.Items) {
             if (item.IsSeparator()) {
-                menu->addSeparator();
+                QAction* separator = menu->addSeparator();
+                if (item.ShownWith) built.followers.emplace_back(item.ShownWith, separator);
                 continue;
             }
             QAction* action = menu->addAction(ActionText(item.Text));
@@ -74,6 +75,14 @@ void TFrameMenus::ShowOn(QMenuBar& bar, TMenuId menu)
     shown_ = menu;
     bar.clear();
     for (QMenu* popup : menus_[Index(menu)].popups) bar.addMenu(popup);
+}
+
+void TFrameMenus::SetItemShown(TMenuId menu, uint16_t command, bool shown)
+{
+    if (QAction* item = Action(menu, command)) item->setVisible(shown);
+    for (const auto& [leader, separator] : menus_[Index(menu)].followers) {
+        if (leader == command) separator->setVisible(shown);
+    }
 }
 
 QAction* TFrameMenus::Action(TMenuId menu, uint16_t command) const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -40,11 +41,15 @@ public:
     QAction* Action(TMenuId menu, uint16_t command) const;
     // Every command item of the menu, by command.
     const std::map<uint16_t, QAction*>& Actions(TMenuId menu) const { return menus_[Index(menu)].actions; }
+    // Shows or hides the menu's item of the command, with the separators shown with it.
+    void SetItemShown(TMenuId menu, uint16_t command, bool shown);
 
 private:
     struct Built {
         std::vector<QMenu*> popups;
         std::map<uint16_t, QAction*> actions;
+        // The separators shown only with an item, by the item's command.
+        std::vector<std::pair<uint16_t, QAction*>> followers;
     };
     static size_t Index(TMenuId m) { return static_cast<size_t>(m); }
     void Build(QWidget& owner, TMenuId id, const CommandFn& onCommand, const SelectFn& onSelect,

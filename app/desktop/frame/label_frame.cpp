@@ -3,22 +3,28 @@
 #include "app/desktop/help/help.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/desktop/frame/button_bar.h"
 #include "app/desktop/frame/child_windows.h"
 #include "app/desktop/frame/frame_menus.h"
+#include "app/desktop/frame/recent_layouts_settings.h"
 #include "app/desktop/frame/status_bar.h"
 #include "app/desktop/print/print_service.h"
 #include "app/desktop/stock/label_layout_win.h"
 #include "app/desktop/stock/label_select_win.h"
+#include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
 #include "core/design/design_commands.h"
 #include "core/picture/image_error_message.h"
@@ -26,6 +32,8 @@
 #include "core/shell/accelerators.h"
 #include "core/ui/commands.h"
 #include "core/shell/database_notice.h"
+#include "core/shell/dropped_file.h"
+#include "core/shell/frame_title.h"
 #include "core/shell/routing.h"
 
 namespace tabulon::desktop {
@@ -34,7 +42,9 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
     : state_(state), makeChild_(makeChild ? std::move(makeChild) : ChildMaker(&MakeChildWindow))
 {
     setObjectName(QStringLiteral("TBLN"));
-    setWindowTitle(QStringLiteral("Tabulon"));
+    ShowTitle();
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/labelicon.png")));
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().dark());
@@ -52,6 +62,7 @@ TLabelFrame::TLabelFrame(TProgramState& state, ChildMaker makeChild)
             MenuSelected(TMenuSelection::Item, uint16_t(a->data().toInt()));
         }
     });
+    ShowRecentLayouts();
     MakeAccelerators();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TLabelFrame::SubWindowActivated);
     SubWindowActivated(nullptr);
@@ -157,7 +168,13 @@ void TLabelFrame::FrameCommand(uint16_t command)
     case cmHelpIndex: ShowHelpIndex(this); break;
     case cmHelpOnHelp: ShowHelpOnHelp(this); break;
     case cmAbout: ShowAbout(this); break;
-    default: break;
+    default:
+        if (const auto index = RecentLayoutIndex(command)) {
+            const auto& paths = state_.RecentLayouts.Paths();
+            // A copy: opening the layout reorders the list.
+            if (*index < paths.size()) OpenRecentLayout(state_, std::string(paths[*index]));
+        }
+        break;
     }
 }
 
@@ -247,7 +264,11 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         statusBar_->SetPaneText(kPaneHint, state_.ActiveStock.Name);
         break;
     case umMenuHint:
-        if (const auto hint = MenuHintText(state_.MenuHintId)) statusBar_->SetPaneText(kPaneHint, *hint);
+        if (const auto path = RecentLayoutHint(state_.RecentLayouts, state_.MenuHintId)) {
+            statusBar_->SetPaneText(kPaneHint, *path);
+        } else if (const auto hint = MenuHintText(state_.MenuHintId)) {
+            statusBar_->SetPaneText(kPaneHint, *hint);
+        }
         break;
     case umImageError:
         ShowImageError(state_.Ui, int32_t(lParam));
@@ -483,6 +504,87 @@ void TLabelFrame::DocumentChanged(uint32_t what)
     if (what & (kChangedHasRecords | kChangedDuplicate | kChangedLayout)) {
         UpdateFieldTools();
         ShowDuplicateMode();
+    }
+    if (what & (kChangedFileName | kChangedLayout)) ShowTitle();
+    if (what & kChangedRecentLayouts) {
+        ShowRecentLayouts();
+        WriteRecentLayouts(state_.RecentLayouts.Paths());
+    }
+}
+
+void TLabelFrame::ShowTitle() { setWindowTitle(QString::fromStdString(FrameTitle(state_.Document.FileName))); }
+
+void TLabelFrame::ShowRecentLayouts()
+{
+    const auto& paths = state_.RecentLayouts.Paths();
+    for (TMenuId menu : {TMenuId::Main, TMenuId::Map, TMenuId::PageView, TMenuId::DbForm}) {
+        for (size_t i = 0; i < TRecentLayouts::kMaxCount; ++i) {
+            const uint16_t command = RecentLayoutCommand(i);
+            const bool shown = i < paths.size();
+            QAction* item = MenuAction(menu, command);
+            if (item && shown) item->setText(QString::fromStdString(RecentLayoutItemText(i, paths[i])));
+            menus_->SetItemShown(menu, command, shown);
+        }
+    }
+}
+
+// --- files dropped on the frame
+
+std::string TLabelFrame::DroppedPath(const QMimeData* data) const
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    const std::string path = data->urls().front().toLocalFile().toStdString();
+    return DroppedFileKind(path, state_.DataFileFormats) == TDroppedFile::Other ? std::string() : path;
+}
+
+void TLabelFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedPath(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TLabelFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DroppedPath(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TLabelFrame::dropEvent(QDropEvent* event)
+{
+    const std::string path = DroppedPath(event->mimeData());
+    if (path.empty()) return;
+    event->acceptProposedAction();
+    // The program that dragged the file waits until the drop returns: the questions come after.
+    QMetaObject::invokeMethod(this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+bool TLabelFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget == this || widget->window() != this) return false;
+    // QDragEnterEvent and QDragMoveEvent are drop events too.
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (DroppedPath(drop->mimeData()).empty()) return false;
+    if (type == QEvent::Drop) {
+        dropEvent(drop);
+    } else {
+        drop->acceptProposedAction();
+    }
+    return true;
+}
+
+void TLabelFrame::OpenDroppedFile(const std::string& path)
+{
+    switch (DroppedFileKind(path, state_.DataFileFormats)) {
+    case TDroppedFile::Layout: OpenNamedLayout(state_, path); break;
+    case TDroppedFile::DataFile: {
+        if (TMdiChild* database = DatabaseWindow(); database && !database->LeaveRecord()) return;
+        if (!ImportNamedDataFile(state_, path)) return;
+        if (!DatabaseWindow()) CreateChild(TWindowKind::Database);
+        if (TMdiChild* database = DatabaseWindow()) mdi_->setActiveSubWindow(database);
+        break;
+    }
+    case TDroppedFile::Other: break;
     }
 }
 

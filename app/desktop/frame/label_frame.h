@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QMainWindow>
@@ -17,8 +18,12 @@
 #include "core/shell/menu_hint.h"
 #include "core/shell/private_messages.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
+class QMimeData;
 
 namespace tabulon {
 struct TProgramState;
@@ -91,9 +96,23 @@ public:
     // What Exit asks, in its order; true when every window agreed.
     bool AskToExit();
 
+    // A file dropped on the frame, after the drop: a layout opens as File > Open opens one,
+    // with its question about a modified layout; a data file is imported as the database
+    // window's "&Import Data File..." imports one (its record edit left first) and the
+    // database window shows it.
+    void OpenDroppedFile(const std::string& path);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // One local layout or data file may be dropped (dropped_file.h); anything else is
+    // refused where it is dragged.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The same for a file dragged over any window inside the frame: a record box would take
+    // the file's name for text otherwise.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MakeBars();
@@ -107,6 +126,10 @@ private:
     void OpenCommand();
     void ArrangeIcons();
     void UpdateFieldTools();
+    // The caption names the layout; the File menus list the recent layouts.
+    void ShowTitle();
+    void ShowRecentLayouts();
+    std::string DroppedPath(const QMimeData* data) const;
     size_t OpenChildCount() const;
     QPointer<TMdiChild>& Reference(TWindowKind kind);
 

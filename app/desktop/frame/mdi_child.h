@@ -41,6 +41,10 @@ public:
     virtual bool MayClose(TCloseReason reason);
     // The window's turn in the exit order; nothing when it has no question on Exit.
     virtual std::optional<TExitAsker> ExitTurn() const { return std::nullopt; }
+    // Before an import replaces the records the window shows: true when it may let go of
+    // what it holds (the database window asks about a record being edited). The base holds
+    // nothing.
+    virtual bool LeaveRecord() { return true; }
 
     // Became the active child: the frame has put its menu up; the window sends its
     // activation message (umDesignActivated, umPreviewActivated, umDatabaseActivated).

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/print/preview_view.h"
+#include "core/print/label_records.h"
 #include "core/print/record_file_source.h"
 #include "core/program/program_state.h"
 #include "qt/surface/qt_surface.h"
@@ -15,13 +16,17 @@ namespace tabulon::desktop {
 namespace {
 
 // The records of the document's work files, opened for one drawing (files are not kept open
-// between commands).
+// between commands), as the labels take them: with their copies when a copies field is chosen.
 struct DocumentRecords {
-    explicit DocumentRecords(TProgramState& state) : source(state.Document.DbLayout)
+    explicit DocumentRecords(TProgramState& state) : file(state.Document.DbLayout), labels(state.Document, Opened(state, file)), source(labels.Source()) {}
+    static RecordSource& Opened(TProgramState& state, TRecordFileSource& file)
     {
-        source.Open(state.Document.WorkRecordName);
+        file.Open(state.Document.WorkRecordName);
+        return file;
     }
-    TRecordFileSource source;
+    TRecordFileSource file;
+    TLabelRecords labels;
+    RecordSource& source;
 };
 
 } // namespace

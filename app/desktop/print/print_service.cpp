@@ -1,21 +1,29 @@
 #include "app/desktop/print/print_service.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QSettings>
+#include <QSpinBox>
 
 #include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
+#include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"
 #include "core/print/printer_metrics.h"
 #include "core/print/record_file_source.h"
+#include "core/print/roll_page.h"
+#include "core/stock/label_stock.h"
 #include "core/program/program_state.h"
 #include "qt/print/print_choices.h"
 #include "qt/print/system_printer.h"
+#include "qt/text/qt_text.h"
 
 namespace tabulon::desktop {
 
@@ -42,7 +50,38 @@ PageParity DialogPageParity(const QPrintDialog& dialog)
     }
 }
 
-bool RunPrintDialog(QWidget* parent, QPrinter& printer, TPrintRequest& request, int32_t pageCount)
+// "Copies from field" beside the dialog's copies count: none, or the field whose value says
+// how many labels each record gets. Put into the copies' own group where Qt's dialog has one.
+QComboBox* AddCopiesFieldChoice(QPrintDialog& dialog, const std::vector<std::string>& fields, int16_t chosen)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("copiesFieldCombo"));
+    combo->addItem(QStringLiteral("None"));
+    for (const std::string& name : fields) combo->addItem(QStringFromCp1252(name));
+    combo->setCurrentIndex(chosen >= 0 && size_t(chosen) < fields.size() ? chosen + 1 : 0);
+    auto* label = new QLabel(QStringLiteral("Copies from &field:"));
+    label->setBuddy(combo);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(combo, 1);
+
+    const auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+    QWidget* group = copies ? copies->parentWidget() : nullptr;
+    if (auto* grid = group ? qobject_cast<QGridLayout*>(group->layout()) : nullptr) {
+        grid->addLayout(row, grid->rowCount(), 0, 1, std::max(grid->columnCount(), 1));
+    } else if (auto* box = group ? qobject_cast<QBoxLayout*>(group->layout()) : nullptr) {
+        box->addLayout(row);
+    } else if (auto* outer = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        outer->insertLayout(std::max(outer->count() - 1, 0), row);
+    } else {
+        auto* holder = new QWidget(&dialog);
+        holder->setLayout(row);
+    }
+    return combo;
+}
+
+bool RunPrintDialog(QWidget* parent, QPrinter& printer, TPrintRequest& request, int32_t pageCount,
+                    const std::vector<std::string>& fields)
 {
     // The printer is kept for the run; what the last job chose must not print again unseen.
     ResetPrintChoices(printer);
@@ -58,9 +97,11 @@ bool RunPrintDialog(QWidget* parent, QPrinter& printer, TPrintRequest& request, 
         QObject::connect(pageSet, &QLineEdit::textChanged, &dialog,
                          [&printer](const QString& text) { printer.setPageRanges(QPageRanges::fromString(text)); });
     }
+    const QComboBox* copiesField = AddCopiesFieldChoice(dialog, fields, request.CopiesField);
     if (dialog.exec() != QDialog::Accepted) return false;
     // The pages, their order and the copies are printed by the job itself.
     ReadPrintChoices(printer, DialogPageParity(dialog), request);
+    request.CopiesField = static_cast<int16_t>(copiesField->currentIndex() - 1);
     return true;
 }
 
@@ -96,7 +137,7 @@ TPrintService::TPrintService(TProgramState& state, QWidget* dialogParent)
     : state_(state), parent_(dialogParent), printer_(QPrinter::HighResolution)
 {
     PrintDialog = [this](QPrinter& printer, TPrintRequest& request, int32_t pageCount) {
-        return RunPrintDialog(parent_, printer, request, pageCount);
+        return RunPrintDialog(parent_, printer, request, pageCount, DbFieldNames(state_.Document.DbLayout));
     };
     SetupDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
@@ -121,6 +162,11 @@ bool TPrintService::AskPrintJob(TPrintRequest& request, int32_t pageCount)
 {
     if (!PrintDialog(printer_, request, pageCount)) return false;
     ReadPageSize();
+    if (IsContinuous(state_.ActiveStock)) {
+        // A roll prints each label on a page of its own size; Print puts the paper back after.
+        ApplyRollPage(state_);
+        SetPrinterLabelPage(printer_, {state_.PageWidth, state_.PageHeight});
+    }
     const TPrinterOffset offset = LoadPrinterOffset(printer_.printerName());
     request.OffsetXMm = offset.AcrossMm;
     request.OffsetYMm = offset.DownMm;
@@ -159,12 +205,21 @@ void TPrintService::Print()
 {
     TRecordFileSource records(state_.Document.DbLayout);
     records.Open(state_.Document.WorkRecordName);
+    const QPageLayout paper = printer_.pageLayout();
     {
         WaitCursor wait;
         PrintLabelsCommand(state_, records, *this);
     }
     progress_.reset();
     chosen_.reset();
+    // A roll's label pages were for its job alone: the printer and the page view go back to
+    // the paper.
+    if (IsContinuous(state_.ActiveStock) && state_.PageWidth == RollPageWidth(state_.ActiveStock) &&
+        state_.PageHeight == RollPageHeight(state_.ActiveStock)) {
+        printer_.setPageLayout(paper);
+        ReadPageSize();
+        ResetPageView(state_.Document, state_.PageWidth, state_.PageHeight);
+    }
 }
 
 void TPrintService::PrintSetup()

@@ -14,6 +14,9 @@ void InstallDialogs(TQtUiServices& ui)
 {
     TQtUiServices::Dialogs& d = ui.dialogs;
     d.editText = [](QWidget* parent, std::string& text, IntPoint at) { return RunTextEditDialog(text, at, parent); };
+    d.editTextAndOptions = [](QWidget* parent, std::string& text, uint8_t& options, IntPoint at) {
+        return RunTextEditDialog(text, at, parent, &options);
+    };
     d.editBarCode = [&ui](QWidget* parent, TBarCodeParams& params, uint8_t& symbology, IntPoint at) {
         return RunBarCodeDialog(params, symbology, at, ui, parent);
     };

@@ -133,15 +133,24 @@ MbResult TQtUiServices::Ask(std::string_view text, std::string_view caption, MbB
 
 void TQtUiServices::ConsoleLine(std::string_view line) { console_.Line(line); }
 
-std::optional<std::string> TQtUiServices::ChooseFile(const FileDialogRequest& request)
+namespace {
+
+QString DialogTitle(const FileDialogRequest& request)
 {
-    const QString title = !request.title.empty() ? Q(request.title)
-                          : request.save         ? QStringLiteral("Save As")
-                                                 : QStringLiteral("Open");
-    QFileDialog dialog(parent_, title);
+    if (!request.title.empty()) return Q(request.title);
+    return request.save ? QStringLiteral("Save As") : QStringLiteral("Open");
+}
+
+// The dialog's filters, its folder and the name it starts with, as the request says.
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
+{
     dialog.setObjectName(request.save ? QStringLiteral("SaveFileDialog") : QStringLiteral("OpenFileDialog"));
+    // ReadOnly: a label program has no business deleting or renaming what the user points
+    // at; Qt's dialog would otherwise delete a folder and all it holds on Delete + Yes. Qt
+    // greys "New Folder" with them (and a new folder could not be named in a read-only
+    // list), which Save As can spare: the folder is made outside the program.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
-                      QFileDialog::HideNameFilterDetails);
+                      QFileDialog::HideNameFilterDetails | QFileDialog::ReadOnly);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = NameFilters(request.filter);
@@ -154,6 +163,28 @@ std::optional<std::string> TQtUiServices::ChooseFile(const FileDialogRequest& re
         if (initial.path() != QStringLiteral(".")) dialog.setDirectory(initial.absolutePath());
         dialog.selectFile(initial.fileName());
     }
+}
+
+} // namespace
+
+std::vector<std::string> TQtUiServices::ChooseFiles(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_, DialogTitle(request));
+    FileDialogRequest open = request;
+    open.save = false;
+    SetUpFileDialog(dialog, open);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    std::vector<std::string> paths;
+    if (dialog.exec() != QDialog::Accepted) return paths;
+    for (const QString& file : dialog.selectedFiles()) paths.push_back(file.toStdString());
+    return paths;
+}
+
+std::optional<std::string> TQtUiServices::ChooseFile(const FileDialogRequest& request)
+{
+    const QString title = DialogTitle(request);
+    QFileDialog dialog(parent_, title);
+    SetUpFileDialog(dialog, request);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         const std::string path =
@@ -212,6 +243,12 @@ bool TQtUiServices::NotAvailable()
 bool TQtUiServices::EditText(std::string& text, IntPoint at)
 {
     return dialogs.editText ? dialogs.editText(parent_, text, at) : NotAvailable();
+}
+
+bool TQtUiServices::EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at)
+{
+    if (!dialogs.editTextAndOptions) return EditText(text, at);
+    return dialogs.editTextAndOptions(parent_, text, options, at);
 }
 
 bool TQtUiServices::EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at)

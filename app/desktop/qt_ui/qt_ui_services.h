@@ -22,6 +22,7 @@ public:
     // not plugged in says so and answers Cancel.
     struct Dialogs {
         std::function<bool(QWidget*, std::string&, IntPoint)> editText;
+        std::function<bool(QWidget*, std::string&, uint8_t&, IntPoint)> editTextAndOptions;
         std::function<bool(QWidget*, TBarCodeParams&, uint8_t&, IntPoint)> editBarCode;
         std::function<bool(QWidget*, TObjectStyle&)> editPalette;
         std::function<bool(QWidget*, TLocateForm&, const std::vector<std::string>&)> editLocate;
@@ -43,10 +44,12 @@ public:
                         MbIcon icon) override;
     void ConsoleLine(std::string_view line) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
     bool EditTextImportOptions(TTextImportOptions& options) override;
     bool ChooseFont(LogFont& font, TColorRef& color) override;
     bool ChooseColor(TColorRef& color) override;
     bool EditText(std::string& text, IntPoint at) override;
+    bool EditTextAndOptions(std::string& text, uint8_t& options, IntPoint at) override;
     bool EditBarCode(TBarCodeParams& params, uint8_t& symbology, IntPoint at) override;
     bool EditPalette(TObjectStyle& style) override;
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;

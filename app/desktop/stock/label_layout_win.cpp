@@ -1,5 +1,6 @@
 #include "app/desktop/stock/label_layout_win.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -69,6 +70,19 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
         if (previous) QWidget::setTabOrder(previous, edit);
         previous = edit;
     }
+    auto* roll = new QCheckBox(QStringLiteral("Continuo&us roll"), this);
+    roll->setObjectName(QStringLiteral("continuous"));
+    roll->setToolTip(QStringLiteral("A label printer's roll or tape: one column, each label printed on a page of "
+                                    "its own size and the gap after it"));
+    roll->setGeometry(200, 310, 150, 25);
+    roll->setChecked(edit_.Continuous());
+    QWidget::setTabOrder(previous, roll);
+    connect(roll, &QCheckBox::toggled, this, [this](bool on) {
+        edit_.SetContinuous(on);
+        Field(kStockFieldColumns)->setText(QString::fromStdString(Cp1252ToUtf8(edit_.FieldText(kStockFieldColumns))));
+        DrawSheet();
+        emit StockEdited();
+    });
     const struct {
         const char* text;
         int id;

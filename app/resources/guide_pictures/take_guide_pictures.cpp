@@ -137,7 +137,7 @@ int Run(int argc, char** argv)
     const std::vector<Picture> pictures = {
         {"find",
          [&](const QDir& out) {
-             TLocateForm form = state.LocateForm;
+             TLocateForm form = state.Dialogs.LocateForm;
              return ShootModal([&] { EditLocate(form, fields, nullptr); }, out, "find");
          }},
         {"sort",
@@ -145,7 +145,7 @@ int Run(int argc, char** argv)
              std::vector<std::string> choices{std::string(kSortNotSelected)};
              choices.insert(choices.end(), fields.begin(), fields.end());
              const int filled = std::min<int>(state.Document.DbLayout.FieldCount, TSortForm::kKeys);
-             TSortForm form = state.SortForm;
+             TSortForm form = state.Dialogs.SortForm;
              return ShootModal([&] { EditSort(form, choices, filled, nullptr); }, out, "sort");
          }},
         {"goto",
@@ -155,27 +155,29 @@ int Run(int argc, char** argv)
          }},
         {"text-options",
          [&](const QDir& out) {
-             TTextImportOptionsDialog dialog(state.TextImportForm, ui, nullptr);
+             TTextImportOptionsDialog dialog(state.Dialogs.TextImportForm, ui, nullptr);
              return Shoot(dialog, out, "text-options");
          }},
         {"text-dialog",
          [&](const QDir& out) {
-             TTextEditDialog dialog("Tabulon Labels\n12 Harbour Street\nPortsmouth", nullptr);
+             // With the check box a text object's dialog has, and a field in braces.
+             const uint8_t options = 0;
+             TTextEditDialog dialog("Tabulon Labels\n12 Harbour Street\nAttn. {First Name} {Last  Name}", nullptr, &options);
              return Shoot(dialog, out, "text-dialog");
          }},
         {"dbfield-dialog",
          [&](const QDir& out) {
-             TDbFieldDialog dialog(state.DbFieldForm, ui, nullptr);
+             TDbFieldDialog dialog(state.Dialogs.DbFieldForm, ui, nullptr);
              return Shoot(dialog, out, "dbfield-dialog");
          }},
         {"serial-dialog",
          [&](const QDir& out) {
-             TSerialTextDialog dialog(state.SerialForm, ui, nullptr);
+             TSerialTextDialog dialog(state.Dialogs.SerialForm, ui, nullptr);
              return Shoot(dialog, out, "serial-dialog");
          }},
         {"grid",
          [&](const QDir& out) {
-             TGridDialog dialog(state.GridForm, ui, nullptr);
+             TGridDialog dialog(state.Dialogs.GridForm, ui, nullptr);
              return Shoot(dialog, out, "grid");
          }},
         {"palette",
@@ -187,7 +189,7 @@ int Run(int argc, char** argv)
         {"start-label",
          [&](const QDir& out) {
              // The row and column show only for a specific label, which is what the guide tells.
-             TStartLabelForm form = state.StartLabelForm;
+             TStartLabelForm form = state.Dialogs.StartLabelForm;
              TStartLabelDialog dialog(form, state.ActiveStock, ui, nullptr);
              dialog.findChild<QRadioButton*>(QStringLiteral("ctl104"))->setChecked(true);
              dialog.findChild<QLineEdit*>(QStringLiteral("ctl101"))->setText(QStringLiteral("2"));

@@ -101,14 +101,21 @@ public:
     void SetOpenProgress(WorkProgress* progress) { openProgress_ = progress; }
     static constexpr int64_t kOpenSteps = 1000;
 
+    // Set before opening: only the first columns columns are of use to the caller. Cells
+    // past them are not kept, and the used size counts the columns below only, so a value
+    // far out to the right makes neither fields nor rows of empty records.
+    void SetColumnLimit(uint32_t columns) { columnLimit_ = columns; }
+
 protected:
     // The parse's part of the open's progress, while DFileOpenRead parses; else null.
     WorkProgress* ParseProgress() const { return parseProgress_; }
+    uint32_t ColumnLimit() const { return columnLimit_; }
     bool WantsUtf8() const { return wantUtf8_; }
 
 private:
     WorkProgress* openProgress_ = nullptr;
     WorkProgress* parseProgress_ = nullptr;
+    uint32_t columnLimit_ = UINT32_MAX;
     bool wantUtf8_ = false;
 };
 

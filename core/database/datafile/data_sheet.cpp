@@ -6,6 +6,7 @@ namespace tabulon {
 
 bool DataSheet::Add(DataCell cell)
 {
+    if (cell.column >= columnLimit && cell.column < kMaxColumns && cell.row < kMaxRows) return true;
     if (cell.row >= kMaxRows || cell.column >= kMaxColumns || cells_.size() >= kMaxCells) {
         return false;
     }
@@ -31,6 +32,7 @@ bool DataSheet::AddNumber(uint32_t row, uint32_t column, double value, uint32_t 
 bool DataSheet::AddText(uint32_t row, uint32_t column, std::string text)
 {
     if (text.empty()) return true;  // an empty string is a cell without a value
+    if (column >= columnLimit && column < kMaxColumns && row < kMaxRows) return true;
     if (row >= kMaxRows || column >= kMaxColumns || cells_.size() >= kMaxCells) return false;
     return AddStringCell(row, column, AddString(std::move(text)));
 }
@@ -54,8 +56,8 @@ bool DataSheet::AddStringCell(uint32_t row, uint32_t column, uint32_t string)
 
 void DataSheet::SetColumnWidth(uint32_t first, uint32_t last, uint16_t width)
 {
-    if (first > last || first >= kMaxColumns) return;
-    last = std::min(last, kMaxColumns - 1);
+    if (first > last || first >= std::min(kMaxColumns, columnLimit)) return;
+    last = std::min(last, std::min(kMaxColumns, columnLimit) - 1);
     if (widths_.size() <= last) widths_.resize(size_t(last) + 1, 0);
     // A width of 0 is a hidden column; keep it distinct from "no width given".
     const uint16_t stored = width == 0 ? uint16_t(0xFFFF) : width;
@@ -65,7 +67,7 @@ void DataSheet::SetColumnWidth(uint32_t first, uint32_t last, uint16_t width)
 void DataSheet::CoverAtLeast(uint32_t rows, uint32_t columns)
 {
     rows_ = std::max(rows_, std::min(rows, kMaxRows));
-    columns_ = std::max(columns_, std::min(columns, kMaxColumns));
+    columns_ = std::max(columns_, std::min({columns, kMaxColumns, columnLimit}));
 }
 
 uint16_t DataSheet::ColumnWidth(uint32_t column) const

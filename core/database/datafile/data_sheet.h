@@ -34,6 +34,9 @@ public:
     DateBase dateBase = DateBase::k1900;
     // Where the parse tells how far it has come through the file; unset, nowhere.
     WorkProgress* progress = nullptr;
+    // Cells from this column on are of no use (DataFileReader::SetColumnLimit): they are
+    // dropped as they are added and take no memory.
+    uint32_t columnLimit = kMaxColumns;
     uint16_t defaultWidth = 8;
     size_t replacedCharacters = 0;  // characters that became "?" in the texts
     // Asked for by a merge straight from the file: the formats that hold Unicode texts (the
@@ -43,7 +46,8 @@ public:
     // The file's own names of its columns, for formats that have them (a database's fields).
     std::vector<std::string> columnNames;
 
-    // False when the cell lies outside the limits or the sheet is full.
+    // False when the cell lies outside the limits or the sheet is full; a cell past the
+    // column limit is dropped and true.
     bool AddNumber(uint32_t row, uint32_t column, double value, uint32_t flags, int16_t decimals);
     bool AddText(uint32_t row, uint32_t column, std::string text);
     // Strings that many cells share (a workbook's shared string table) are kept once: a

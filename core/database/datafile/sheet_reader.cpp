@@ -15,6 +15,7 @@ int SheetReader::DFileOpenBytes(std::span<const uint8_t> bytes)
     if (!ready_ || sheet_ || !parse_) return 0;
     DataSheet sheet;
     sheet.progress = ParseProgress();
+    sheet.columnLimit = ColumnLimit();
     sheet.wantUtf8 = WantsUtf8();
     if (!parse_(bytes, sheet)) return 0;
     sheet.progress = nullptr;

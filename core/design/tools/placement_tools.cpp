@@ -58,15 +58,16 @@ public:
     void Place(TDesignContext& c, Surface& s) override
     {
         TProgramState& state = c.State;
-        std::string text = TextForEditing(ReadFixedText(state.TextForm.data(), state.TextForm.size()));
-        if (!state.Ui.EditText(text, c.ToScreen(press_))) return;
+        std::string text = TextForEditing(ReadFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size()));
+        if (!state.Ui.EditTextAndOptions(text, state.Dialogs.TextFormOptions, c.ToScreen(press_))) return;
         const std::string stored = StoredText(text);
-        WriteFixedText(state.TextForm.data(), state.TextForm.size(), stored);
+        WriteFixedText(state.Dialogs.TextForm.data(), state.Dialogs.TextForm.size(), stored);
         if (stored.empty()) return;
         IntRect box;
         DrawTextAt(s, c.Doc, press_.x, press_.y, stored, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
         CreateObject(c.Doc, okText, BoxOf(box), kTextBlockSize, 1, [&](TLabelObject& o) {
-            std::copy(state.TextForm.begin(), state.TextForm.end(), o.Data.begin());
+            std::copy(state.Dialogs.TextForm.begin(), state.Dialogs.TextForm.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.TextFormOptions & kShrinkToFitFlag;
         });
         c.RequestRepaint();
     }
@@ -79,14 +80,16 @@ public:
     void Place(TDesignContext& c, Surface& s) override
     {
         TProgramState& state = c.State;
-        if (!state.Ui.EditSerialText(state.SerialForm, c.ToScreen(cursor_))) return;
-        const std::string text = FormatSerialText(state.SerialForm, -1);
+        if (!state.Ui.EditSerialText(state.Dialogs.SerialForm, c.ToScreen(cursor_))) return;
+        const std::string text = FormatSerialText(state.Dialogs.SerialForm, -1);
         if (text.empty()) return;
         IntRect box;
         DrawTextAt(s, c.Doc, cursor_.x, cursor_.y + 5, text, box, c.Doc.CurrentStyle, BackgroundMode::Transparent, 2);
-        const auto block = WriteSerialTextParams(state.SerialForm);
-        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        const auto block = WriteSerialTextParams(state.Dialogs.SerialForm);
+        CreateObject(c.Doc, okSerialText, BoxOf(box), kSerialTextBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.SerialForm.Options & kShrinkToFitFlag;
+        });
         c.RequestRepaint();
     }
 };
@@ -99,13 +102,13 @@ public:
     {
         TProgramState& state = c.State;
         TLabelDocument& d = c.Doc;
-        uint8_t symbology = state.BarCodeSymbology >= kSymbologyCount ? state.BarCodeSymbology
-                                                                      : uint8_t(SelectedSymbology(state.BarCodeForm));
-        if (!state.Ui.EditBarCode(state.BarCodeForm, symbology, c.ToScreen(cursor_))) return;
-        state.BarCodeSymbology = symbology;
-        SelectSymbology(state.BarCodeForm, TSymbology(symbology < kSymbologyCount ? symbology : 0));
-        if (!AdmitNewBarCode(state.BarCodeForm, state.Ui)) return;
-        const auto block = WriteBarCodeParams(state.BarCodeForm);
+        uint8_t symbology = state.Dialogs.BarCodeSymbology >= kSymbologyCount ? state.Dialogs.BarCodeSymbology
+                                                                      : uint8_t(SelectedSymbology(state.Dialogs.BarCodeForm));
+        if (!state.Ui.EditBarCode(state.Dialogs.BarCodeForm, symbology, c.ToScreen(cursor_))) return;
+        state.Dialogs.BarCodeSymbology = symbology;
+        SelectSymbology(state.Dialogs.BarCodeForm, TSymbology(symbology < kSymbologyCount ? symbology : 0));
+        if (!AdmitNewBarCode(state.Dialogs.BarCodeForm, state.Ui)) return;
+        const auto block = WriteBarCodeParams(state.Dialogs.BarCodeForm);
 
         // Drawn once where it goes, to learn the room it takes.
         const IntPoint at{cursor_.x, cursor_.y + 5};
@@ -137,17 +140,19 @@ public:
         TProgramState& state = c.State;
         TLabelDocument& d = c.Doc;
         if (d.DbHasRecords) return;
-        if (!state.Ui.EditDbField(state.DbFieldForm, c.ToScreen(press_))) return;
-        const std::string name = state.DbFieldForm.Name.Text();
+        if (!state.Ui.EditDbField(state.Dialogs.DbFieldForm, c.ToScreen(press_))) return;
+        const std::string name = state.Dialogs.DbFieldForm.Name.Text();
         if (name.empty()) return;
         IntRect drawn;
         DrawTextAt(s, d, press_.x + 5, press_.y, name, drawn, d.CurrentStyle, BackgroundMode::Transparent, 2);
         const IntRect box =
-            SizeDbFieldBox(drawn, state.DbFieldForm.Length.Text(), state.DbFieldForm.Height.Text(), d.Zoom);
-        const auto block = WriteDbFieldParams(state.DbFieldForm);
+            SizeDbFieldBox(drawn, state.Dialogs.DbFieldForm.Length.Text(), state.Dialogs.DbFieldForm.Height.Text(), d.Zoom);
+        const auto block = WriteDbFieldParams(state.Dialogs.DbFieldForm);
         d.DbFieldsChanged = 1;
-        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1,
-                     [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+        CreateObject(d, okDBField, BoxOf(box), kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+            std::copy(block.begin(), block.end(), o.Data.begin());
+            o.Rec.Flags |= state.Dialogs.DbFieldForm.Options & kTextOptionFlags;
+        });
         BeginStyleDrawing(s, c);
         s.SetBrush(kHollowBrush);
         s.MoveTo(box.left, box.bottom);
@@ -225,8 +230,11 @@ public:
             const auto block = WriteDbFieldParams(p);
             const RealRect box{press_.x + z * row.X, press_.y + z * row.Y, press_.x + z * (row.X + 10 * row.Length),
                                press_.y + z * (row.Y + 20)};
-            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1,
-                         [&](TLabelObject& o) { std::copy(block.begin(), block.end(), o.Data.begin()); });
+            // An address without its second street line prints without a hole.
+            CreateObject(d, okDBField, box, kDbFieldBlockSize, 1, [&](TLabelObject& o) {
+                std::copy(block.begin(), block.end(), o.Data.begin());
+                o.Rec.Flags |= kCloseUpFlag;
+            });
         }
         c.RequestRepaint();
     }

@@ -33,7 +33,11 @@ bash --norc --noprofile -c '
       failed=1
     fi
   }
-  check "tabulon " "dump export gui import print printers records render sort stocks"
+  check "tabulon " "dump export gui help import print printers records render sort stocks"
+  check "tabulon h" "help"
+  check "tabulon help " "dump export gui help import print printers records render sort stocks"
+  check "tabulon help p" "print printers"
+  check "tabulon help print " ""
   check "tabulon re" "records render"
   check "tabulon p" "print printers"
   check "tabulon --v" "--version"
@@ -42,11 +46,11 @@ bash --norc --noprofile -c '
   check "tabulon gui " "A.LOF b.lof folder"
   check "tabulon sort A.LOF " ""
   check "tabulon sort A.LOF --d" "--descending"
-  check "tabulon render A.LOF --co" "--colours"
+  check "tabulon render A.LOF --co" "--colours --copies-field"
   check "tabulon render A.LOF --colours " "colour grey mono"
   check "tabulon render A.LOF --d" "--delimiter --dpi --duplicate"
   check "tabulon print A.LOF --paper a" "a4 a5"
-  check "tabulon print A.LOF --c" "--copies"
+  check "tabulon print A.LOF --c" "--copies --copies-field"
   check "tabulon print A.LOF --p" "--paper --printer"
   check "tabulon print A.LOF --printer d" "default"
   check "tabulon stocks --" "--import --json --stocks"

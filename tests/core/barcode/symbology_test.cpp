@@ -33,7 +33,7 @@ TEST(SymbologySettings, SelectedRadioButtonIsTheSymbologyNumber)
     }
     ScriptedUi ui;
     TProgramState state(ui);
-    EXPECT_EQ(SelectedSymbology(state.BarCodeForm), kSymCode39) << "the dialog starts on Code 39";
+    EXPECT_EQ(SelectedSymbology(state.Dialogs.BarCodeForm), kSymCode39) << "the dialog starts on Code 39";
 }
 
 TEST(AdmitNewBarCode, UpcANeedsElevenCharacters)

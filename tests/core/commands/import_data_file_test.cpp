@@ -130,7 +130,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
 
     ASSERT_EQ(ui.textImportRequests.size(), 1u);
     EXPECT_EQ(ui.textImportRequests[0], CommaOptions()) << "opened on the delimiter the file shows";
-    EXPECT_EQ(state.TextImportForm, CommaOptions()) << "the confirmed values are kept";
+    EXPECT_EQ(state.Dialogs.TextImportForm, CommaOptions()) << "the confirmed values are kept";
 
     const std::string lof = dir / "addr.lof", lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
         EXPECT_EQ(p.Length.Text(), "2");
         EXPECT_EQ(p.Height.Text(), "20");
     }
-    EXPECT_EQ(state.DbFieldForm.Name.Text(), "Field 2") << "the working block keeps the last column";
+    EXPECT_EQ(state.Dialogs.DbFieldForm.Name.Text(), "Field 2") << "the working block keeps the last column";
     const std::pair<uint8_t, std::string> names[] = {{okFieldLayoutName, lbg}, {okRecordFileName, ldb}};
     for (size_t i = 0; i < 2; ++i) {
         const TLabelObject& o = d.Objects.At(2 + i);

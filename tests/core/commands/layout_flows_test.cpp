@@ -106,7 +106,8 @@ TEST_F(LayoutFlows, SaveAsWithResetYesStartsWithEmptyDatabaseFiles)
     EXPECT_EQ(Message(0).icon, MbIcon::Question);
     EXPECT_EQ(std::filesystem::file_size(dir.File("new.ldb")), 0u);
     EXPECT_EQ(std::filesystem::file_size(dir.File("new.lbg")), 0u);
-    EXPECT_EQ(calls, (std::vector<std::string>{"records, fields, has records"}));
+    // Named after the file first (the title and the recent layouts follow), then reset.
+    EXPECT_EQ(calls, (std::vector<std::string>{"file name, recent layouts", "records, fields, has records"}));
     EXPECT_EQ(state.Document.FileName, path);
     EXPECT_EQ(state.Document.WorkLayoutName, path);
     EXPECT_EQ(state.Document.WorkRecordName, dir.File("new.ldb"));
@@ -123,7 +124,7 @@ TEST_F(LayoutFlows, SaveAsWithResetNoKeepsTheFilesButSwitchesTheNames)
     EXPECT_TRUE(SaveLayoutAs(state, true));
     EXPECT_EQ(ReadBytes(dir.File("KEEP.LDB")).size(), 4u);
     EXPECT_FALSE(std::filesystem::exists(dir.File("KEEP.LBG")));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"file name, recent layouts"})) << "the database as it was";
     EXPECT_EQ(state.Document.WorkRecordName, dir.File("KEEP.LDB"));
     EXPECT_EQ(state.Document.WorkFieldLayoutName, dir.File("KEEP.LBG"));
 }
@@ -133,9 +134,11 @@ TEST_F(LayoutFlows, SaveUnderTheFileNameRebuildsTheDatabaseWindowWhenFieldsChang
     state.Document.FileName = dir.File("a.lof");
     state.Document.Modified = 1;
     EXPECT_TRUE(SaveLayoutCommand(state));
-    EXPECT_TRUE(calls.empty());
+    // The name stays; the layout saved is the newest of the recent ones.
+    EXPECT_EQ(calls, (std::vector<std::string>{"recent layouts"}));
     EXPECT_TRUE(ui.fileRequests.empty());
 
+    calls.clear();
     state.Document.DbFieldsChanged = 1;
     EXPECT_TRUE(SaveLayoutCommand(state));
     EXPECT_EQ(calls, (std::vector<std::string>{"fields"}));
@@ -173,7 +176,7 @@ TEST_F(LayoutFlows, OpenLoadsTheLayoutAndAttachesItsDatabase)
     EXPECT_EQ(d.WorkRecordName, dir.File("ADDR.LDB"));
     EXPECT_EQ(d.WorkFieldLayoutName, dir.File("addr.lbg"));
     EXPECT_EQ(d.DbHasRecords, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"layout"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"file name, recent layouts", "layout"}));
 }
 
 TEST_F(LayoutFlows, OpenTakesTheSiblingExtensionsFromTheOpenedHeader)
@@ -363,6 +366,79 @@ TEST_F(LayoutFlows, ClosingQueryClearsModifiedWhenItLetsTheWindowGo)
         EXPECT_EQ(state.Document.Modified, c.modifiedAfter);
         EXPECT_EQ(state.Document.FileName, c.file ? "" : "/before.lof");
     }
+}
+
+TEST_F(LayoutFlows, AFileDroppedOrChosenFromTheRecentOnesOpensAsOpenWouldWithItsQuestion)
+{
+    const std::string good = MakeLayoutFile("good.lof");
+    const struct {
+        const char* what;
+        bool (*open)(TProgramState&, const std::string&);
+    } ways[] = {{"dropped", &OpenNamedLayout}, {"recent", &OpenRecentLayout}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const AnswerCase cases[] = {
+            {"Cancel to saving", {MbResult::Cancel}, {}, false},
+            {"Yes, then the save dialog is cancelled", {MbResult::Yes}, {std::nullopt}, false},
+            {"No", {MbResult::No}, {}, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            fixtures::StrictScriptedUi caseUi;
+            TProgramState s(caseUi);
+            AddRectangle(s.Document, 0, 0, 10, 10);
+            s.Document.Modified = 1;
+            caseUi.answers.assign(c.answers.begin(), c.answers.end());
+            caseUi.files.assign(c.files.begin(), c.files.end());
+            EXPECT_EQ(way.open(s, good), c.opened);
+            EXPECT_EQ(caseUi.Texts().front(), "Save changes to file?");
+            EXPECT_EQ(s.Document.Objects.At(0).Kind(), c.opened ? okLine : okRectangle);
+            EXPECT_EQ(s.Document.Modified, c.opened ? 0 : 1) << "unsaved work is kept";
+            EXPECT_EQ(s.Document.FileName, c.opened ? good : "");
+            // No open dialog: the file is given.
+            EXPECT_EQ(caseUi.fileRequests.size(), c.files.size());
+        }
+    }
+}
+
+TEST_F(LayoutFlows, ARecentLayoutThatIsGoneSaysSoLeavesTheListAndChangesNothingElse)
+{
+    const std::string gone = dir.File("gone.lof");
+    const std::string kept = MakeLayoutFile("kept.lof");
+    state.RecentLayouts.Assign({gone, kept});
+    state.Document.Modified = 1;
+    EXPECT_FALSE(OpenRecentLayout(state, gone));
+    ASSERT_EQ(ui.messages.size(), 1u) << "no question about saving, which would be in vain";
+    EXPECT_EQ(Message(0).text, gone + ": the file is gone. It is taken off the list of recent layouts.");
+    EXPECT_EQ(Message(0).caption, "Tabulon");
+    EXPECT_EQ(Message(0).buttons, MbButtons::Ok);
+    EXPECT_EQ(state.RecentLayouts.Paths(), (std::vector<std::string>{kept}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"recent layouts"}));
+    EXPECT_EQ(state.Document.Modified, 1);
+    EXPECT_EQ(state.Document.Objects.At(0).Kind(), okRectangle);
+}
+
+TEST_F(LayoutFlows, EveryLayoutOpenedOrSavedBecomesTheNewestRecentOne)
+{
+    const std::string a = MakeLayoutFile("a.lof"), b = MakeLayoutFile("b.lof");
+    EXPECT_TRUE(OpenLayoutPath(state, a));
+    EXPECT_EQ(state.RecentLayouts.Paths(), (std::vector<std::string>{a}));
+    ui.files = {b};
+    ui.answers = {MbResult::No};  // the reset offer
+    EXPECT_TRUE(SaveLayoutAsCommand(state));
+    EXPECT_EQ(state.RecentLayouts.Paths(), (std::vector<std::string>{b, a}));
+    EXPECT_TRUE(OpenRecentLayout(state, a));
+    EXPECT_EQ(state.RecentLayouts.Paths(), (std::vector<std::string>{a, b}));
+    // The design window's Close with a save leaves an unnamed layout; the list keeps the file.
+    AddRectangle(state.Document, 0, 0, 10, 10);
+    state.Document.Modified = 1;
+    calls.clear();
+    ui.answers = {MbResult::Yes};
+    ui.files = {dir.File("c.lof")};
+    EXPECT_TRUE(CloseDesignWindowCommand(state));
+    EXPECT_EQ(state.Document.FileName, "");
+    EXPECT_EQ(state.RecentLayouts.Paths(), (std::vector<std::string>{dir.File("c.lof"), a, b}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"file name, recent layouts", "file name"}));
 }
 
 } // namespace

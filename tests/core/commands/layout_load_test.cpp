@@ -5,6 +5,7 @@
 #include "core/base/byte_reader.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
+#include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/strict_ui.h"
@@ -338,6 +339,73 @@ TEST_F(LayoutLoad, ReadingStopsAtTheEndOfTheFile)
     }
 }
 
+// A file cut anywhere after its magic loads with zeros for what is missing, and says so once;
+// the layout is not counted as changed, so nothing writes the completed copy over the file
+// unless Save is chosen.
+TEST_F(LayoutLoad, ATruncatedFileIsLoadedAndSaidToBeSoOnce)
+{
+    fixtures::StrictScriptedUi otherUi;
+    TProgramState source(otherUi);
+    AddRectangle(source.Document, 10, 20, 30, 40);
+    AddText(source.Document, {0, 0, 0, 0}, "cut text");
+    const auto whole = Serialize(source);
+    const size_t dataStart = kHeader + kStyle + 2 * kRecord;
+    ASSERT_EQ(whole.size(), dataStart + 48 + 256);
+    const struct Case {
+        const char* what;
+        size_t length;
+        bool truncated;
+    } cases[] = {
+        {"the whole file", whole.size(), false},
+        {"cut in the header", 100, true},
+        {"cut in the style", kHeader + 10, true},
+        {"cut in the second record", kHeader + kStyle + kRecord + 1, true},
+        {"cut after the records", dataStart, true},
+        {"cut in the points", dataStart + 20, true},
+        {"one byte of text missing", whole.size() - 1, true},
+    };
+    const std::string path = dir.File("in.lof");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + std::ptrdiff_t(c.length));
+        state.Document.Modified = 1;
+        ASSERT_TRUE(Load(bytes));
+        EXPECT_EQ(state.Document.Modified, 0);
+        if (!c.truncated) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, path + " is shorter than its header says; the missing objects were made empty.");
+        EXPECT_EQ(ui.messages[0].caption, path);
+        EXPECT_EQ(ui.messages[0].buttons, MbButtons::Ok);
+    }
+}
+
+TEST_F(LayoutLoad, ATruncatedFileOpenedInTheProgramIsLeftAsItIsUnlessSaved)
+{
+    fixtures::StrictScriptedUi otherUi;
+    TProgramState source(otherUi);
+    AddRectangle(source.Document, 10, 20, 30, 40);
+    AddText(source.Document, {0, 0, 0, 0}, "cut text");
+    auto bytes = Serialize(source);
+    bytes.resize(bytes.size() - 100);
+    const std::string path = dir.File("CUT.LOF");
+    WriteBytes(path, bytes);
+
+    ASSERT_TRUE(OpenLayoutPath(state, path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, path + " is shorter than its header says; the missing objects were made empty.");
+    // Closing asks nothing (the strict UI fails on a question) and writes nothing.
+    EXPECT_TRUE(DesignWindowCanClose(state));
+    EXPECT_TRUE(CloseDesignWindowCommand(state));
+    EXPECT_EQ(ReadBytes(path), bytes);
+    // Save is the user's choice: it writes the completed layout.
+    ASSERT_TRUE(SaveLayoutCommand(state));
+    EXPECT_EQ(ReadBytes(path).size(), bytes.size() + 100);
+}
+
 TEST_F(LayoutLoad, CountsOfTwoBillionCostNothing)
 {
     fixtures::StrictScriptedUi otherUi;
@@ -402,6 +470,35 @@ TEST_F(LayoutLoad, WhatIsReadIsWrittenBackByteForByte)
     const std::string out = dir.File("out.lof");
     ASSERT_TRUE(SaveLayout(state, out));
     EXPECT_EQ(ReadBytes(out), bytes);
+}
+
+TEST_F(LayoutLoad, TheTextOptionBitsOfTheFlagsByteRoundTrip)
+{
+    fixtures::StrictScriptedUi otherUi;
+    TProgramState source(otherUi);
+    ResetPageView(source.Document, 8.5, 11.0);
+    const uint8_t flags[] = {0, kCloseUpFlag, kShrinkToFitFlag, kCloseUpFlag | kShrinkToFitFlag};
+    for (const uint8_t f : flags) {
+        AddText(source.Document, {1000, 2500, 1000, 2700}, "Hi").Rec.Flags = f;
+    }
+    const auto bytes = Serialize(source);
+    // The flags byte is the 12th of each 40-byte object record, after the one style.
+    const size_t records = kHeader + kStyle;
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        EXPECT_EQ(bytes.at(records + i * kRecord + 11), flags[i]) << i;
+    }
+    ASSERT_TRUE(Load(bytes));
+    ASSERT_EQ(state.Document.Objects.Count(), std::size(flags));
+    for (size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(state.Document.Objects.At(i).Rec.Flags, flags[i]) << i;
+    const std::string out = dir.File("flags.lof");
+    ASSERT_TRUE(SaveLayout(state, out));
+    EXPECT_EQ(ReadBytes(out), bytes);
+
+    // Without the options the byte stays 0, as in every file before them.
+    TProgramState plain(otherUi);
+    ResetPageView(plain.Document, 8.5, 11.0);
+    AddText(plain.Document, {1000, 2500, 1000, 2700}, "Hi");
+    EXPECT_EQ(Serialize(plain).at(records + 11), 0);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST(LocateRecords, CancelChangesNothing)
     f.state.LocateCriteria = {1, LocateOp::Equal, "Bob"};
     f.state.Document.FilterOn = 1;
     f.state.Document.CurrentRecord = 5;
-    f.state.LocateForm = Form("Name", 0, "Bob", true);
+    f.state.Dialogs.LocateForm = Form("Name", 0, "Bob", true);
     f.ui.locates.push_back(std::nullopt);  // Cancel
     LocateRecords(f.state);
     EXPECT_EQ(f.ui.locateRequests.size(), 1u);
@@ -122,7 +122,7 @@ TEST(LocateRecords, UnknownFieldMeansField1AndTheTextIsCutTo39)
     f.ui.locates.push_back(Form("Name", 0, std::string(40, 'x')));
     LocateRecords(f.state);
     EXPECT_EQ(f.state.LocateCriteria.LocateText, std::string(39, 'x'));
-    EXPECT_EQ(f.state.LocateForm.LocateText.Text(), std::string(39, 'x'));
+    EXPECT_EQ(f.state.Dialogs.LocateForm.LocateText.Text(), std::string(39, 'x'));
 }
 
 TEST(LocateRecords, WithoutFieldsDoesNothing)
@@ -137,17 +137,17 @@ TEST(LocateRecords, WithoutFieldsDoesNothing)
 TEST(LocateRecords, NewDocumentClearsTheDialogsTexts)
 {
     TDatabaseCommandFixture f(kFields, kRows);
-    f.state.LocateForm = Form("City", 3, "Rome", true);
+    f.state.Dialogs.LocateForm = Form("City", 3, "Rome", true);
     f.state.Document.FilterOn = 1;
     f.state.Document.DuplicateMode = 1;
     InitDocument(f.state.Document);
-    EXPECT_EQ(f.state.LocateForm.LocateText.Text(), "");
-    EXPECT_EQ(f.state.LocateForm.FieldChoice, "");
-    EXPECT_EQ(f.state.LocateForm.OperatorChoice, "");
+    EXPECT_EQ(f.state.Dialogs.LocateForm.LocateText.Text(), "");
+    EXPECT_EQ(f.state.Dialogs.LocateForm.FieldChoice, "");
+    EXPECT_EQ(f.state.Dialogs.LocateForm.OperatorChoice, "");
     // The filter is off and every label has its own record again.
     EXPECT_EQ(f.state.Document.FilterOn, 0);
-    EXPECT_EQ(f.state.LocateForm.LocateChoice, 1);
-    EXPECT_EQ(f.state.LocateForm.FilterChoice, 0);
+    EXPECT_EQ(f.state.Dialogs.LocateForm.LocateChoice, 1);
+    EXPECT_EQ(f.state.Dialogs.LocateForm.FilterChoice, 0);
     EXPECT_EQ(f.state.Document.DuplicateMode, 0);
 }
 

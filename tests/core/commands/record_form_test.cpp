@@ -457,3 +457,41 @@ TEST_F(RecordFormBesideAnother, RereadIfChangedFollowsTheFiles)
 
 } // namespace
 } // namespace tabulon::testing_db
+
+namespace tabulon::testing_db {
+namespace {
+
+// What the window's file watcher sets going: the other program's changes are read, after a
+// question when a record is being typed; the program's own writes read nothing again.
+TEST_F(RecordFormBesideAnother, FilesChangedOnDiskAreFollowed)
+{
+    f.state.Document.CurrentRecord = 0;
+    form.Build();
+    EXPECT_FALSE(form.FollowFilesOnDisk()) << "nothing changed";
+
+    form.SetBoxText(0, "Mine");
+    form.Command(cmUpdateRecord);
+    EXPECT_FALSE(form.FollowFilesOnDisk()) << "the program's own write";
+
+    DeleteFirst();
+    EXPECT_TRUE(form.FollowFilesOnDisk());
+    EXPECT_TRUE(f.ui.messages.empty()) << "nothing typed, nothing asked";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Name2", "City2"})) << "record 1 is the other's record 2 now";
+
+    form.SetBoxText(1, "Typed");
+    Append();
+    f.ui.answers = {MbResult::No};
+    EXPECT_FALSE(form.FollowFilesOnDisk());
+    ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"LABELS.LDB was changed by another program. Read it again? "
+                                                     "What you typed in record #1 is lost."});
+    EXPECT_EQ(f.ui.messages[0].buttons, MbButtons::YesNo);
+    EXPECT_TRUE(form.Edited()) << "No keeps the typing";
+    f.ui.messages.clear();
+    f.ui.answers = {MbResult::Yes};
+    EXPECT_TRUE(form.FollowFilesOnDisk());
+    EXPECT_FALSE(form.Edited());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Name2", "City2"}));
+}
+
+} // namespace
+} // namespace tabulon::testing_db

@@ -193,15 +193,15 @@ TEST(SortDatabase, SwitchesTheFilterOffAndListsTheKeys)
 {
     TDatabaseCommandFixture f(kFields, kRows);
     f.state.Document.FilterOn = 1;
-    f.state.LocateForm.LocateChoice = 0;
-    f.state.LocateForm.FilterChoice = 1;
+    f.state.Dialogs.LocateForm.LocateChoice = 0;
+    f.state.Dialogs.LocateForm.FilterChoice = 1;
     f.state.Document.CurrentRecord = 4;
     f.ui.sorts.push_back(std::nullopt);  // Cancel
     SortDatabase(f.state);
 
     EXPECT_EQ(f.state.Document.FilterOn, 0);
-    EXPECT_EQ(f.state.LocateForm.LocateChoice, 1);
-    EXPECT_EQ(f.state.LocateForm.FilterChoice, 0);
+    EXPECT_EQ(f.state.Dialogs.LocateForm.LocateChoice, 1);
+    EXPECT_EQ(f.state.Dialogs.LocateForm.FilterChoice, 0);
     ASSERT_EQ(f.ui.sortRequests.size(), 1u);
     EXPECT_EQ(f.ui.sortRequests[0].keyChoices,
               (std::vector<std::string>{"Not selected", "First", "Last", "Zip"}));

@@ -1,5 +1,6 @@
 // The selection window's search box and its Import...: which lines show, which stock each
 // line stands for, and what an import appends and tells.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,6 +204,48 @@ TEST_F(StockSearch, ACancelledDialogOrAFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(ui.messages[0].icon, MbIcon::Stop);
     EXPECT_EQ(state.StockList.size(), 5u);
     EXPECT_FALSE(w.Changed());
+}
+
+TEST_F(StockSearch, SeveralFilesAreImportedAtOnceAndOneThatCannotBeReadIsLeftOut)
+{
+    TStockSelection w(state);
+    const std::string first = dir.Path().string() + "/first.xml", bad = dir.Path().string() + "/bad.xml",
+                      second = dir.Path().string() + "/second.xml";
+    std::vector<std::string> read;
+    const auto reader = [&](const std::string& path) {
+        read.push_back(path);
+        TTemplateFile f;
+        if (path == first) f.Templates = {Sheet("1", "Address"), Sheet("2", "Badge")};
+        if (path == second) f.Templates = {Sheet("2", "Badge"), Sheet("3", "Tag")};
+        if (path == bad) f.Error = "line 1: not XML";
+        return f;
+    };
+    ui.fileSets.push_back(Lines{first, bad, second});
+    ASSERT_TRUE(w.Import(reader, {}));
+    EXPECT_EQ(read, (Lines{first, bad, second}));
+    ASSERT_EQ(ui.fileRequests.size(), 1u) << "one dialog for all of them";
+    // The sheets of every file together: a sheet in two files is added once.
+    EXPECT_EQ(Names(state.StockList),
+              (Lines{"Avery 5160 Address", "Badge 3-up", "Avery 5163 Shipping", "Round tags", "Avery 8160 Address",
+                     "Acme 1 Address", "Acme 2 Badge", "Acme 3 Tag"}));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, bad + ": line 1: not XML; the file is left out");
+    EXPECT_EQ(ui.messages[0].icon, MbIcon::Stop);
+    EXPECT_EQ(ui.messages[1].text.substr(0, 32), "3 label stocks added, 1 skipped.");
+    EXPECT_EQ(state.TemplateFolder, dir.Path().string());
+
+    // Nothing chosen: nothing read, nothing said.
+    ui.fileSets.push_back(std::nullopt);
+    EXPECT_FALSE(w.Import(reader, {}));
+    EXPECT_EQ(read.size(), 3u);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST(TemplateImport, TheSystemFoldersIncludeWhereDebianPutsTheTemplates)
+{
+    const std::vector<std::string> folders = SystemTemplateFolders();
+    EXPECT_NE(std::find(folders.begin(), folders.end(), "/usr/share/libglabels-3.0/templates"), folders.end());
+    EXPECT_EQ(folders.front(), "/usr/share/glabels-qt/templates");
 }
 
 TEST(TemplateImport, TheDialogStartsInTheFirstTemplateFolderThatExistsElseTheLastOneElseHome)

@@ -117,12 +117,34 @@ TEST_F(TextObjectEditTest, DoubleClickOnTextEditsTextThenFont)
     EXPECT_EQ(text.Data.size(), 256u);
     EXPECT_EQ(text.Rec.DataSize, 256);
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "New text");
-    EXPECT_EQ(ReadFixedText(state.TextForm.data(), 256), "New text");
+    EXPECT_EQ(ReadFixedText(state.Dialogs.TextForm.data(), 256), "New text");
     // The font dialog opened on the object's style; the new style keeps its pen.
     EXPECT_EQ(ui.fontRequests[0].font.Face(), "Courier New");
     EXPECT_EQ(text.Rec.StyleIndex, 2);
     EXPECT_EQ(doc.StyleList[2].TextColor, RGB(0, 128, 0));
     EXPECT_EQ(doc.StyleList[2].PenColor, RGB(255, 0, 0));
+}
+
+TEST_F(TextObjectEditTest, TheTextDialogShowsAndSetsShrinkToFit)
+{
+    TLabelObject& text = AddText("{LAST}, {FIRST}", 1);
+    text.Rec.Flags |= kShrinkToFitFlag;
+    ui.texts.push_back("{LAST}");
+    ui.textOptions.push_back(0);
+    ui.fonts.push_back(std::nullopt);
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    // The template is edited as typed, braces and all.
+    EXPECT_EQ(ui.textRequests.at(0).text, "{LAST}, {FIRST}");
+    EXPECT_EQ(ui.textOptionRequests, (std::vector<uint8_t>{kShrinkToFitFlag}));
+    EXPECT_EQ(text.Rec.Flags, kSelectedFlag);
+    EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "{LAST}");
+
+    ui.texts.push_back("{LAST}");
+    ui.textOptions.push_back(kShrinkToFitFlag);
+    ui.fonts.push_back(std::nullopt);
+    EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    EXPECT_EQ(text.Rec.Flags, kSelectedFlag | kShrinkToFitFlag);
+    EXPECT_EQ(state.Dialogs.TextFormOptions, kShrinkToFitFlag);
 }
 
 TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
@@ -133,7 +155,7 @@ TEST_F(TextObjectEditTest, CancelledTextDialogOpensNoFontDialog)
     EXPECT_THAT(ui.fontRequests, IsEmpty());
     EXPECT_EQ(ReadFixedText(text.Data.data(), 256), "Old");
     // The object was copied into the working block before the dialog opened.
-    EXPECT_EQ(ReadFixedText(state.TextForm.data(), 256), "Old");
+    EXPECT_EQ(ReadFixedText(state.Dialogs.TextForm.data(), 256), "Old");
 }
 
 TEST_F(TextObjectEditTest, FileNameObjectsKeepTheirOwnFormWhenEdited)
@@ -184,7 +206,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
     EXPECT_TRUE(EditSelectedObjects(state, {40, 50}));
     EXPECT_EQ(ui.barCodeRequests[0].at, (IntPoint{40, 55}));
     EXPECT_EQ(ui.barCodeRequests[0].params, p);
-    EXPECT_EQ(state.BarCodeForm, p);
+    EXPECT_EQ(state.Dialogs.BarCodeForm, p);
 
     // UPC-A needs its 11 digits when edited too: refused, the object stays as it was.
     ScriptedUi::BarCodeChoice upc;
@@ -206,7 +228,7 @@ TEST_F(TextObjectEditTest, DoubleClickOnBarCodeEditsItsBlockFiveRowsBelowTheCurs
     EXPECT_EQ(bar.Rec.Symbology, 1);
     EXPECT_EQ(ReadBarCodeParams(bar.Data), upc.params);
     EXPECT_EQ(bar.Rec.DataSize, kBarCodeBlockSize);
-    EXPECT_EQ(state.BarCodeForm, upc.params);
+    EXPECT_EQ(state.Dialogs.BarCodeForm, upc.params);
     EXPECT_THAT(ui.fontRequests, IsEmpty());
 }
 
@@ -240,10 +262,30 @@ TEST_F(TextObjectEditTest, EachSelectedObjectOpensItsOwnDialogInListOrder)
     TLabelObject& serial = Add(okSerialText, kSerialTextBlockSize, 1);
     AddText("skip me", 0, false);
     TLabelObject& field = Add(okDBField, kDbFieldBlockSize, 0);
+    field.Rec.Flags |= kShrinkToFitFlag;
+    // The serial text and the field open their own dialogs first, on their blocks and
+    // options, then the font dialog.
+    TSerialTextParams serialAnswer;
+    serialAnswer.Start.SetText("7");
+    serialAnswer.Options = kShrinkToFitFlag;
+    ui.serialTexts.push_back(serialAnswer);
+    TDbFieldParams fieldAnswer;
+    fieldAnswer.Name.SetText("City");
+    fieldAnswer.Options = kCloseUpFlag;
+    ui.dbFields.push_back(fieldAnswer);
     ui.fonts.push_back(Font("Serif", 0));
     ui.fonts.push_back(std::nullopt);
 
     EXPECT_TRUE(EditSelectedObjects(state, {0, 0}));
+    ASSERT_THAT(ui.serialTextRequests, SizeIs(1));
+    EXPECT_EQ(ui.serialTextRequests[0].params.Options, 0);
+    EXPECT_EQ(ReadSerialTextParams(serial.Data), ReadSerialTextParams(WriteSerialTextParams(serialAnswer)));
+    EXPECT_EQ(serial.Rec.Flags & kTextOptionFlags, kShrinkToFitFlag);
+    ASSERT_THAT(ui.dbFieldRequests, SizeIs(1));
+    EXPECT_EQ(ui.dbFieldRequests[0].params.Options, kShrinkToFitFlag);
+    EXPECT_EQ(ReadDbFieldParams(field.Data).Name.Text(), "City");
+    // The check boxes set and clear their bits; the selection stays.
+    EXPECT_EQ(field.Rec.Flags, kCloseUpFlag | kSelectedFlag);
     ASSERT_THAT(ui.fontRequests, SizeIs(2));
     EXPECT_EQ(ui.fontRequests[0].font.Face(), "Courier New");  // the serial text's style
     EXPECT_EQ(ui.fontRequests[1].font.Face(), "Arial");        // the field's style

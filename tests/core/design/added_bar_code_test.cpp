@@ -22,7 +22,7 @@ TEST_F(AddedBarCode, MadeDrawnEditedSavedAndReadBackWithItsSymbologyAndOptions)
 {
     Tool(cmBarCodeTool);
     ScriptedUi::BarCodeChoice qr;
-    qr.params = state.BarCodeForm;
+    qr.params = state.Dialogs.BarCodeForm;
     qr.params.Data.SetText("HELLO WORLD");
     WriteSymbolOptions(qr.params, {3, 5});  // Q, version 5: 37 x 37 modules
     qr.symbology = kSymQrCode;

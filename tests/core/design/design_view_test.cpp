@@ -409,7 +409,7 @@ TEST_F(DesignView, TheGridDialogShowsTheLayoutsUnitAndReadsTheNumbersInIt)
         SCOPED_TRACE(r.name);
         doc.GridX = doc.GridY = 250;
         state.Settings.MetricUnits = r.metric;
-        TGridBoxData answer = state.GridForm;
+        TGridBoxData answer = state.Dialogs.GridForm;
         answer.XText = answer.YText = r.typed;
         answer.English = r.english;
         answer.Metric = !r.english;

@@ -51,12 +51,12 @@ TEST_F(EveryTool, EachToolsObjectIsSavedAndReadBackWithItsKindAndBounds)
         // 8 x 16 pixel characters: "Hi" takes 16 x 16 above its anchor.
         {"text", cmTextTool, [&] { ui.texts.push_back("Hi"); }, {{96, 192}}, {}, okText, 1, {1000, 1833, 1167, 2000}},
         // ",1," five pixels below the release point.
-        {"serial text", cmSerialTextTool, [&] { ui.serialTexts.push_back(state.SerialForm); }, {{96, 192}}, {},
+        {"serial text", cmSerialTextTool, [&] { ui.serialTexts.push_back(state.Dialogs.SerialForm); }, {{96, 192}}, {},
          okSerialText, 1, {1000, 1885, 1250, 2052}},
         {"bar code", cmBarCodeTool,
          [&] {
              ScriptedUi::BarCodeChoice b;
-             b.params = state.BarCodeForm;
+             b.params = state.Dialogs.BarCodeForm;
              b.params.Data.SetText("ABC");
              ui.barCodes.push_back(b);
          },
@@ -64,7 +64,7 @@ TEST_F(EveryTool, EachToolsObjectIsSavedAndReadBackWithItsKindAndBounds)
         // The name 5 pixels right of the press point; the box 20 high and (10 + 1) x 10 wide.
         {"database field", cmDbFieldTool,
          [&] {
-             TDbFieldParams f = state.DbFieldForm;
+             TDbFieldParams f = state.Dialogs.DbFieldForm;
              f.Name.SetText("Zip");
              f.Length.SetText("10");
              ui.dbFields.push_back(f);

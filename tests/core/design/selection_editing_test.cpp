@@ -265,7 +265,7 @@ TEST_F(SelectionEditing, NothingAddsOrRemovesAFieldWhileTheDatabaseHoldsRecords)
 {
     Rect({10, 10}, {40, 40}, 'R');
     Tool(cmDbFieldTool);
-    TDbFieldParams field = state.DbFieldForm;
+    TDbFieldParams field = state.Dialogs.DbFieldForm;
     field.Name.SetText("Zip");
     ui.dbFields.push_back(field);
     Click({100, 100});

@@ -262,6 +262,8 @@ TEST_F(ToolGestures, FastAddressBoxesFollowTheZoom)
     EXPECT_EQ(WorldToCanvasX(doc, b.x2) - WorldToCanvasX(doc, b.x1), 300);
     EXPECT_EQ(WorldToCanvasY(doc, b.y2) - WorldToCanvasY(doc, b.y1), 40);
     EXPECT_EQ(ReadDbFieldParams(Object(6).Data).Name.Text(), "Zip");
+    // Its fields close up when empty, so an address without a second street line has no hole.
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(Object(i).Rec.Flags & kTextOptionFlags, kCloseUpFlag) << i;
 }
 
 TEST_F(ToolGestures, TheFieldToolsDropOutWhileTheDatabaseHoldsRecords)
@@ -282,7 +284,7 @@ TEST_F(ToolGestures, ANewUpcABarCodeNeedsElevenDigits)
 {
     Tool(cmBarCodeTool);
     ScriptedUi::BarCodeChoice upc;
-    upc.params = state.BarCodeForm;
+    upc.params = state.Dialogs.BarCodeForm;
     upc.params.Data.SetText("12345");
     upc.symbology = 1;
     ui.barCodes.push_back(upc);

@@ -1,5 +1,7 @@
 #include "core/print/preview_view.h"
 
+#include "core/stock/label_stock.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,34 @@ TEST_F(PreviewCommands, PaintFramesThePageAndItsCellsAndPutsTheViewBack)
     PaintPreview(panned, state, *source, {0, 0, 400, 300}, {100, 50});
     const auto pannedCells = DrawnCells(panned.log);
     ASSERT_EQ(pannedCells.size(), 30u);
+}
+
+TEST_F(PreviewCommands, ARollShowsEachLabelAsAPageOfItsOwnSizeAndKeepsThePaper)
+{
+    MakeRecords(3);
+    TLabelDocument& d = state.Document;
+    SetContinuous(state.ActiveStock, true);
+    state.ActiveStock.VertSpacing = 0.125;
+    const auto extent = d.PageExtent;
+    d.PreviewPage = 2;
+    PaintPreview(surface, state, *source, {0, 0, 400, 300});
+    // One label, record 1, on a page as wide as the label and as high as it and its gap:
+    // 2.625 x 1.125 inches, 228 pixels across as the Letter page is 228 high at this size.
+    const auto cells = DrawnCells(surface.log);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].texts, Full(1));
+    const std::string page = surface.Calls("Rectangle").front();
+    int l = 0, t = 0, r = 0, b = 0;
+    ASSERT_EQ(std::sscanf(page.c_str(), "Rectangle %d,%d,%d,%d", &l, &t, &r, &b), 4) << page;
+    EXPECT_NEAR(double(r - l) / (b - t), 2.625 / 1.125, 0.02) << page;
+    // The label fills the page's width from its top-left corner.
+    EXPECT_EQ(cells[0].clip.left, l);
+    EXPECT_EQ(cells[0].clip.top, t);
+    EXPECT_NEAR(cells[0].clip.right, r, 1);
+    // The paper and the design page are as they were.
+    EXPECT_EQ(state.PageWidth, 8.5);
+    EXPECT_EQ(state.PageHeight, 11.0);
+    EXPECT_EQ(d.PageExtent, extent);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(PrintCommand, TheStartLabelShapesTheCountAndTheFirstPage)
     EXPECT_EQ(host.pageCountAsked, 3);
     EXPECT_EQ(r.Job.PagesPrinted, 3);
     // The form is kept for the next time.
-    EXPECT_EQ(state.StartLabelForm.Row.Text(), "2");
+    EXPECT_EQ(state.Dialogs.StartLabelForm.Row.Text(), "2");
 }
 
 TEST_F(PrintCommand, CancelledDialogsPrintNothing)
@@ -109,6 +109,63 @@ TEST_F(PrintCommand, APrinterFailureIsReported)
     ui.answers = {MbResult::Ok};
     EXPECT_EQ(PrintLabelsCommand(state, *source, host).Outcome, PrintCommandOutcome::Failed);
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"The labels could not be printed: out of paper"}));
+}
+
+// The records' one field holds their copies.
+class PrintCopiesCommand : public PrintCommand {
+protected:
+    void CopiesRecords(const std::vector<std::string>& copies)
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& c : copies) rows.push_back({c});
+        const std::string name = dir / "COPIES.LDB";
+        testing_db::WriteBytes(name, testing_db::RecordFileBytes(fields, rows));
+        TDbLayout& layout = state.Document.DbLayout;
+        layout.RecordCount = int32_t(rows.size());
+        layout.FileBytes = layout.RecordCount * layout.RecordLength;
+        source = std::make_unique<TRecordFileSource>(layout);
+        ASSERT_TRUE(source->Open(name));
+    }
+};
+
+TEST_F(PrintCopiesCommand, CopiesFromAFieldChosenInTheDialogCountAndPrintTheLabels)
+{
+    CopiesRecords({"2", "x", "1", " ", "40"});
+    host.answer.CopiesField = 0;
+    ui.answers = {MbResult::Ok};
+    const TPrintCommandResult r = PrintLabelsCommand(state, *source, host);
+    EXPECT_EQ(r.Outcome, PrintCommandOutcome::Printed);
+    // The dialog was offered the pages of one label a record; the job printed those of the
+    // copies: 43 labels, two pages.
+    EXPECT_EQ(host.pageCountAsked, 1);
+    EXPECT_EQ(state.Document.CopiesField, 0);
+    EXPECT_EQ(state.Document.PageCount, 2);
+    EXPECT_EQ(r.Job.PagesPrinted, 2);
+    ASSERT_EQ(host.printer.pages.size(), 2u);
+    const auto cells = DrawnCells(host.printer.pages[0].log);
+    ASSERT_EQ(cells.size(), 30u);
+    // Serial numbers count the labels.
+    EXPECT_EQ(cells[0].texts, "Label 2 #1");
+    EXPECT_EQ(cells[1].texts, "Label 2 #2");
+    EXPECT_EQ(cells[2].texts, "Label 1 #3");
+    EXPECT_EQ(cells[3].texts, "Label 40 #4");
+    EXPECT_EQ(DrawnCells(host.printer.pages[1].log).at(12).texts, "Label 40 #43");
+    // One message after the job names the records left out.
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
+                              "These records got no labels, as their copies field does not hold a whole number "
+                              "from 0 to 9999: record 1 (copies \"x\")."}));
+}
+
+TEST_F(PrintCopiesCommand, AChosenFieldIsOfferedAgainAndCountsFromTheStart)
+{
+    CopiesRecords({"31", "30"});
+    state.Document.CopiesField = 0;
+    host.answer.CopiesField = 0;
+    const TPrintCommandResult r = PrintLabelsCommand(state, *source, host);
+    EXPECT_EQ(r.Outcome, PrintCommandOutcome::Printed);
+    EXPECT_EQ(host.pageCountAsked, 3);
+    EXPECT_EQ(r.Job.PagesPrinted, 3);
+    EXPECT_TRUE(ui.Texts().empty());
 }
 
 } // namespace

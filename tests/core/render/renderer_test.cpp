@@ -297,5 +297,22 @@ TEST_F(RendererTest, OnlyTwentyOneFieldsPrint)
     EXPECT_EQ(texts.back(), "DrawText 0,104,24,120,272 f20");
 }
 
+TEST_F(DbFieldRenderTest, ATextTemplateShowsTheRecordInPrintAndItselfElsewhere)
+{
+    doc.Objects.At(3).Data.assign(kTextBlockSize, 0);
+    const std::string templ = "{CITY}, {name}";
+    std::copy(templ.begin(), templ.end(), doc.Objects.At(3).Data.begin());
+    std::vector<std::string> unknown;
+    context.UnknownField = [&](const std::string& r) { unknown.push_back(r); };
+    Draw(kModePrint, 0);
+    EXPECT_THAT(surface.Calls("DrawText"), ::testing::Contains(::testing::HasSubstr(" Cy, Ada")));
+    surface.log.clear();
+    Draw(kModeCanvas);
+    EXPECT_THAT(surface.Calls("DrawText"), ::testing::Contains(::testing::HasSubstr(" {CITY}, {name}")));
+    EXPECT_THAT(unknown, IsEmpty());
+    // Its labels differ, so it is not drawn once for the whole page.
+    EXPECT_EQ(LabelIndependentPrefix(doc), 0u);
+}
+
 } // namespace
 } // namespace tabulon

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,8 +11,10 @@
 #include "core/shell/canvas_menu.h"
 #include "core/shell/command_table.h"
 #include "core/ui/commands.h"
+#include "core/shell/menu_hint.h"
 #include "core/shell/menus.h"
 #include "core/shell/routing.h"
+#include "core/program/recent_layouts.h"
 
 namespace tabulon {
 namespace {
@@ -61,7 +66,8 @@ std::vector<std::string> Items(const TMenuPopup& p)
 TEST(Menus, TheMainMenuOffersOnlyNewExitAndHelp)
 {
     const TMenuResource& m = MenuResource(TMenuId::Main);
-    EXPECT_EQ(Items(m.Popups[0]), (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "24340 E&xit"}));
+    EXPECT_EQ(Items(m.Popups[0]), (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1580 ", "1581 ", "1582 ",
+                                                            "1583 ", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(m.Popups[1]), (std::vector<std::string>{"901 &Index\tF1", "905 &Using Help", "-",
                                                             "999 &About..."}));
 }
@@ -72,17 +78,58 @@ TEST(Menus, FilePopupsHoldTheirItemsInOrder)
               (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
                                         "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12",
                                         "1569 Save &As...\tF12", "-", "1567 &Print\tCtrl+Shift+F12",
-                                        "1596 Print Pre&view", "-", "24340 E&xit"}));
+                                        "1596 Print Pre&view", "-", "1580 ", "1581 ", "1582 ", "1583 ",
+                                        "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::PageView).Popups[0]),
               (std::vector<std::string>{"1570 &Close", "-", "1567 &Print\tCtrl+Shift+F12",
                                         "1568 Prin&t setup", "1575 Print &Alignment Page",
-                                        "1576 Printer O&ffset...", "-", "24340 E&xit"}));
+                                        "1576 Printer O&ffset...", "-", "1580 ", "1581 ", "1582 ",
+                                        "1583 ", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::DbForm).Popups[0]),
               (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
                                         "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12", "-",
                                         "1567 &Print\tCtrl+Shift+F12", "1568 Prin&t Setup", "-",
                                         "1591 &Export Database...", "1593 &Import Data File...", "-",
-                                        "24340 E&xit"}));
+                                        "1580 ", "1581 ", "1582 ", "1583 ", "-", "24340 E&xit"}));
+}
+
+TEST(Menus, EveryFileMenuListsTheRecentLayoutsAboveExitWithASeparatorOfTheirOwn)
+{
+    for (TMenuId id : kAllMenus) {
+        const TMenuResource& m = MenuResource(id);
+        SCOPED_TRACE(std::string(m.Name));
+        const auto items = m.Popups[0].Items;
+        ASSERT_GE(items.size(), 6u);
+        const size_t exit = items.size() - 1;
+        EXPECT_EQ(items[exit].Command, cmExit);
+        // The separator before Exit shows only with the first recent layout; the one above
+        // the list is the menu's own and always shows.
+        EXPECT_TRUE(items[exit - 1].IsSeparator());
+        EXPECT_EQ(items[exit - 1].ShownWith, cmRecentLayout1);
+        for (size_t i = 0; i < TRecentLayouts::kMaxCount; ++i) {
+            EXPECT_EQ(items[exit - 5 + i].Command, RecentLayoutCommand(i));
+            EXPECT_EQ(RecentLayoutIndex(RecentLayoutCommand(i)), i);
+            EXPECT_EQ(RouteCommand(RecentLayoutCommand(i), TWindowKind::Design), TWindowKind::Frame);
+        }
+        EXPECT_TRUE(items[exit - 6].IsSeparator());
+        EXPECT_EQ(items[exit - 6].ShownWith, 0);
+    }
+    EXPECT_EQ(RecentLayoutIndex(cmExit), std::nullopt);
+    EXPECT_EQ(RecentLayoutIndex(cmRecentLayout4 + 1), std::nullopt);
+}
+
+TEST(Menus, ARecentLayoutsItemNamesTheFileWithItsNumberAsAccessKey)
+{
+    const struct {
+        size_t index;
+        const char* path;
+        const char* text;
+    } rows[] = {
+        {0, "/home/me/labels/ADDRESS.LOF", "&1 ADDRESS.LOF"},
+        {3, "/srv/Tom & Jerry.lof", "&4 Tom && Jerry.lof"},  // the file's own "&" shows
+        {1, "relative.LOF", "&2 relative.LOF"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(RecentLayoutItemText(r.index, r.path), r.text) << r.path;
 }
 
 TEST(Menus, TheDesignEditPopupKeepsItsItemsAndEndsWithAlign)
@@ -113,12 +160,13 @@ TEST(Menus, ItemCountsPerPopup)
         std::vector<size_t> counts;  // items with separators, popup by popup
     };
     const Case cases[] = {
-        {TMenuId::Main, {3, 4}},
+        // Each File menu holds four recent layouts and their separator more.
+        {TMenuId::Main, {8, 4}},
         // The design window's Edit menu ends with the six Align items.
-        {TMenuId::Map, {11, 22, 9, 18, 5, 4, 4}},
+        {TMenuId::Map, {16, 22, 9, 18, 5, 4, 4}},
         // The preview's File menu also prints an alignment page and sets the printer's offset.
-        {TMenuId::PageView, {8, 7, 4, 4}},
-        {TMenuId::DbForm, {13, 13, 4, 4}},
+        {TMenuId::PageView, {13, 7, 4, 4}},
+        {TMenuId::DbForm, {18, 13, 4, 4}},
     };
     for (const auto& c : cases) {
         const TMenuResource& m = MenuResource(c.menu);
@@ -189,13 +237,34 @@ TEST(Accelerators, TheTableWithSaveAsOnF12)
         {"F2", 1854},      {"Alt+F4", 24340}, {"Ctrl+F4", 1570},  {"F9", 103},
         {"F10", 124},      {"Shift+F12", 1466}, {"Ctrl+Shift+F12", 1567}, {"Ctrl+F12", 1465},
         {"F12", 1569},
+        // Today's keys beside the old ones: Save, Print, Close, Exit.
+        {"Ctrl+S", 1466},  {"Ctrl+P", 1567},  {"Ctrl+W", 1570},   {"Ctrl+Q", 24340},
     };
     EXPECT_EQ(AcceleratorTable().size(), std::size(cases));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(AcceleratorCommand(c.key), c.command);
     }
-    EXPECT_EQ(AcceleratorCommand("Ctrl+W"), 0);
+    EXPECT_EQ(AcceleratorCommand("Ctrl+Shift+S"), 0);
+}
+
+TEST(Accelerators, TodaysKeysRunTheOldKeysCommandsAndLeaveTheZoomKeysAlone)
+{
+    const struct {
+        const char* added;
+        const char* old;
+    } pairs[] = {{"Ctrl+S", "Shift+F12"}, {"Ctrl+P", "Ctrl+Shift+F12"}, {"Ctrl+W", "Ctrl+F4"}, {"Ctrl+Q", "Alt+F4"}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.added);
+        EXPECT_NE(AcceleratorCommand(p.added), 0);
+        EXPECT_EQ(AcceleratorCommand(p.added), AcceleratorCommand(p.old));
+    }
+    // Ctrl+O and Ctrl+F keep zooming, Ctrl+R redoes: no key has two commands.
+    EXPECT_EQ(AcceleratorCommand("Ctrl+O"), cmZoomOut);
+    EXPECT_EQ(AcceleratorCommand("Ctrl+F"), cmFitInWindow);
+    EXPECT_EQ(AcceleratorCommand("Ctrl+R"), cmRedo);
+    std::set<std::string_view> keys;
+    for (const TAccelerator& a : AcceleratorTable()) EXPECT_TRUE(keys.insert(a.Key).second) << a.Key;
 }
 
 TEST(CommandTable, HintsAreTheStringsOfTheCommandNumbers)
@@ -237,6 +306,50 @@ TEST(CanvasMenu, HoldsTheEditingCommandsWithTheirMenuTextsAndTheDesignWindowCarr
                                                cmBringToFront, cmSendToBack, cmFlipVertical, cmFlipHorizontal,
                                                cmScale, cmColorPalette, cmFonts}));
     EXPECT_EQ(separators, 3);
+}
+
+// The keys the user guide's table names, each once however many share a cell.
+std::set<std::string> GuideKeys()
+{
+    std::ifstream in(std::string(TABULON_DATA_DIR) + "/help/keys.html");
+    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::set<std::string> keys;
+    const std::string open = "<td class=\"key\">";
+    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+        at += open.size();
+        const std::string cell = html.substr(at, html.find("</td>", at) - at);
+        for (size_t from = 0; from <= cell.size();) {
+            const size_t comma = std::min(cell.find(", ", from), cell.size());
+            keys.insert(cell.substr(from, comma - from));
+            from = comma + 2;
+        }
+    }
+    return keys;
+}
+
+TEST(Accelerators, TheUserGuideListsEveryKeyThatRunsACommand)
+{
+    const std::set<std::string> guide = GuideKeys();
+    ASSERT_FALSE(guide.empty());
+    for (const TAccelerator& a : AcceleratorTable()) {
+        const TCommandInfo* info = FindCommand(a.Command);
+        ASSERT_NE(info, nullptr);
+        if (info->HandledBy == hmNone) continue;  // F9 does nothing
+        // The guide shows Delete as the menus do.
+        const std::string shown = a.Key == "Delete" ? "Del" : std::string(a.Key);
+        EXPECT_TRUE(guide.count(shown)) << a.Key;
+    }
+}
+
+TEST(MenuHints, ARecentLayoutsHintIsItsWholePath)
+{
+    TRecentLayouts recent;
+    recent.Assign({"/home/me/B.LOF", "/home/me/A.LOF"});
+    EXPECT_EQ(RecentLayoutHint(recent, cmRecentLayout1), "/home/me/B.LOF");
+    EXPECT_EQ(RecentLayoutHint(recent, cmRecentLayout2), "/home/me/A.LOF");
+    EXPECT_EQ(RecentLayoutHint(recent, cmRecentLayout3), std::nullopt) << "no layout in that place";
+    EXPECT_EQ(RecentLayoutHint(recent, cmOpen), std::nullopt);
+    EXPECT_EQ(MenuHintText(cmRecentLayout1), std::nullopt) << "no string of its own";
 }
 
 } // namespace

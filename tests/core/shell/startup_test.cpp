@@ -90,7 +90,7 @@ TEST_F(Startup, DefaultsOfTheShellAndOfPrinting)
     state.PageWidth = 3;
     state.StartLabel = 7;
     state.Document.ScreenPpiX = 120;
-    state.SerialForm.Start.SetText("99");
+    state.Dialogs.SerialForm.Start.SetText("99");
     options.Splash = false;
     ASSERT_EQ(StartProgram(state, platform, options), 0);
     EXPECT_EQ(platform.steps.front(), "frame") << "no splash";
@@ -102,7 +102,7 @@ TEST_F(Startup, DefaultsOfTheShellAndOfPrinting)
     EXPECT_EQ(state.StartLabel, 0);
     EXPECT_EQ(state.StartDir, dir.Path().string() + "/");
     EXPECT_EQ(state.Document.ScreenPpiX, 96.0) << "the layout's resolution, whatever the screen's";
-    EXPECT_EQ(state.SerialForm.Start.Text(), "1");
+    EXPECT_EQ(state.Dialogs.SerialForm.Start.Text(), "1");
 }
 
 TEST_F(Startup, AnUnnamedDocumentKeepsItsWorkFilesInTheRunsOwnDirectory)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/print/page_cells.h"
+#include "core/stock/label_stock.h"
+
 #include "support/label_stock_print.h"
 
 namespace tabulon {
@@ -174,6 +177,46 @@ TEST(StockFileFormat, WrittenFileReadsBackToTheSameBytes)
     EXPECT_EQ(read.Stocks[3].Name, "");
     EXPECT_EQ(FormatStockText(read.Stocks), text);
     EXPECT_EQ(ParseStockText(FormatStockText(read.Stocks)).Stocks, read.Stocks);
+}
+
+TEST(StockFileFormat, ARollIsMarkedInSpare3AndSheetsKeepTheirBytes)
+{
+    const struct {
+        const char* line;
+        bool roll;
+    } cases[] = {
+        {"D  1  2.625  1.000   3  10  0.125  0.000  0.125  0.000  0.500  0.188  0.000  0.000 Sheet", false},
+        {"E  2  2.625  1.000   3  10  0.125  1.250  0.125  0.000  0.500  0.188  0.000  0.000 Sheet", false},
+        {"D  3  2.625  1.000   3  10  0.125 -0.500  0.125  0.000  0.500  0.188  0.000 -1.000 Sheet", false},
+        {"D 50  4.000  6.000   1   1  0.000 -1.000  0.000  0.125  0.000  0.000  0.000  0.000 Roll 4 x 6", true},
+    };
+    for (const auto& c : cases) {
+        const TStockText read = ParseStockText(std::string(c.line) + "\r\n");
+        ASSERT_EQ(read.Stocks.size(), 1u) << c.line;
+        TLabelSpec s = read.Stocks[0];
+        EXPECT_EQ(IsContinuous(s), c.roll) << c.line;
+        EXPECT_EQ(PageCellsOf(s).Count(), c.roll ? 1 : 30) << c.line;
+        EXPECT_EQ(FormatStockLine(s), std::string(c.line) + "\r\n");
+        // Turning a sheet's roll choice off changes none of its bytes.
+        if (!c.roll) {
+            SetContinuous(s, false);
+            EXPECT_EQ(FormatStockLine(s), std::string(c.line) + "\r\n");
+        }
+    }
+
+    // On: the mark and one column; off again: a plain sheet of one column.
+    TLabelSpec s = ParseStockText(std::string(cases[0].line)).Stocks.at(0);
+    SetContinuous(s, true);
+    EXPECT_EQ(FormatStockLine(s),
+              "D  1  2.625  1.000   1  10  0.125 -1.000  0.125  0.000  0.500  0.188  0.000  0.000 Sheet\r\n");
+    EXPECT_TRUE(IsContinuous(ParseStockText(FormatStockLine(s)).Stocks.at(0)));
+    EXPECT_DOUBLE_EQ(RollPageWidth(s), 2.625);
+    EXPECT_DOUBLE_EQ(RollPageHeight(s), 1.0);
+    SetContinuous(s, false);
+    EXPECT_EQ(FormatStockLine(s),
+              "D  1  2.625  1.000   1  10  0.125  0.000  0.125  0.000  0.500  0.188  0.000  0.000 Sheet\r\n");
+    // The page of a roll's label takes the gap after it.
+    EXPECT_DOUBLE_EQ(RollPageHeight(ParseStockText(std::string(cases[3].line)).Stocks.at(0)), 6.125);
 }
 
 } // namespace

@@ -24,5 +24,25 @@ TEST(ScriptedUi, TheColourDialogTakesItsScriptAndReportsWhatItWasNotTold)
     EXPECT_EQ(ui.colorRequests, (std::vector<TColorRef>{RGB(9, 9, 9), RGB(1, 2, 3), RGB(1, 2, 3)}));
 }
 
+TEST(ScriptedUi, ADialogOfSeveralFilesTakesItsSetsThenTheOneFileScripts)
+{
+    ScriptedUi ui;
+    std::vector<std::string> unscripted;
+    ui.unscripted = [&](const std::string& q) { unscripted.push_back(q); };
+    ui.fileSets = {std::vector<std::string>{"/a.xml", "/b.xml"}, std::nullopt};
+    ui.files = {std::string("/c.xml"), std::nullopt};
+    FileDialogRequest r;
+    r.title = "Import Label Templates";
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(ui.ChooseFiles(r), (Paths{"/a.xml", "/b.xml"}));
+    EXPECT_EQ(ui.ChooseFiles(r), Paths{}) << "cancelled";
+    EXPECT_EQ(ui.ChooseFiles(r), (Paths{"/c.xml"})) << "one file chosen";
+    EXPECT_EQ(ui.ChooseFiles(r), Paths{}) << "cancelled";
+    EXPECT_TRUE(unscripted.empty());
+    EXPECT_EQ(ui.ChooseFiles(r), Paths{}) << "the script has run out";
+    EXPECT_EQ(unscripted, (Paths{"file dialog \"Import Label Templates\""}));
+    EXPECT_EQ(ui.fileRequests.size(), 5u);
+}
+
 } // namespace
 } // namespace tabulon

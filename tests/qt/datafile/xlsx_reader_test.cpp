@@ -1,12 +1,18 @@
 #include "qt/datafile/xlsx_reader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "core/commands/data_library_import.h"
+#include "core/commands/import_data_file.h"
 #include "core/database/datafile/cell_to_text.h"
+#include "core/program/program_state.h"
+#include "core/ui/scripted_ui.h"
+#include "support/temp_dir.h"
 
 namespace tabulon {
 namespace {
@@ -219,6 +225,107 @@ TEST(XlsxReader, MissingPartsAndBrokenXml)
     EXPECT_EQ(open.texts[0][0], "1");
     parts[5].second = "not xml at all";
     EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", ZipOf(parts)).opened);
+}
+
+// A workbook of the parts above with the first sheet's rows given.
+std::vector<uint8_t> WorkbookWithRows(const std::string& rows)
+{
+    auto parts = Parts();
+    parts[5].second = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                      rows + "</sheetData></worksheet>";
+    return ZipOf(parts);
+}
+
+std::string Repeated(const std::string& text, size_t n)
+{
+    std::string out;
+    out.reserve(text.size() * n);
+    for (size_t i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+struct Imported {
+    ImportOutcome outcome = ImportOutcome::Failed;
+    std::vector<std::string> summary;
+    uint64_t recordBytes = 0;
+};
+
+Imported Import(const fixtures::TempDir& dir, const std::vector<uint8_t>& workbook, ScriptedUi& ui)
+{
+    const std::string path = dir.File("BOOK.XLSX");
+    fixtures::WriteBytes(path, workbook);
+    TProgramState state(ui);
+    state.DataFileFormats = AllDataFileFormats();
+    state.Document.WorkDir = dir.Dir();
+    TImportRequest request;
+    request.Path = path;
+    request.DataLibrary = true;
+    Imported out;
+    const TImportResult result = RunImport(state, request);
+    out.outcome = result.Outcome;
+    out.summary = result.Summary;
+    std::error_code ec;
+    out.recordBytes = std::filesystem::file_size(dir.File("BOOK.LDB"), ec);
+    return out;
+}
+
+// Only the first twenty columns become fields: a value past them makes no field, and the
+// rows that hold nothing in those columns after the last that does make no records, however
+// far the sheet claims to go.
+TEST(XlsxImport, EmptyTrailingRowsAndColumnsMakeNoRecordsOrFields)
+{
+    const std::string header = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Name</t></is></c></row>)";
+    const struct Case {
+        const char* what;
+        std::string rows;
+        const char* columns;
+        const char* records;
+    } cases[] = {
+        {"one value in the last cell a sheet has", header + R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)",
+         "Columns = 1", "Rows    = 1"},
+        {"values far to the right only", header + Repeated("<row>" + Repeated("<c/>", 25) + "<c><v>7</v></c></row>", 5000),
+         "Columns = 1", "Rows    = 1"},
+        {"rows of cells without a value", header + Repeated(R"(<row><c s="1"/><c t="s"/></row>)", 20000),
+         "Columns = 1", "Rows    = 1"},
+        {"the twentieth column counts, the twenty-first not",
+         header + R"(<row r="3"><c r="T3"><v>20</v></c></row><row r="9"><c r="U9"><v>21</v></c></row>)",
+         "Columns = 20", "Rows    = 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::TempDir dir;
+        ScriptedUi ui;
+        const Imported imported = Import(dir, WorkbookWithRows(c.rows), ui);
+        ASSERT_EQ(imported.outcome, ImportOutcome::Imported) << ::testing::PrintToString(ui.Texts());
+        ASSERT_GE(imported.summary.size(), 2u);
+        EXPECT_EQ(imported.summary[0], c.columns);
+        EXPECT_EQ(imported.summary[1], c.records);
+    }
+}
+
+// A large sheet is read as it is inflated, telling progress, and Cancel stops it while the
+// file is still being parsed: nothing is written.
+TEST(XlsxImport, ProgressShowsAndCancelStopsTheParseOfALargeSheet)
+{
+    const auto workbook = WorkbookWithRows(Repeated("<row><c><v>1</v></c></row>", 200000));
+    {
+        fixtures::TempDir dir;
+        ScriptedUi ui;
+        const Imported imported = Import(dir, workbook, ui);
+        ASSERT_EQ(imported.outcome, ImportOutcome::Imported);
+        EXPECT_EQ(imported.summary[1], "Rows    = 200000");
+        ASSERT_FALSE(ui.progress.empty());
+        EXPECT_GT(ui.progress[0].done, 0);
+    }
+    fixtures::TempDir dir;
+    ScriptedUi ui;
+    // Stopped within the first pass's opening: its parse, not the measuring after it.
+    ui.stopProgress = ScriptedUi::ProgressStop{0, kDataFilePassSteps / 4};
+    const Imported imported = Import(dir, workbook, ui);
+    EXPECT_EQ(imported.outcome, ImportOutcome::Cancelled);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("BOOK.LDB")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("BOOK.LBG")));
+    EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
 }
 
 } // namespace

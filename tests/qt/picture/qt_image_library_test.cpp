@@ -19,6 +19,7 @@
 
 #include "core/picture/image_error.h"
 #include "qt/support/image_probe.h"
+#include "support/pipe_deadline.h"
 #include "support/run_program.h"
 #include "qt/surface/image_surface.h"
 #include "support/recording_surface.h"
@@ -339,6 +340,13 @@ TEST_F(QtImageLibraryTest, EveryUnreadableFileHasItsCode)
     for (const auto& c : cases) {
         EXPECT_EQ(library.DecompressBitmap(c.path), c.code) << c.what;
     }
+}
+
+TEST_F(QtImageLibraryTest, APipeIsNoPictureAndIsNotWaitedOn)
+{
+    const std::string pipe = dir.filePath("logo.png").toStdString();
+    ASSERT_TRUE(fixtures::MakePipe(pipe));
+    EXPECT_EQ(fixtures::WithinDeadline(pipe, [&] { return library.DecompressBitmap(pipe); }), kImageFileNotFound);
 }
 
 TEST_F(QtImageLibraryTest, PostScriptThatRunsForeverIsStopped)

@@ -20,6 +20,7 @@
 #include "qt/support/image_probe.h"
 #include "qt/surface/image_surface.h"
 #include "support/busy_layout.h"
+#include "support/no_records.h"
 
 namespace tabulon {
 namespace {
@@ -101,21 +102,6 @@ TEST_F(BandedImageTest, TheLayoutDrawnInBandsOfAnyHeightIsTheLayoutDrawnWhole)
     }
 }
 
-// No records: every cell shows the layout with empty fields and its own serial number.
-class NoRecords : public RecordSource {
-public:
-    int32_t RecordCount() const override { return 0; }
-    const TDbLayout& Layout() const override { return layout_; }
-    bool Read(TRecordBuffer& buffer, int32_t&, int, bool, const RecordFilter&) override
-    {
-        buffer.fill(0);
-        return false;
-    }
-
-private:
-    TDbLayout layout_;
-};
-
 TEST_F(BandedImageTest, ASheetOfLabelsDrawnInBandsIsTheSheetDrawnWhole)
 {
     TLabelDocument& d = state.Document;
@@ -153,7 +139,7 @@ TEST_F(BandedImageTest, ASheetOfLabelsDrawnInBandsIsTheSheetDrawnWhole)
     stock.Rows = 10;
     stock.Columns = 3;
     ResetPageView(d, state.PageWidth, state.PageHeight);
-    NoRecords records;
+    fixtures::NoRecords records;
     for (const double dpi : {50.0, 120.0}) {
         const TPictureSize size = LayoutPictureSize(state, dpi);
         const auto draw = [&](QtSurface& surface) {

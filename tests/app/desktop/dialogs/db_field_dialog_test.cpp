@@ -1,8 +1,10 @@
 #include "app/desktop/dialogs/db_field_dialog.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 
+#include "core/model/label_object.h"
 #include "tests/app/desktop/dialogs/object_dialog_fixture.h"
 
 namespace tabulon::desktop {
@@ -100,6 +102,40 @@ TEST_F(DbFieldDialog, TheBoundsAreAcceptedAndCancelChangesNothing)
     });
     EXPECT_FALSE(RunDbFieldDialog(params, {0, 0}, messages, nullptr));
     EXPECT_EQ(params, Params("F", "255", " 72 "));
+}
+
+
+TEST_F(DbFieldDialog, ItsCheckBoxesShowAndSetTheFieldsOptions)
+{
+    const struct {
+        uint8_t before;
+        bool clickCloseUp, clickShrink;
+        uint8_t after;
+    } cases[] = {
+        {0, true, false, kCloseUpFlag},
+        {kCloseUpFlag, false, true, kCloseUpFlag | kShrinkToFitFlag},
+        {kCloseUpFlag | kShrinkToFitFlag, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        TDbFieldParams params = Params("City", "12", "20");
+        params.Options = c.before;
+        ModalAnswerer answer([&](QWidget& d) {
+            auto* closeUp = d.findChild<QCheckBox*>(QStringLiteral("closeUp"));
+            auto* shrink = d.findChild<QCheckBox*>(QStringLiteral("shrinkToFit"));
+            ASSERT_TRUE(closeUp && shrink);
+            EXPECT_EQ(closeUp->text(), QStringLiteral("Close &up when empty"));
+            EXPECT_EQ(shrink->text(), QStringLiteral("Shrink to &fit"));
+            EXPECT_EQ(closeUp->isChecked(), bool(c.before & kCloseUpFlag));
+            EXPECT_EQ(shrink->isChecked(), bool(c.before & kShrinkToFitFlag));
+            Activate(d);
+            Shot(d, "dbfield-options");
+            if (c.clickCloseUp) closeUp->click();
+            if (c.clickShrink) shrink->click();
+            QTest::keyClick(Control<QLineEdit>(d, 101), Qt::Key_Return);
+        });
+        ASSERT_TRUE(RunDbFieldDialog(params, {0, 0}, messages, nullptr));
+        EXPECT_EQ(params.Options, c.after) << int(c.before);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/desktop/dialogs/serial_text_dialog.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/model/text_object_forms.h"
+#include "core/model/label_object.h"
 #include "tests/app/desktop/dialogs/object_dialog_fixture.h"
 
 namespace tabulon::desktop {
@@ -106,6 +108,28 @@ TEST_F(SerialTextDialog, ABlockWithNoPaddingChosenKeepsNoneAndCancelChangesNothi
     });
     EXPECT_FALSE(RunSerialTextDialog(params, {0, 0}, messages, nullptr));
     EXPECT_EQ(params, before);
+}
+
+
+TEST_F(SerialTextDialog, ShrinkToFitIsACheckBoxOfTheDialog)
+{
+    for (const uint8_t before : {uint8_t(0), kShrinkToFitFlag}) {
+        TSerialTextParams params;
+        params.Start.SetText("1");
+        params.Length.SetText("6");
+        params.Increment.SetText("1");
+        params.PadNone = 1;
+        params.Options = before;
+        ModalAnswerer answer([&](QWidget& d) {
+            auto* shrink = d.findChild<QCheckBox*>(QStringLiteral("shrinkToFit"));
+            ASSERT_TRUE(shrink);
+            EXPECT_EQ(shrink->isChecked(), before != 0);
+            shrink->click();
+            QTest::keyClick(Control<QLineEdit>(d, 100), Qt::Key_Return);
+        });
+        ASSERT_TRUE(RunSerialTextDialog(params, {0, 0}, messages, nullptr));
+        EXPECT_EQ(params.Options, before ^ kShrinkToFitFlag);
+    }
 }
 
 } // namespace

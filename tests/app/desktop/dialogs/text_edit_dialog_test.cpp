@@ -1,9 +1,11 @@
 #include "app/desktop/dialogs/text_edit_dialog.h"
 
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "core/model/text_object_forms.h"
+#include "core/model/label_object.h"
 #include "tests/app/desktop/dialogs/object_dialog_fixture.h"
 
 namespace tabulon::desktop {
@@ -115,6 +117,31 @@ TEST_F(TextEditDialog, TabLeavesTheTextForTheButtons)
         WaitFor([&] { return !d.isVisible(); });
     });
     EXPECT_FALSE(RunTextEditDialog(text, {0, 0}, nullptr));
+}
+
+
+TEST_F(TextEditDialog, WithOptionsItShowsShrinkToFitAndWritesIt)
+{
+    std::string text = "{LAST}, {FIRST}";
+    uint8_t options = kShrinkToFitFlag;
+    ModalAnswerer answer([](QWidget& d) {
+        auto* shrink = d.findChild<QCheckBox*>(QStringLiteral("shrinkToFit"));
+        ASSERT_TRUE(shrink);
+        EXPECT_TRUE(shrink->isChecked());
+        Shot(d, "textedit-options");
+        shrink->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    });
+    ASSERT_TRUE(RunTextEditDialog(text, {0, 0}, nullptr, &options));
+    EXPECT_EQ(options, 0);
+    EXPECT_EQ(text, "{LAST}, {FIRST}");
+
+    // Without options (a file-name object) there is no check box.
+    ModalAnswerer plain([](QWidget& d) {
+        EXPECT_EQ(d.findChild<QCheckBox*>(QStringLiteral("shrinkToFit")), nullptr);
+        d.close();
+    });
+    RunTextEditDialog(text, {0, 0}, nullptr);
 }
 
 } // namespace

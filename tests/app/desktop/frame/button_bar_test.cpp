@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "app/desktop/artwork/artwork.h"
@@ -207,6 +208,40 @@ TEST_F(DesignBar, TheFrameCanShowTheToolInForce)
     bar.SetCommandLatched(1816, false);
     EXPECT_FALSE(bar.IsDown(1816));
     EXPECT_EQ(Shown(1816), Expected(1816, false, true));
+}
+
+TEST_F(DesignBar, RestingOnAButtonShowsItsMenuTextInAToolTipBesideTheHint)
+{
+    const auto tipAt = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+        QApplication::sendEvent(&bar, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const struct {
+        int command;
+        const char* tip;
+    } rows[] = {
+        {1466, "Save"}, {112, "Zoom 200%"}, {1614, "Label Types..."}, {1817, "Rectangle"}, {1880, "Fast Address"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.tip);
+        EXPECT_EQ(tipAt(Centre(r.command)), QString::fromLatin1(r.tip));
+        EXPECT_EQ(bar.ToolTipOf(IndexOf(r.command)), QString::fromLatin1(r.tip));
+    }
+    // Below the buttons there is none, and the tip goes.
+    const QRect last = bar.ButtonRect(bar.ButtonCount() - 1);
+    tipAt({last.center().x(), last.bottom() + 20});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    // The status bar's hint still comes with every move.
+    QTest::mouseMove(&bar, Centre(1817));
+    ASSERT_FALSE(hints->isEmpty());
+    EXPECT_EQ(hints->last().at(0).toInt(), 1817);
+
+    // Another set names its own buttons, in its window's words.
+    bar.ShowButtonSet(1274);
+    EXPECT_EQ(bar.ToolTipOf(1), QStringLiteral("ZoomIn"));
+    bar.ShowButtonSet(1278);
+    for (int i = 0; i < bar.ButtonCount(); ++i) EXPECT_FALSE(bar.ToolTipOf(i).isEmpty()) << bar.CommandOf(i);
 }
 
 } // namespace

@@ -242,6 +242,46 @@ TEST_F(RealPrintDialog, EveryDialogStartsWithAllPagesOneCopyInOrder)
     EXPECT_FALSE(again.Reverse);
 }
 
+TEST_F(RealPrintDialog, CopiesFromAFieldAreChosenBesideTheCopiesCount)
+{
+    TDbLayout& layout = state.Document.DbLayout;
+    layout.FieldCount = 2;
+    layout.Fields[0].SetName("Name");
+    layout.Fields[1].SetName("Count");
+    QStringList offered;
+    bool besideCopies = false;
+    const TPrintRequest r = Ask(
+        [&](QWidget& d) {
+            auto& choice = Child<QComboBox>(d, "copiesFieldCombo");
+            for (int i = 0; i < choice.count(); ++i) offered << choice.itemText(i);
+            besideCopies = Child<QSpinBox>(d, "copies").parentWidget()->isAncestorOf(&choice);
+            EXPECT_EQ(choice.currentIndex(), 0);
+            choice.setCurrentIndex(2);
+            Print(d);
+        },
+        3);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("None"), QStringLiteral("Name"), QStringLiteral("Count")}));
+    EXPECT_TRUE(besideCopies);
+    EXPECT_EQ(r.CopiesField, 1);
+
+    // The dialog opens on the field the request holds; None gives one label a record.
+    TPrintRequest request;
+    request.CopiesField = 1;
+    {
+        ModalAnswerer answer([&](QWidget& d) {
+            auto& choice = Child<QComboBox>(d, "copiesFieldCombo");
+            EXPECT_EQ(choice.currentIndex(), 2);
+            choice.setCurrentIndex(0);
+            auto& printers = Child<QComboBox>(d, "printers");
+            printers.setCurrentIndex(printers.count() - 1);
+            Child<QLineEdit>(d, "filename").setText(pdf);
+            Print(d);
+        });
+        EXPECT_TRUE(service.AskPrintJob(request, 3));
+    }
+    EXPECT_EQ(request.CopiesField, -1);
+}
+
 TEST_F(RealPrintDialog, APageSetAndOddOrEvenPagesOfAQueueArePrintedByTheJob)
 {
     if (!fixtures::HasCupsPdfQueue()) GTEST_SKIP() << "no Tabulon_PDF queue (scripts/cups-queue.sh)";

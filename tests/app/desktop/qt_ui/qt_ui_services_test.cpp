@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,10 +20,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/desktop/qt_ui/font_choice.h"
 #include "app/desktop/qt_ui/font_dialog.h"
+#include "core/commands/layout_flows.h"
+#include "core/commands/stock_import_report.h"
 #include "tests/app/desktop/support/modal_answerer.h"
 
 namespace tabulon::desktop {
@@ -194,6 +200,30 @@ TEST_F(Files, TheOpenDialogOffersBothCasesOfTheFilterAndItsTitle)
     EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).fileName(), Q("b.lof"));
 }
 
+TEST_F(Files, AnOpenDialogOfSeveralFilesGivesEveryOneChosen)
+{
+    FileDialogRequest r;
+    r.filter = "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|";
+    r.fileMustExist = true;
+    r.title = "Import Label Templates";
+    r.initialName = dir.path().toStdString() + "/";
+    ModalAnswerer answer([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), Q("Import Label Templates"));
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        auto* name = dialog->findChild<QLineEdit*>(Q("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(Q("\"A.LOF\" \"b.lof\""));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(ui.ChooseFiles(r), (std::vector<std::string>{Path("A.LOF"), Path("b.lof")}));
+
+    ModalAnswerer cancel([&](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    EXPECT_TRUE(ui.ChooseFiles(r).empty());
+}
+
 TEST_F(Files, SavingANewNameGainsTheDefaultExtensionWithoutAQuestion)
 {
     ModalAnswerer answer([&](QWidget& modal) { Choose(modal, dir.filePath(Q("new"))); });
@@ -257,6 +287,89 @@ TEST_F(Files, CancelChoosesNothing)
 {
     ModalAnswerer answer([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     EXPECT_EQ(ui.ChooseFile(SaveLayout()), std::nullopt);
+}
+
+// Every file dialog the program shows comes from ChooseFile; none of them may delete or
+// rename what it lists. Qt's own dialog deletes a selected folder with all it holds on
+// Delete + Yes unless it is read-only.
+TEST_F(Files, NoFileDialogDeletesOrRenames)
+{
+    FileDialogRequest importRequest;
+    importRequest.filter = "All files  (*.*)|*.*|";
+    importRequest.fileMustExist = true;
+    FileDialogRequest exportRequest;
+    exportRequest.save = true;
+    exportRequest.filter = "Export Files (*.txt)|*.TXT|";
+    exportRequest.createPrompt = true;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    } cases[] = {
+        {"File > Open", [&] { ChooseLayoutToOpen(ui); }},
+        {"Save As", [&] { ui.ChooseFile(SaveLayout()); }},
+        {"an import's open dialog", [&] { ui.ChooseFile(importRequest); }},
+        {"an export's save dialog", [&] { ui.ChooseFile(exportRequest); }},
+        {"the templates' open dialog", [&] { ui.ChooseFile(TemplateFileRequest({}, dir.path().toStdString(), "")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(Q("keep")));
+        {
+            QFile inner(dir.filePath(Q("keep/inner.LOF")));
+            ASSERT_TRUE(inner.open(QIODevice::WriteOnly));
+        }
+        // Whatever question the dialog asks before deleting is answered Yes, as the user who
+        // deleted a folder did.
+        QTimer yes;
+        QObject::connect(&yes, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* b = box->button(QMessageBox::Yes)) b->click();
+            }
+        });
+        yes.start(10);
+        ModalAnswerer answer([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
+            dialog->setDirectory(dir.path());
+            auto* list = dialog->findChild<QAbstractItemView*>(Q("listView"));
+            ASSERT_NE(list, nullptr);
+            // The folder's entry, once the dialog's model has read the directory.
+            QModelIndex folder;
+            for (int waited = 0; !folder.isValid() && waited < 3000; waited += 10) {
+                QTest::qWait(10);
+                const QModelIndexList found =
+                    list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                         Q("keep"), 1, Qt::MatchExactly);
+                if (!found.isEmpty()) folder = found.constFirst();
+            }
+            ASSERT_TRUE(folder.isValid());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(folder).center());
+            ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
+            // The list's own menu (which runs until closed) offers neither; its Delete, were it
+            // there, is chosen.
+            bool menuSeen = false;
+            QTimer::singleShot(50, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                menuSeen = true;
+                QAction* remove = nullptr;
+                for (QAction* a : menu->actions()) {
+                    if (a->objectName() == Q("qt_delete_action") || a->objectName() == Q("qt_rename_action")) {
+                        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+                    }
+                    if (a->objectName() == Q("qt_delete_action")) remove = a;
+                }
+                menu->close();
+                if (remove) remove->trigger();  // a disabled action does nothing
+            });
+            list->customContextMenuRequested(list->visualRect(folder).center());
+            EXPECT_TRUE(menuSeen);
+            dialog->reject();
+        });
+        c.open();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(Q("keep/inner.LOF"))));
+    }
 }
 
 TEST(QtUiServices, TheConsoleOpensOnItsFirstLineAndAgainAfterItWasClosed)

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +108,34 @@ TEST_F(StockWindowsUi, TheLayoutWindowStoresFieldsAsTypedAndTheSheetFollows)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(StockWindowsUi, TheLayoutWindowMakesAStockARoll)
+{
+    QTest::mouseClick(Button(107), Qt::LeftButton);  // Customize
+    TLabelLayoutWin* layout = window->LayoutWindow();
+    ASSERT_NE(layout, nullptr);
+    auto* roll = layout->findChild<QCheckBox*>(QStringLiteral("continuous"));
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->text(), QStringLiteral("Continuo&us roll"));
+    EXPECT_FALSE(roll->isChecked());
+    const QImage sheet = layout->Picture();
+    roll->click();
+    // One column, each label a page of its own.
+    EXPECT_TRUE(IsContinuous(state.ActiveStock));
+    EXPECT_EQ(state.ActiveStock.Columns, 1);
+    EXPECT_EQ(layout->Field(kStockFieldColumns)->text(), QStringLiteral("  1"));
+    EXPECT_NE(layout->Picture(), sheet);
+    roll->click();
+    EXPECT_FALSE(IsContinuous(state.ActiveStock));
+    EXPECT_EQ(state.ActiveStock.Spare3, 0);
+
+    roll->click();
+    ui.answers = {MbResult::Ok};
+    layout->accept();
+    EXPECT_TRUE(IsContinuous(state.StockList[0]));
+    ui.answers = {MbResult::No};
+    window->accept();
+}
+
 std::vector<std::string> Shown(QListWidget& list)
 {
     std::vector<std::string> lines;
@@ -136,6 +167,31 @@ TEST_F(StockWindowsUi, ImportAppendsTheFilesSheetsAndCancelTakesThemBack)
         window->grab().save(QString::fromLocal8Bit(dir) + "/stock-selection.png");
     }
 
+    window->reject();
+    EXPECT_EQ(state.StockList.size(), 2u);
+}
+
+TEST_F(StockWindowsUi, ImportTakesSeveralFilesAtOnce)
+{
+    QTemporaryDir dir;
+    const QString extra = dir.filePath(QStringLiteral("extra.xml"));
+    {
+        QFile f(extra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<Label-templates><Template brand=\"Beta\" part=\"7\" size=\"A4\" description=\"Tags\">"
+                "<Label-rectangle id=\"0\" width=\"50mm\" height=\"20mm\">"
+                "<Layout nx=\"2\" ny=\"5\" x0=\"10mm\" y0=\"10mm\" dx=\"60mm\" dy=\"25mm\"/>"
+                "</Label-rectangle></Template></Label-templates>");
+    }
+    ui.fileSets = {std::vector<std::string>{std::string(TABULON_FIXTURES_DIR) + "/templates/sheets.xml",
+                                            extra.toStdString()}};
+    ui.answers = {MbResult::Ok};  // the report
+    QTest::mouseClick(Button(110), Qt::LeftButton);  // Import...
+    const std::vector<std::string> lines = Shown(window->List());
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[8], "Beta 7 Tags");
+    ASSERT_EQ(ui.messages.size(), 1u) << "one report for both files";
+    EXPECT_EQ(ui.messages[0].text.substr(0, 32), "7 label stocks added, 3 skipped.");
     window->reject();
     EXPECT_EQ(state.StockList.size(), 2u);
 }

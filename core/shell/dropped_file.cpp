@@ -1,0 +1,37 @@
+#include "core/shell/dropped_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace tabulon {
+
+namespace {
+
+std::string UpperExtension(std::string_view path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t point = path.find_last_of('.');
+    if (point == std::string_view::npos || (slash != std::string_view::npos && point < slash)) return {};
+    std::string ext(path.substr(point));
+    for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+constexpr std::array<std::string_view, 3> kTextExtensions = {".CSV", ".TSV", ".TXT"};
+
+} // namespace
+
+TDroppedFile DroppedFileKind(std::string_view path, const std::vector<DataFileFormat>& formats)
+{
+    const std::string ext = UpperExtension(path);
+    if (ext == ".LOF") return TDroppedFile::Layout;
+    if (std::find(kTextExtensions.begin(), kTextExtensions.end(), ext) != kTextExtensions.end() ||
+        FindDataFileFormat(path, formats)) {
+        return TDroppedFile::DataFile;
+    }
+    return TDroppedFile::Other;
+}
+
+} // namespace tabulon
