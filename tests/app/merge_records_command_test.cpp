@@ -130,21 +130,19 @@ TEST_F(MergeRecordsCommand, SpreadsheetsAndDatabases)
     ASSERT_EQ(Tabulon({"import", dir.File("cells.txt"), "--header"}).status, 0);
     fs::remove(dir.File("cells.ldb"));
     fs::remove(dir.File("cells.lbg"));
-    for (const char* name : {"cells.xlsx", "cells.xls", "cells.dbf"}) {
+    for (const char* name : {"cells.xlsx", "cells.xls", "cells5.xls", "cells.dbf", "cells_utf8.dbf"}) {
         const std::string data = Fixture(name);
-        const bool dbf = std::string(name) == "cells.dbf";
+        const bool dbf = std::string(name).find(".dbf") != std::string::npos;
         std::vector<std::string> args = {"print", dir.File("cells.lof"), "-o", pdf, "--records", data};
         if (!dbf) args.push_back("--header");  // a database names its fields itself
         const RunResult r = Tabulon(args);
         ASSERT_EQ(r.status, 0) << name << ": " << r.err;
         const auto lines = PdfLines(pdf);
-        // LibreOffice left the row of cells.fods that Windows-1252 cannot hold out of the .dbf;
-        // the .XLSX keeps its Omega, which the .XLS reader gives in Windows-1252 as "?".
-        const bool xlsx = std::string(name) == "cells.xlsx";
+        // LibreOffice left the row of cells.fods that Windows-1252 cannot hold out of the
+        // Windows-1252 .dbf; the workbooks and the UTF-8 .dbf keep its Omega.
         const std::vector<std::string> expected =
-            dbf ? std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller"}
-                : std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller", "last",
-                                           xlsx ? "Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9" : "Zo\xC3\xAB \xE2\x82\xAC ?"};
+            std::string(name) == "cells.dbf" ? std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller"}
+                : std::vector<std::string>{"first", "Smith, Jr.", "M\xC3\xBCller", "last", "Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9"};
         EXPECT_EQ(lines, expected) << name;
         fs::remove(pdf);
     }

@@ -44,8 +44,9 @@ public:
 
     std::string Decode(std::string_view raw)
     {
-        if (codePage_ == 0) return GuessedTextToCp1252(raw, sheet_.replacedCharacters);
-        return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters);
+        sheet_.textsUtf8 = sheet_.wantUtf8;
+        if (codePage_ == 0) return GuessedTextToCp1252(raw, sheet_.replacedCharacters, sheet_.wantUtf8);
+        return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters, sheet_.wantUtf8);
     }
 
     void AddField(uint32_t row, uint32_t column, const DbfField& field, std::string_view raw)
