@@ -118,19 +118,27 @@ int32_t TDelimitedRecords::Peek()
         peeked_ = Cp1252CodePoints()[b[0]];
         break;
     case DataTextEncoding::Utf8: {
-        // Checked well-formed when the file was opened: the lead byte tells the length.
-        const size_t length = b[0] < 0x80 ? 1 : b[0] < 0xE0 ? 2 : b[0] < 0xF0 ? 3 : 4;
-        if (!Fill(length)) {
-            peekLength_ = end_ - pos_;
-            peeked_ = 0xFFFD;
+        // The lead byte tells the length. A file with the mark may still hold malformed
+        // sequences: each of their bytes is a replacement character.
+        const size_t length = b[0] < 0x80 ? 1 : b[0] < 0xC2 ? 0 : b[0] < 0xE0 ? 2 : b[0] < 0xF0 ? 3 : b[0] < 0xF5 ? 4 : 0;
+        peekLength_ = 1;
+        peeked_ = 0xFFFD;
+        if (length == 0) break;
+        if (length == 1) {
+            peeked_ = b[0];
             break;
         }
+        if (!Fill(length)) break;
         b = buffer_.data() + pos_;
+        int32_t c = b[0] & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i) {
+            if ((b[i] & 0xC0) != 0x80) return peeked_;
+            c = (c << 6) | (b[i] & 0x3F);
+        }
+        const int32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) break;
+        peeked_ = c;
         peekLength_ = length;
-        if (length == 1) peeked_ = b[0];
-        else if (length == 2) peeked_ = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-        else if (length == 3) peeked_ = ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-        else peeked_ = ((b[0] & 0x07) << 18) | ((b[1] & 0x3F) << 12) | ((b[2] & 0x3F) << 6) | (b[3] & 0x3F);
         break;
     }
     case DataTextEncoding::Utf16LE:

@@ -51,6 +51,9 @@ TEST(DelimitedRecords, EncodingsQuotesAndLineEnds)
          {{"\xCE\xB1", "\xF0\x9F\x98\x80"}}},
         {"UTF-16BE", "\xFE\xFF\x03\xB1\0,\xD8=\xDE\0\0\n"s, ',', DataTextEncoding::Utf16BE,
          {{"\xCE\xB1", "\xF0\x9F\x98\x80"}}},
+        // after the mark, each byte of a malformed sequence is a replacement character
+        {"malformed after the mark", "\xEF\xBB\xBF\xC3(\xED\xA0\x80\n", ',', DataTextEncoding::Utf8,
+         {{"\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}}},
         // a zero byte would end the text where a record keeps it
         {"zero byte", "a\0b\n"s, ',', DataTextEncoding::Utf8, {{"a\xEF\xBF\xBD" "b"}}},
     };
