@@ -25,6 +25,8 @@ packages=(
   libpng-dev
   # fonts metric-compatible with the faces layouts name ("Arial", "Times New Roman", ...)
   fonts-liberation fonts-dejavu-core
+  # a face with the Chinese, Japanese and Korean characters that merged names may hold
+  fonts-wqy-zenhei
   # independent checkers used by the tests
   zbar-tools libzbar-dev poppler-utils dmtx-utils
   # the encoder of the symbologies beyond the four the program draws itself

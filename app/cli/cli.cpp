@@ -30,16 +30,18 @@ constexpr Command kCommands[] = {
     {"render", nullptr,
      "render LAYOUT.LOF -o OUT.png [--page N] [--dpi D] [--colours colour|grey|mono] [--layout]\n"
      "                [--stock N] [--stocks FILE] [--start-label K] [--duplicate RECORD]\n"
-     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--copies-field FIELD]"},
+     "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--copies-field FIELD]\n"
+     "                [--records DATA|- [--delimiter C|auto] [--skip N] [--header] [--map FIELD=COLUMN]...]"},
     {"print", nullptr,
      "print LAYOUT.LOF (-o OUT.pdf | --printer NAME|default) [--stock N] [--stocks FILE]\n"
      "                [--start-label K] [--from P] [--to Q] [--copies N] [--duplicate RECORD]\n"
      "                [--paper letter|legal|a4|a5|WxH] [--filter FIELD OP TEXT] [--offset X,Y]\n"
-     "                [--copies-field FIELD]"},
+     "                [--copies-field FIELD]\n"
+     "                [--records DATA|- [--delimiter C|auto] [--skip N] [--header] [--map FIELD=COLUMN]...]"},
     {"printers", nullptr, "printers"},
     {"records", RunRecords, "records LAYOUT.LOF"},
     {"stocks", RunStocks, "stocks [--stocks FILE] [--json | --import TEMPLATES.xml...]"},
-    {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|C] [--skip N] [--replace]"},
+    {"import", nullptr, "import DATAFILE [--delimiter tab|comma|semicolon|space|period|auto|C] [--skip N] [--header] [--replace]"},
     {"export", RunExport, "export LAYOUT.LOF -o OUT.txt"},
     {"sort", RunSort, "sort LAYOUT.LOF KEY... [--descending]   (up to five fields, names or numbers)"},
     {"help", RunHelp, "help [COMMAND]   the usage of the command, or of them all"},

@@ -1,5 +1,5 @@
-// tabulon import DATAFILE [--delimiter D] [--skip N] [--replace]: the database window's import
-// without its dialogs. The data file becomes BASE.LDB, BASE.LBG and BASE.LOF beside it (when
+// tabulon import DATAFILE [--delimiter D|auto] [--skip N] [--header] [--replace]: the database
+// window's import without its dialogs; --header takes the first row for the fields' names. The data file becomes BASE.LDB, BASE.LBG and BASE.LOF beside it (when
 // none of them exists, or with --replace); the summary is answered with OK and printed on
 // stdout, one line a line; console lines go to stderr.
 #include <algorithm>
@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/delimiter_argument.h"
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
 #include "core/commands/data_library_import.h"
 #include "core/commands/import_data_file.h"
+#include "core/database/delimiter_guess.h"
 #include "core/database/text_import_options.h"
 #include "core/database/work_files.h"
 #include "core/model/view_mapping.h"
@@ -52,26 +54,6 @@ public:
     }
 };
 
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-// The named delimiters, or any one character that Windows-1252 holds.
-std::optional<uint8_t> ParseDelimiter(const std::string& arg)
-{
-    const std::string word = Lower(arg);
-    if (word == "tab") return '\t';
-    if (word == "comma") return ',';
-    if (word == "semicolon") return ';';
-    if (word == "space") return ' ';
-    if (word == "period") return '.';
-    size_t replaced = 0;
-    const std::string c = Utf8ToCp1252(arg, &replaced);
-    if (c.size() != 1 || replaced != 0 || c[0] == '\0') return std::nullopt;
-    return static_cast<uint8_t>(c[0]);
-}
 
 // "A", "A and B", "A, B and C".
 std::string Listed(const std::vector<std::string>& names)
@@ -92,17 +74,23 @@ int RunImport(const Args& args)
     std::optional<uint8_t> delimiter;
     std::optional<uint32_t> skip;
     bool replace = false;
+    bool header = false;
+    bool guess = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--replace") {
             replace = true;
+        } else if (a == "--header") {
+            header = true;
         } else if (a == "--delimiter" || a == "--skip") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& value = args[++i];
-            if (a == "--delimiter") {
+            if (a == "--delimiter" && IsAutoDelimiter(value)) {
+                guess = true;
+            } else if (a == "--delimiter") {
                 delimiter = ParseDelimiter(value);
                 if (!delimiter) {
-                    return UsageError("--delimiter takes tab, comma, semicolon, space, period or one character");
+                    return UsageError("--delimiter takes tab, comma, semicolon, space, period, auto or one character");
                 }
             } else {
                 if (!IsWholeNumberInRange(value, 0, kMaxSkipLines)) {
@@ -123,10 +111,13 @@ int RunImport(const Args& args)
     TImportRequest request;
     request.Path = *path;
     request.DataLibrary = UsesDataLibrary(*path);
-    if (request.DataLibrary && (delimiter || skip)) {
+    if (request.DataLibrary && (delimiter || skip || guess)) {
         return UsageError("--delimiter and --skip are for delimited text files only");
     }
+    // Scripts rely on Tab when nothing is said; auto takes what the file's first lines show.
+    if (guess) delimiter = GuessFileDelimiter(*path);
     request.Delimiter = delimiter.value_or('\t');
+    request.Header = header;
     request.Skip = skip.value_or(0);
     if (const int status = CheckFileOpens(*path)) return status;
 

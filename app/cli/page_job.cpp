@@ -32,14 +32,14 @@ bool SameFile(const std::string& output, const std::string& input)
 }
 
 // The field is a field name (exactly, as the find dialog lists them) or a 1-based number.
-int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state)
+int ApplyFilter(const PageJobOptions::Filter& filter, TProgramState& state, bool utf8)
 {
     TLabelDocument& doc = state.Document;
     const std::optional<int32_t> number = FieldNumberOf(doc.DbLayout, filter.field);
     if (!number) return OptionRefused("--filter: the layout has no field \"" + filter.field + "\"");
     state.LocateCriteria.LocateField = *number;
     state.LocateCriteria.Op = LocateOpFromChoice(filter.op);
-    state.LocateCriteria.LocateText = Utf8ToCp1252(filter.text);
+    state.LocateCriteria.LocateText = utf8 ? filter.text : Utf8ToCp1252(filter.text);
     doc.FilterOn = 1;
     return 0;
 }
@@ -97,13 +97,18 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
         ApplyRollPage(state);
     }
 
-    if (const int status = OpenDatabaseToRead(state.Ui, *state.Files, names.FieldLayout, names.Record,
-                                              doc.DbLayout, job.databaseLock)) {
-        return status;
+    if (options.merge.data) {
+        if (const int status = OpenMergeRecords(options.merge, options.output, state, job.records)) return status;
+    } else {
+        if (const int status = OpenDatabaseToRead(state.Ui, *state.Files, names.FieldLayout, names.Record,
+                                                  doc.DbLayout, job.databaseLock)) {
+            return status;
+        }
+        auto database = std::make_unique<TRecordFileSource>(doc.DbLayout);
+        errno = 0;
+        if (!database->Open(names.Record)) return Refused(CannotReadText(names.Record));
+        job.records = std::move(database);
     }
-    job.records = std::make_unique<TRecordFileSource>(doc.DbLayout);
-    errno = 0;
-    if (!job.records->Open(names.Record)) return Refused(CannotReadText(names.Record));
 
     // The first label position is kept as a 16-bit number.
     const int32_t cells = std::min(PageCellsOf(state.ActiveStock).Count(), 32767);
@@ -113,7 +118,7 @@ int OpenPageJob(const PageJobOptions& options, PageJob& job, bool withRecords)
     }
     state.StartLabel = static_cast<int16_t>(options.startLabel);
     if (options.filter) {
-        const int status = ApplyFilter(*options.filter, state);
+        const int status = ApplyFilter(*options.filter, state, job.records->Utf8Texts());
         if (status != 0) return status;
     }
     if (options.duplicate) {

@@ -21,7 +21,8 @@ struct PageJob {
     TProgramState state{ui};
     // The pictures and data files the program reads, as the desktop program has them.
     TQtProgramParts parts{state};
-    std::unique_ptr<TRecordFileSource> records;
+    // The layout's database, or the data file of --records.
+    std::unique_ptr<RecordSource> records;
     // The labels' records: records, each repeated as its copies field says when one is
     // chosen. What the pages are composed from.
     std::unique_ptr<TLabelRecords> labels;

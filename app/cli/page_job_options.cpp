@@ -107,7 +107,7 @@ bool TakeFilter(const Args& args, size_t& i, PageJobOptions& o)
 bool TakesValue(const std::string& a, bool render)
 {
     return a == "-o" || a == "--output" || a == "--stocks" || a == "--stock" || a == "--start-label" ||
-           a == "--duplicate" || a == "--paper" || a == "--copies-field" ||
+           a == "--duplicate" || a == "--paper" || a == "--copies-field" || IsMergeRecordsOption(a) ||
            (!render && (a == "--from" || a == "--to" || a == "--copies" || a == "--printer" ||
                         a == "--offset")) ||
            (render && (a == "--page" || a == "--dpi" || a == "--colours"));
@@ -160,6 +160,8 @@ bool TakeValue(const std::string& a, const std::string& v, PageJobOptions& o)
         ok = colours.has_value();
         if (ok) o.colours = *colours;
         else UsageError("--colours takes colour, grey or mono, not \"" + v + "\"");
+    } else if (IsMergeRecordsOption(a)) {
+        ok = TakeMergeRecordsValue(a, v, o.merge);
     } else if (a == "--dpi") {
         ok = TryParseRealText(v, o.dpi) && o.dpi >= kMinDpi && o.dpi <= kMaxDpi;
         if (!ok) UsageError("--dpi must be a number from 10 to 1200, not \"" + v + "\"");
@@ -209,6 +211,10 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
             o.layoutOnly = true;
             continue;
         }
+        if (a == "--header") {
+            o.merge.header = true;
+            continue;
+        }
         if (a == "--filter") {
             if (!TakeFilter(args, i, o)) return std::nullopt;
             continue;
@@ -223,7 +229,7 @@ std::optional<PageJobOptions> ParsePageJobOptions(const Args& args, PageCommand 
         }
         if (!TakeValue(a, args[++i], o)) return std::nullopt;
     }
-    if (!CheckJob(positional, o, render)) return std::nullopt;
+    if (!CheckJob(positional, o, render) || !CheckMergeRecordsOptions(o.merge)) return std::nullopt;
     return o;
 }
 

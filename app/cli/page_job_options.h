@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/cli/cli.h"
+#include "app/cli/merge_records.h"
 #include "app/cli/picture_colours.h"
 #include "core/print/paper_size.h"
 
@@ -41,6 +42,8 @@ struct PageJobOptions {
         std::string text;
     };
     std::optional<Filter> filter;
+    // --records DATA and how to read it: the records from the data file, not the database.
+    MergeRecordsOptions merge;
     // render only
     int32_t page = 1;
     double dpi = 300;

@@ -15,6 +15,7 @@
 #include "core/database/atomic_file.h"
 #include "core/database/datafile/cell_to_text.h"
 #include "core/database/datafile/data_file_formats.h"
+#include "core/database/header_field_names.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
 #include "core/program/program_state.h"
@@ -94,7 +95,7 @@ bool ReadCell(DataFileReader& reader, uint32_t row, int column, DataCellAttribut
 // + 1 and its longest text + 1, with the widest cell's type, decimals and flags (the first
 // of equal widths). False when a reader call fails, the rows do not fit a record file or the
 // user stopped it; each row is a step of progress.
-bool MeasureColumns(DataFileSession& file, TDbLayout& layout, WorkProgress& progress)
+bool MeasureColumns(DataFileSession& file, TDbLayout& layout, WorkProgress& progress, bool header)
 {
     // Rows are short: the progress is told of every 256th.
     constexpr uint32_t kRowsAStep = 256;
@@ -103,7 +104,15 @@ bool MeasureColumns(DataFileSession& file, TDbLayout& layout, WorkProgress& prog
     std::array<uint32_t, kMaxImportColumns> longest{};
     DataCellAttributes a;
     std::string text;
-    for (uint32_t row = 0; row < file.Rows(); ++row) {
+    const uint32_t first = header ? 1 : 0;
+    std::vector<std::string> names = file.Reader().DFileColumnNames();
+    if (header && names.empty()) {
+        for (int col = 0; col < file.Columns(); ++col) {
+            if (!ReadCell(file.Reader(), 0, col, a, text)) return false;
+            names.push_back(text);
+        }
+    }
+    for (uint32_t row = first; row < file.Rows(); ++row) {
         if (row % kRowsAStep == 0 && !progress.Advance(row, file.Rows())) return false;
         for (int col = 0; col < file.Columns(); ++col) {
             if (!ReadCell(file.Reader(), row, col, a, text)) return false;
@@ -119,28 +128,33 @@ bool MeasureColumns(DataFileSession& file, TDbLayout& layout, WorkProgress& prog
         }
     }
     uint32_t recordLength = kRecordNumberSize;
+    if (!names.empty()) {
+        const auto fitted = HeaderFieldNames(names, size_t(file.Columns()));
+        for (int col = 0; col < file.Columns(); ++col) layout.Fields[col].SetName(fitted[size_t(col)]);
+    }
+    const uint32_t rows = file.Rows() - first;
     for (int col = 0; col < file.Columns(); ++col) {
         const uint32_t length = std::min(std::max(widest[col], longest[col]), kMaxMeasuredLength);
         layout.Fields[col].Length = static_cast<uint16_t>(length);
         recordLength += length;
     }
-    if (file.Rows() > uint32_t(std::numeric_limits<int32_t>::max()) / recordLength) return false;
+    if (rows == 0 || rows > uint32_t(std::numeric_limits<int32_t>::max()) / recordLength) return false;
     layout.RecordLength = static_cast<uint16_t>(recordLength);
     layout.FieldCount = file.Columns();
-    layout.RecordCount = static_cast<int32_t>(file.Rows());
-    layout.FileBytes = static_cast<int32_t>(file.Rows() * recordLength);
+    layout.RecordCount = static_cast<int32_t>(rows);
+    layout.FileBytes = static_cast<int32_t>(rows * recordLength);
     return true;
 }
 
 bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWriter& out,
-                  WorkProgress& progress)
+                  WorkProgress& progress, uint32_t first)
 {
     DataCellAttributes a;
     std::string text;
-    for (uint32_t row = 0; row < file.Rows(); ++row) {
+    for (uint32_t row = first; row < file.Rows(); ++row) {
         if (!progress.Advance(row, file.Rows())) return false;
         uint8_t number[kRecordNumberSize];
-        PokeU32(number, row);
+        PokeU32(number, row - first);
         if (!out.Write(number, sizeof number)) return false;
         for (int col = 0; col < file.Columns(); ++col) {
             if (!ReadCell(file.Reader(), row, col, a, text)) return false;
@@ -157,19 +171,19 @@ bool WriteRecords(DataFileSession& file, const TDbLayout& layout, ChunkedFileWri
 
 bool UsesDataLibrary(const std::string& path)
 {
-    static constexpr std::array<std::string_view, 4> kExtensions = {".XLS", ".XLSX", ".DBF", ".WKS"};
+    static constexpr std::array<std::string_view, 5> kExtensions = {".XLS", ".XLSX", ".ODS", ".DBF", ".WKS"};
     const std::string extension = UpperExtension(path);
     return std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end();
 }
 
 bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout,
-                         WorkProgress* progress)
+                         WorkProgress* progress, bool header)
 {
     layout = TDbLayout();
     WorkPass opening(progress, 0, kPassSteps, 2 * kPassSteps);
     WorkPass measuring(progress, kPassSteps, 2 * kPassSteps, 2 * kPassSteps);
     DataFileSession file(state.DataFileFormats, path, *state.Files, &opening);
-    if (!file.Ok() || !MeasureColumns(file, layout, measuring)) {
+    if (!file.Ok() || !MeasureColumns(file, layout, measuring, header)) {
         layout = TDbLayout();
         return false;
     }
@@ -179,14 +193,14 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
                            std::string* writeError, WorkProgress* progress,
-                           std::string* recordsWork)
+                           std::string* recordsWork, bool header)
 {
     WorkPass opening(progress, 0, kPassSteps, 3 * kPassSteps);
     WorkPass measuring(progress, kPassSteps, 2 * kPassSteps, 3 * kPassSteps);
     WorkPass writing(progress, 2 * kPassSteps, 3 * kPassSteps, 3 * kPassSteps);
     DataFileSession file(state.DataFileFormats, path, *state.Files, &opening);
     TDbLayout measured;
-    if (!file.Ok() || !MeasureColumns(file, measured, measuring)) return false;
+    if (!file.Ok() || !MeasureColumns(file, measured, measuring, header)) return false;
     // The scan saw the same file; one that has grown since may no longer fit a record.
     if (measured.RecordLength > kLastFieldOffset) return false;
 
@@ -199,7 +213,7 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
         return false;
     }
     ChunkedFileWriter out(*writer);
-    bool ok = WriteRecords(file, measured, out, writing);
+    bool ok = WriteRecords(file, measured, out, writing, header ? 1 : 0);
     ok = out.Close() && ok;
     if (!ok && writeError && !(progress && progress->Stopped())) *writeError = writer->ErrorText();
     // Closing lets go of the loaded sheet, and its count with it.

@@ -12,7 +12,7 @@ namespace tabulon {
 struct TProgramState;
 
 // True for the files that go to the readers, by extension whatever its case: ".XLS",
-// ".XLSX", ".DBF", ".WKS". Every other file is delimited text. A build whose formats
+// ".XLSX", ".ODS", ".DBF", ".WKS". Every other file is delimited text. A build whose formats
 // (TProgramState::DataFileFormats) lack one of them fails its scan with "File Error", as a
 // reader that cannot be loaded does.
 bool UsesDataLibrary(const std::string& path);
@@ -26,9 +26,10 @@ constexpr int64_t kDataFilePassSteps = 1000;
 // per used column (at most 20), each as long as the larger of its widest cell's width + 1
 // and its longest text + 1, with the widest cell's type, decimals and format flags. False
 // when no reader takes the file, a reader call fails, the sheet has no rows or columns, or
-// the user stopped it.
+// the user stopped it. With header the first row names the fields (HeaderFieldNames) and
+// is no row; a file that names its columns itself (a database) always gives its names.
 bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayout& layout,
-                         WorkProgress* progress = nullptr);
+                         WorkProgress* progress = nullptr, bool header = false);
 
 // Writes a record per row with each cell's text (an empty cell gives an empty field),
 // measuring the layout anew over the file as it is now; layout becomes that. The record
@@ -42,6 +43,6 @@ bool ScanWithDataLibrary(TProgramState& state, const std::string& path, TDbLayou
 bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
                            const std::string& recordName, TDbLayout& layout,
                            std::string* writeError = nullptr, WorkProgress* progress = nullptr,
-                           std::string* recordsWork = nullptr);
+                           std::string* recordsWork = nullptr, bool header = false);
 
 } // namespace tabulon

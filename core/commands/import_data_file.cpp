@@ -1,5 +1,6 @@
 #include "core/commands/import_data_file.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "core/base/file_system.h"
@@ -8,6 +9,7 @@
 #include "core/base/system_reason.h"
 #include "core/commands/data_library_import.h"
 #include "core/database/database_lock.h"
+#include "core/database/delimiter_guess.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_import.h"
 #include "core/database/text_import_options.h"
@@ -61,6 +63,17 @@ bool WouldReplaceSource(const std::string& path, const TWorkNames& names)
            IsSameFile(path, names.Record);
 }
 
+constexpr const char* kHeaderQuestionText = "First row holds the field names?";
+
+// A database file names its fields itself; no question is asked of it.
+bool NamesItsFields(const std::string& path)
+{
+    if (path.size() < 4) return false;
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".DBF";
+}
+
 // Characters, not bytes, of a UTF-8 text: a cut never splits one.
 std::string CutToCharacters(const std::string& text, size_t count)
 {
@@ -76,10 +89,10 @@ std::string CutToCharacters(const std::string& text, size_t count)
 
 std::string ImportFileFilter()
 {
-    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|") +
+    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|") +
            "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|" +
            "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|" +
-           "All files  (*.*)|*.*|";
+           "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|";
 }
 
 std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names)
@@ -146,9 +159,16 @@ bool ImportChosenFile(TProgramState& state, const std::string& path)
     request.Path = path;
     request.DataLibrary = UsesDataLibrary(path);
     if (!request.DataLibrary) {
+        // The dialog proposes the delimiter the file shows rather than the one used last.
+        SelectImportDelimiter(state.Dialogs.TextImportForm, GuessFileDelimiter(path, *state.Files));
         if (!state.Ui.EditTextImportOptions(state.Dialogs.TextImportForm)) return false;
         request.Delimiter = ImportDelimiter(state.Dialogs.TextImportForm);
         request.Skip = ImportSkipLines(state.Dialogs.TextImportForm);
+        request.Header = state.Dialogs.TextImportForm.Header != 0;
+    } else if (!NamesItsFields(path)) {
+        // A spreadsheet's first row is as often the names above the columns as a record.
+        request.Header = state.Ui.MessageBox(kHeaderQuestionText, "Import Data File", MbButtons::YesNo,
+                                             MbIcon::Question) == MbResult::Yes;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
 }
@@ -181,9 +201,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         // Gone before the summary asks its question.
         const auto progress = ui.StartWorkProgress("Reading " + path + "...");
         scanned = request.DataLibrary
-                      ? ScanWithDataLibrary(state, path, layout, progress.get())
+                      ? ScanWithDataLibrary(state, path, layout, progress.get(), request.Header)
                       : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
-                                     progress.get());
+                                     progress.get(), request.Header);
         if (progress->Stopped()) {
             result.Outcome = ImportOutcome::Cancelled;
             return result;
@@ -217,9 +237,10 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     const bool imported =
         request.DataLibrary
             ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get(),
-                                    &recordsWork)
+                                    &recordsWork, request.Header)
             : ImportTextFile(ui, *state.Files, path, names.Record, layout, request.Delimiter,
-                             request.Skip, &writeError, progress.get(), &recordsWork);
+                             request.Skip + (request.Header ? 1 : 0), &writeError, progress.get(),
+                             &recordsWork);
     if (progress->Stopped()) {
         // Stopping is the user's choice, not a failure: everything is as it was.
         if (imported) state.Files->Remove(recordsWork);

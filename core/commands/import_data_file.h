@@ -26,6 +26,9 @@ struct TImportRequest {
     bool DataLibrary = false;  // read cell by cell (spreadsheets, databases), else as text
     uint8_t Delimiter = '\t';
     uint32_t Skip = 0;
+    // The first row (after the skipped ones) holds the field names and is no record. A
+    // database file names its fields itself.
+    bool Header = false;
 };
 
 enum class ImportOutcome {
@@ -70,7 +73,8 @@ std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWork
 // The lines separated by LF CR, cut to 255 characters.
 std::string ImportSummaryText(const std::vector<std::string>& lines);
 
-// Replaces the document by the imported layout: the field names "Field 1", "Field 2", ...,
+// Replaces the document by the imported layout: the layout's field names, or "Field 1",
+// "Field 2", ... where it has none,
 // one database-field object per column, the two file-name objects; then puts the records
 // (complete in the work file recordsWork), the layout and the field layout in place as one
 // (ReplaceFilesTogether). False when one of the files could not be written (a message names

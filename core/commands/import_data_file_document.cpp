@@ -53,7 +53,8 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     TDbFieldParams& form = state.Dialogs.DbFieldForm;
     for (int j = 0; j < std::min(d.DbLayout.FieldCount, TDbLayout::kMaxFields); ++j) {
         TDbFieldDef& field = d.DbLayout.Fields[j];
-        const std::string name = "Field " + std::to_string(j + 1);
+        const std::string named = field.NameText();
+        const std::string name = named.empty() ? "Field " + std::to_string(j + 1) : named;
         field.SetName(name);
         form.Name.SetText(name);
         form.Length.SetText(std::to_string(field.Length));

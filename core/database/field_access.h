@@ -27,13 +27,15 @@ std::string GetFieldText(const TRecordBuffer& buffer, int k, const TDbLayout& la
 // The renderer's view of the current record.
 class TRecordBufferAccess : public RecordAccess {
 public:
-    TRecordBufferAccess(const TRecordBuffer& buffer, const TDbLayout& layout)
-        : buffer_(buffer), layout_(layout) {}
+    TRecordBufferAccess(const TRecordBuffer& buffer, const TDbLayout& layout, bool utf8 = false)
+        : buffer_(buffer), layout_(layout), utf8_(utf8) {}
     std::string FieldText(int k) const override { return GetFieldText(buffer_, k, layout_); }
+    bool Utf8() const override { return utf8_; }
 
 private:
     const TRecordBuffer& buffer_;
     const TDbLayout& layout_;
+    bool utf8_;
 };
 
 } // namespace tabulon

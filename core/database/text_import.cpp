@@ -4,12 +4,14 @@
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <vector>
 
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
 #include "core/database/atomic_file.h"
+#include "core/database/header_field_names.h"
 #include "core/model/record_buffer.h"
 #include "core/database/text_line_reader.h"
 #include "core/base/user_messages.h"
@@ -33,7 +35,7 @@ void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 } // namespace
 
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
-                  TDbLayout& layout, FileSystem& files, WorkProgress* progress)
+                  TDbLayout& layout, FileSystem& files, WorkProgress* progress, bool header)
 {
     layout = TDbLayout();
     TTextLineReader reader(ui, path, 0, delimiter, files);
@@ -47,6 +49,14 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
     size_t widest = 0;
     std::array<size_t, kMaxImportColumns> longest{};
     std::string text;
+    std::vector<std::string> headerTexts;
+    if (header && (reader.ReadLine() || !reader.AtEnd())) {
+        for (size_t col = 0; col < std::min<size_t>(reader.FieldCount(), kMaxImportColumns); ++col) {
+            reader.GetField(col + 1, text);
+            headerTexts.push_back(text);
+        }
+        widest = headerTexts.size();
+    }
     for (;;) {
         // A line cut at the length limit still counts: its parts are rows of their own.
         if (!reader.ReadLine() && reader.AtEnd()) break;
@@ -65,8 +75,10 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
     if (rows == 0 || columns == 0) return false;
 
     uint32_t recordLength = kRecordNumberSize;
+    const std::vector<std::string> names = header ? HeaderFieldNames(headerTexts, size_t(columns)) : std::vector<std::string>{};
     for (int col = 0; col < columns; ++col) {
         TDbFieldDef& f = layout.Fields[col];
+        if (header) f.SetName(names[size_t(col)]);
         f.Length = static_cast<uint16_t>(longest[col] + 1);
         f.CellType = 4;
         f.Format = 4;

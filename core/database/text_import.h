@@ -20,10 +20,11 @@ constexpr int kMaxImportColumns = 20;
 // column per field of the widest line (at most 20), each column a text field as long as its
 // longest text + 1 (CellType 4, Format 4). False when the file cannot be opened, holds no
 // line or no column, or has more rows than one record file can hold (said on the console).
-// Progress counts the file's bytes; when the user stops it the result is false.
+// Progress counts the file's bytes; when the user stops it the result is false. With header
+// the first line after the skipped ones names the fields (HeaderFieldNames) and is no row.
 bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, uint32_t skip,
                   TDbLayout& layout, FileSystem& files = DiskFileSystem(),
-                  WorkProgress* progress = nullptr);
+                  WorkProgress* progress = nullptr, bool header = false);
 
 // Writes the layout's RecordCount records from the file's lines after the first skip: record
 // n holds Number n and line n's first FieldCount fields, each zero-padded to its field's

@@ -2,6 +2,8 @@
 
 #include "core/base/fixed_text.h"
 
+#include <string>
+
 namespace tabulon {
 
 TTextImportOptions StartupTextImportOptions()
@@ -20,6 +22,17 @@ uint8_t ImportDelimiter(const TTextImportOptions& o)
     if (o.Period) return '.';
     if (o.Custom) return o.CustomText.bytes[0];
     return '\t';
+}
+
+void SelectImportDelimiter(TTextImportOptions& o, uint8_t delimiter)
+{
+    o.Tab = delimiter == '\t';
+    o.Comma = delimiter == ',';
+    o.Semicolon = delimiter == ';';
+    o.Space = delimiter == ' ';
+    o.Period = delimiter == '.';
+    o.Custom = !(o.Tab || o.Comma || o.Semicolon || o.Space || o.Period);
+    if (o.Custom) o.CustomText.SetText(std::string(1, char(delimiter)));
 }
 
 uint32_t ImportSkipLines(const TTextImportOptions& o)

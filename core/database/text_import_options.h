@@ -18,6 +18,7 @@ struct TTextImportOptions {
     uint16_t Space = 0;         // radio 113 "Space"
     uint16_t Period = 0;        // radio 114 "Period"
     uint16_t Custom = 0;        // radio 115 "Custom"
+    uint16_t Header = 0;        // check box 122 "First row holds the field names"
     bool operator==(const TTextImportOptions&) const = default;
 };
 
@@ -27,6 +28,10 @@ TTextImportOptions StartupTextImportOptions();
 // The delimiter of the selected radio button: Tab when none is; for Custom the first
 // character of the custom text (0 when it is empty).
 uint8_t ImportDelimiter(const TTextImportOptions& options);
+
+// The radio button of delimiter selected, the others cleared; a delimiter without a button
+// of its own is the custom text.
+void SelectImportDelimiter(TTextImportOptions& options, uint8_t delimiter);
 
 // The skip text read as a whole number; 0 when it is not one.
 uint32_t ImportSkipLines(const TTextImportOptions& options);

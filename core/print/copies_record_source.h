@@ -33,6 +33,7 @@ public:
 
     int32_t RecordCount() const override { return labels_; }
     const TDbLayout& Layout() const override { return records_.Layout(); }
+    bool Utf8Texts() const override { return records_.Utf8Texts(); }
     bool Read(TRecordBuffer& buffer, int32_t& index, int step, bool filterOn,
               const RecordFilter& matches) override;
 

@@ -128,7 +128,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     const int32_t cornerX = RoundToInt32(stock.FrameCurve * sx);
     const int32_t cornerY = RoundToInt32(stock.FrameCurve * sy);
 
-    const TRecordBufferAccess access(state.RecordBuffer, records.Layout());
+    const TRecordBufferAccess access(state.RecordBuffer, records.Layout(), records.Utf8Texts());
     TRenderContext context = RenderContextFor(state, &access);
     // The cell's right edge, as far as text marked to shrink to fit may reach.
     context.LabelWidth = stock.Width * 1000.0;

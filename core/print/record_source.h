@@ -25,6 +25,9 @@ public:
     // The record the index stands for, as messages name it: itself, unless the source
     // repeats records.
     virtual int32_t RecordOf(int32_t index) const { return index; }
+    // True when the field texts are UTF-8 rather than Windows-1252 (a data file merged as
+    // it is, not imported).
+    virtual bool Utf8Texts() const { return false; }
 };
 
 } // namespace tabulon

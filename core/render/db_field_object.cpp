@@ -47,7 +47,7 @@ void DrawDbFieldValue(Surface& surface, const TLabelDocument& document, int32_t 
     if (value.empty()) return;
     IntRect box;
     DrawTextFitted(surface, document, left, bottom, value, box, style, BackgroundMode::Transparent, mode,
-                   fitWidth);
+                   fitWidth, records->Utf8());
 }
 
 } // namespace tabulon

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/base/cp1252.h"
 #include "core/model/object_params.h"
 #include "core/render/db_field_object.h"
 
@@ -70,7 +71,9 @@ std::string MergeFields(std::string_view text, const TObjectList& objects, const
             out += reference;
             if (options.Unknown) options.Unknown(std::string(reference));
         } else if (records) {
-            out += records->FieldText(k);
+            // Texts and the symbologies take Windows-1252, as the layout's own texts are; a
+            // data file's UTF-8 value is given to them in it.
+            out += records->Utf8() ? Utf8ToCp1252(records->FieldText(k)) : records->FieldText(k);
         }
         i = close + 1;
     }

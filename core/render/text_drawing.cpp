@@ -87,16 +87,16 @@ void DrawTextBox(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y
 
 void DrawTextAt(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y,
                 std::string_view text, IntRect& box, const TObjectStyle& style,
-                BackgroundMode backgroundMode, int mode)
+                BackgroundMode backgroundMode, int mode, bool utf8)
 {
-    DrawTextBox(surface, d, x, y, text, box, style, backgroundMode, mode, kDtLeft);
+    DrawTextBox(surface, d, x, y, text, box, style, backgroundMode, mode, utf8 ? kDtLeft | kDtUtf8 : kDtLeft);
 }
 
 void DrawTextFitted(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y,
                     std::string_view text, IntRect& box, const TObjectStyle& style,
-                    BackgroundMode backgroundMode, int mode, int32_t fitWidth)
+                    BackgroundMode backgroundMode, int mode, int32_t fitWidth, bool utf8)
 {
-    DrawTextBox(surface, d, x, y, text, box, style, backgroundMode, mode, kDtLeft, fitWidth);
+    DrawTextBox(surface, d, x, y, text, box, style, backgroundMode, mode, utf8 ? kDtLeft | kDtUtf8 : kDtLeft, fitWidth);
 }
 
 void DrawTextCentered(Surface& surface, const TLabelDocument& d, int32_t x, int32_t y,

@@ -83,6 +83,8 @@ public:
 enum DrawTextFlags : uint32_t {
     kDtLeft = 0x0000, kDtCenter = 0x0001, kDtRight = 0x0002,
     kDtWordBreak = 0x0010, kDtSingleLine = 0x0020, kDtNoClip = 0x0100, kDtCalcRect = 0x0400,
+    // The text is UTF-8 rather than Windows-1252: a value of a data file merged as it is.
+    kDtUtf8 = 0x10000,
 };
 
 class Surface {

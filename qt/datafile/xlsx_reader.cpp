@@ -13,6 +13,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/database/datafile/number_format.h"
+#include "qt/datafile/ods_reader.h"
 #include "qt/datafile/xlsx_archive.h"
 
 namespace tabulon {
@@ -130,6 +131,10 @@ public:
 private:
     std::string Stored(const QString& text)
     {
+        if (sheet_.wantUtf8) {
+            sheet_.textsUtf8 = true;
+            return DecodeEscapes(text).toStdString();
+        }
         size_t bad = 0;
         std::string out = Utf8ToCp1252(DecodeEscapes(text).toStdString(), &bad);
         sheet_.replacedCharacters += bad;
@@ -339,6 +344,7 @@ std::vector<DataFileFormat> AllDataFileFormats()
 {
     std::vector<DataFileFormat> formats = CoreDataFileFormats();
     formats.push_back(XlsxDataFileFormat());
+    formats.push_back(OdsDataFileFormat());
     return formats;
 }
 

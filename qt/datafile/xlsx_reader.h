@@ -15,7 +15,7 @@ bool ReadXlsxSheet(std::span<const uint8_t> bytes, DataSheet& sheet);
 // ".XLSX" and its reader.
 DataFileFormat XlsxDataFileFormat();
 
-// The core's formats and .XLSX: what the program's import reads.
+// The core's formats, .XLSX and .ODS: what the program's import reads.
 std::vector<DataFileFormat> AllDataFileFormats();
 
 } // namespace tabulon

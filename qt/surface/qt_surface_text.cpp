@@ -198,6 +198,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
     breaking.singleLine = (flags & kDtSingleLine) != 0;
     breaking.wordBreak = (flags & kDtWordBreak) != 0;
     breaking.maxWidth = double(box.right) - box.left;
+    breaking.utf8 = (flags & kDtUtf8) != 0;
     const std::vector<TextLine>& lines =
         layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, state_.advances.get(),
                        text, breaking);

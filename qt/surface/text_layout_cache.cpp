@@ -59,6 +59,7 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
     ++clock_;
     Breaking key;
     key.singleLine = breaking.singleLine;
+    key.utf8 = breaking.utf8;
     if (!breaking.singleLine && breaking.wordBreak && breaking.maxWidth > 0) key.wordBreakWidth = breaking.maxWidth;
     const size_t hash = std::hash<std::string_view>{}(text);
 
@@ -66,7 +67,9 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
     // word breaking would drop no blanks, they are the broken lines too, and the text keeps
     // one entry. Looked for first, as it is the entry made last.
     if (key.wordBreakWidth > 0) {
-        if (Entry* unbroken = Find(fontId, hash, text, Breaking{})) {
+        Breaking unbrokenKey;
+        unbrokenKey.utf8 = key.utf8;
+        if (Entry* unbroken = Find(fontId, hash, text, unbrokenKey)) {
             const bool same = std::all_of(unbroken->lines.begin(), unbroken->lines.end(), [&](const TextLine& line) {
                 return line.width <= key.wordBreakWidth && KeptByWordBreaking(line.text);
             });
@@ -89,7 +92,9 @@ const std::vector<TextLine>& TextLayoutCache::Lines(uint32_t fontId, const QFont
             shaped.emplace_back(piece, ShapedText(piece, font, device, plain));
             return shaped.back().second.Width();
         };
-        lines = BreakTextLines(QStringFromCp1252(text), advance, breaking);
+        const QString decoded = breaking.utf8 ? QString::fromUtf8(text.data(), qsizetype(text.size()))
+                                              : QStringFromCp1252(text);
+        lines = BreakTextLines(decoded, advance, breaking);
         for (TextLine& line : lines) {
             const ShapedText* known = find(line.text);
             line.shaped = known ? *known : ShapedText(line.text, font, device, plain);

@@ -33,6 +33,7 @@ private:
     struct Breaking {
         bool singleLine = false;
         double wordBreakWidth = 0;  // 0: no word breaking
+        bool utf8 = false;          // the same bytes are other characters in UTF-8
         bool operator==(const Breaking&) const = default;
     };
     struct Entry {

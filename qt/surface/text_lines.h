@@ -22,6 +22,7 @@ struct LineBreaking {
     bool singleLine = false;  // line ends do not break either
     bool wordBreak = false;
     double maxWidth = 0;      // no word breaking unless positive
+    bool utf8 = false;        // the bytes are UTF-8, not Windows-1252 (TextLayoutCache)
 };
 
 std::vector<TextLine> BreakTextLines(const QString& text, const QFontMetricsF& metrics,

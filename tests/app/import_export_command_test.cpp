@@ -241,5 +241,67 @@ TEST(ImportExportCommands, AnExistingLayoutOrDatabaseIsReplacedOnlyWithReplace)
         << again.err;
 }
 
+// The field names a file gives, and the delimiter its first lines show.
+TEST(ImportExportCommands, HeaderNamesAndTheGuessedDelimiter)
+{
+    struct Names {
+        std::vector<std::string> names;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const auto NamesOf = [](const std::string& layout) {
+        const RunResult r = Tabulon({"records", layout});
+        EXPECT_EQ(r.status, 0) << r.err;
+        Names out;
+        const Json json = Json::parse(r.out);
+        for (const auto& f : json["layout"]["fields"]) out.names.push_back(f["name"]);
+        for (const auto& record : json["records"]) out.rows.push_back(record["fields"]);
+        return out;
+    };
+    const struct {
+        const char* name;
+        const char* text;     // nullptr: the fixture of that name
+        std::vector<std::string> args;
+        std::vector<std::string> names;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"semi.csv", "Name;City\nAnn;Boston\n", {"--delimiter", "auto", "--header"}, {"Name", "City"}, {{"Ann", "Boston"}}},
+        {"comma.txt", "a,b\n1,2\n", {"--delimiter", "auto"}, {"Field 1", "Field 2"}, {{"a", "b"}, {"1", "2"}}},
+        // without --delimiter the default stays Tab, whatever the file shows
+        {"plain.csv", "a,b\tc\n", {}, {"Field 1", "Field 2"}, {{"a,b", "c"}}},
+        {"skip.txt", "title\nName\tName\tname\nx\ty\tz\n", {"--skip", "1", "--header"}, {"Name", "Name 2", "name 3"}, {{"x", "y", "z"}}},
+        {"people.ods", nullptr, {"--header"}, {"Name", "City", "Code"}, {{"Ann Smith", "Boston", "1001"}, {"Bo M\xC3\xBCller", "Z\xC3\xBCrich", "1002"}}},
+        {"people.ods", nullptr, {}, {"Field 1", "Field 2", "Field 3"}, {}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File(c.name);
+        if (c.text) WriteText(path, c.text);
+        else std::filesystem::copy_file(std::string(TABULON_FIXTURES_DIR) + "/datafile/" + c.name, path);
+        std::vector<std::string> args = {"import", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult r = Tabulon(args);
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::string layout = path.substr(0, path.rfind('.')) + ".lof";
+        const Names got = NamesOf(layout);
+        EXPECT_EQ(got.names, c.names) << c.name;
+        if (!c.rows.empty()) EXPECT_EQ(got.rows, c.rows) << c.name;
+        else EXPECT_EQ(got.rows.size(), 3u) << c.name << ": the header row is a record without --header";
+    }
+}
+
+// A database file names its fields itself, with or without --header.
+TEST(ImportExportCommands, ADatabaseGivesItsOwnFieldNames)
+{
+    TempDir dir;
+    const std::string path = dir.File("cells.dbf");
+    std::filesystem::copy_file(std::string(TABULON_FIXTURES_DIR) + "/datafile/cells.dbf", path);
+    const RunResult r = Tabulon({"import", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json json = Json::parse(Tabulon({"records", dir.File("cells.lof")}).out);
+    EXPECT_EQ(json["layout"]["fields"][0]["name"], "NAME");
+    EXPECT_EQ(json["layout"]["fields"][12]["name"], "NOTE");
+    EXPECT_EQ(json["records"].size(), 2u) << "every record is a record";
+}
+
 } // namespace
 } // namespace tabulon

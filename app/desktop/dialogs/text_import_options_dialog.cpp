@@ -1,6 +1,7 @@
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,6 +60,10 @@ TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& opt
     skipRow->addWidget(skipLabel);
     skipRow->addWidget(skip_);
 
+    header_ = new QCheckBox(QStringLiteral("&First row holds the field names"), this);
+    header_->setObjectName(Id(122));
+    header_->setChecked(options.Header != 0);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(Id(1));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(Id(2));
@@ -68,11 +73,12 @@ TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& opt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(skipRow);
+    layout->addWidget(header_);
     layout->addWidget(buttons);
 
     QWidget* order[] = {delimiters_->button(110), delimiters_->button(111), delimiters_->button(112),
                         delimiters_->button(113), delimiters_->button(114), delimiters_->button(115),
-                        custom_, skip_};
+                        custom_, skip_, header_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     if (QAbstractButton* checked = delimiters_->checkedButton()) {
         checked->setFocus();
@@ -87,6 +93,7 @@ TTextImportOptions TTextImportOptionsDialog::Options() const
     for (int i = 0; i < 6; ++i) o.*kRadios[i] = delimiters_->button(110 + i)->isChecked() ? 1 : 0;
     o.CustomText.SetText(Cp1252FromQString(custom_->text()));
     o.SkipText.SetText(Cp1252FromQString(skip_->text()));
+    o.Header = header_->isChecked() ? 1 : 0;
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include "core/database/text_import_options.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QLineEdit;
 
 namespace tabulon::desktop {
@@ -26,6 +27,7 @@ private:
     QButtonGroup* delimiters_;
     QLineEdit* custom_;
     QLineEdit* skip_;
+    QCheckBox* header_;
 };
 
 // Runs the dialog; the record is written only on OK.

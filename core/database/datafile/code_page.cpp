@@ -161,8 +161,9 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::string Utf8ToStored(const std::string& utf8, size_t& replaced)
+std::string Utf8ToStored(const std::string& utf8, size_t& replaced, bool keepUtf8)
 {
+    if (keepUtf8) return utf8;
     size_t bad = 0;
     std::string out = Utf8ToCp1252(utf8, &bad);
     replaced += bad;
@@ -176,20 +177,20 @@ bool IsKnownCodePage(int codePage)
     return codePage == 1252 || UpperHalf(codePage) != nullptr;
 }
 
-std::string CodePageToCp1252(int codePage, std::string_view bytes, size_t& replaced)
+std::string CodePageToCp1252(int codePage, std::string_view bytes, size_t& replaced, bool keepUtf8)
 {
     const char16_t* upper = UpperHalf(codePage);
-    if (!upper) return std::string(bytes);
+    if (!upper) return keepUtf8 ? Cp1252ToUtf8(bytes) : std::string(bytes);
     std::string utf8;
     utf8.reserve(bytes.size());
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         AppendUtf8(utf8, b < 0x80 ? char32_t(b) : char32_t(upper[b - 0x80]));
     }
-    return Utf8ToStored(utf8, replaced);
+    return Utf8ToStored(utf8, replaced, keepUtf8);
 }
 
-std::string Utf16ToCp1252(std::span<const char16_t> units, size_t& replaced)
+std::string Utf16ToCp1252(std::span<const char16_t> units, size_t& replaced, bool keepUtf8)
 {
     std::string utf8;
     utf8.reserve(units.size());
@@ -204,17 +205,18 @@ std::string Utf16ToCp1252(std::span<const char16_t> units, size_t& replaced)
         }
         AppendUtf8(utf8, c);
     }
-    return Utf8ToStored(utf8, replaced);
+    return Utf8ToStored(utf8, replaced, keepUtf8);
 }
 
-std::string GuessedTextToCp1252(std::string_view bytes, size_t& replaced)
+std::string GuessedTextToCp1252(std::string_view bytes, size_t& replaced, bool keepUtf8)
 {
     bool ascii = true;
     for (char ch : bytes) {
         if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
     }
-    if (ascii || !IsValidUtf8(bytes)) return std::string(bytes);
-    return Utf8ToStored(std::string(bytes), replaced);
+    if (ascii) return std::string(bytes);
+    if (!IsValidUtf8(bytes)) return keepUtf8 ? Cp1252ToUtf8(bytes) : std::string(bytes);
+    return Utf8ToStored(std::string(bytes), replaced, keepUtf8);
 }
 
 } // namespace tabulon

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/work_progress.h"
@@ -83,6 +84,15 @@ public:
     // "?". The import reports the count on the console.
     virtual size_t DFileReplacedCharacters() const = 0;
 
+    // Asks the next open to keep texts as UTF-8 where the format holds Unicode; whether it did
+    // is DFileTextsUtf8 (else the texts are Windows-1252, as DFileCellGetAlpha says).
+    void SetUtf8Texts(bool utf8) { wantUtf8_ = utf8; }
+    virtual bool DFileTextsUtf8() const { return false; }
+
+    // The open file's own names of its columns (a database's field names, Windows-1252), in
+    // column order; empty for a file whose columns have none (a spreadsheet).
+    virtual std::vector<std::string> DFileColumnNames() const { return {}; }
+
     // A file larger than this is refused rather than read into memory.
     static constexpr size_t kMaxFileBytes = size_t(512) << 20;
 
@@ -100,11 +110,13 @@ protected:
     // The parse's part of the open's progress, while DFileOpenRead parses; else null.
     WorkProgress* ParseProgress() const { return parseProgress_; }
     uint32_t ColumnLimit() const { return columnLimit_; }
+    bool WantsUtf8() const { return wantUtf8_; }
 
 private:
     WorkProgress* openProgress_ = nullptr;
     WorkProgress* parseProgress_ = nullptr;
     uint32_t columnLimit_ = UINT32_MAX;
+    bool wantUtf8_ = false;
 };
 
 } // namespace tabulon

@@ -39,6 +39,12 @@ public:
     uint32_t columnLimit = kMaxColumns;
     uint16_t defaultWidth = 8;
     size_t replacedCharacters = 0;  // characters that became "?" in the texts
+    // Asked for by a merge straight from the file: the formats that hold Unicode texts (the
+    // zip + XML workbooks) keep them as UTF-8 and set textsUtf8; the others give Windows-1252.
+    bool wantUtf8 = false;
+    bool textsUtf8 = false;
+    // The file's own names of its columns, for formats that have them (a database's fields).
+    std::vector<std::string> columnNames;
 
     // False when the cell lies outside the limits or the sheet is full; a cell past the
     // column limit is dropped and true.

@@ -44,8 +44,9 @@ public:
 
     std::string Decode(std::string_view raw)
     {
-        if (codePage_ == 0) return GuessedTextToCp1252(raw, sheet_.replacedCharacters);
-        return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters);
+        sheet_.textsUtf8 = sheet_.wantUtf8;
+        if (codePage_ == 0) return GuessedTextToCp1252(raw, sheet_.replacedCharacters, sheet_.wantUtf8);
+        return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters, sheet_.wantUtf8);
     }
 
     void AddField(uint32_t row, uint32_t column, const DbfField& field, std::string_view raw)
@@ -143,6 +144,10 @@ bool ReadDbfSheet(std::span<const uint8_t> bytes, DataSheet& sheet)
          at += kDescriptorSize) {
         if (headerLength - at < kDescriptorSize) return false;
         DbfField field;
+        // The name: up to 11 bytes, zero-terminated; ASCII in every dBASE version.
+        size_t nameLength = 0;
+        while (nameLength < 11 && bytes[at + nameLength] != 0) ++nameLength;
+        sheet.columnNames.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), nameLength);
         field.type = char(bytes[at + 11]);
         field.length = bytes[at + 16];
         field.decimals = bytes[at + 17];

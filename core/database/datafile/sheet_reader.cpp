@@ -16,6 +16,7 @@ int SheetReader::DFileOpenBytes(std::span<const uint8_t> bytes)
     DataSheet sheet;
     sheet.progress = ParseProgress();
     sheet.columnLimit = ColumnLimit();
+    sheet.wantUtf8 = WantsUtf8();
     if (!parse_(bytes, sheet)) return 0;
     sheet.progress = nullptr;
     sheet.Finish();
@@ -124,6 +125,16 @@ int SheetReader::DSysExit()
 size_t SheetReader::DFileReplacedCharacters() const
 {
     return sheet_ ? sheet_->replacedCharacters : 0;
+}
+
+bool SheetReader::DFileTextsUtf8() const
+{
+    return sheet_ && sheet_->textsUtf8;
+}
+
+std::vector<std::string> SheetReader::DFileColumnNames() const
+{
+    return sheet_ ? sheet_->columnNames : std::vector<std::string>{};
 }
 
 } // namespace tabulon

@@ -29,6 +29,8 @@ public:
     int DFileClose() override;
     int DSysExit() override;
     size_t DFileReplacedCharacters() const override;
+    std::vector<std::string> DFileColumnNames() const override;
+    bool DFileTextsUtf8() const override;
 
 private:
     const DataCell* Number() const;

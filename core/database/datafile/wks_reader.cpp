@@ -126,8 +126,9 @@ bool ReadWksSheet(std::span<const uint8_t> bytes, DataSheet& sheet)
         const uint16_t row = rec.U16();
         if (rec.Short()) continue;
         if (type == kLabel) {
+            sheet.textsUtf8 = sheet.wantUtf8;
             sheet.AddText(row, column, GuessedTextToCp1252(LabelText(body.subspan(5)),
-                                                           sheet.replacedCharacters));
+                                                           sheet.replacedCharacters, sheet.wantUtf8));
             continue;
         }
         double value;

@@ -42,7 +42,11 @@ private:
     // that follows in a STRING record.
     void ReadFormulaResult(ByteReader& in, uint16_t row, uint16_t column, uint16_t xf);
 
-    std::string Text(const std::u16string& units) { return Utf16ToCp1252(units, sheet_.replacedCharacters); }
+    std::string Text(const std::u16string& units)
+    {
+        sheet_.textsUtf8 = sheet_.wantUtf8;
+        return Utf16ToCp1252(units, sheet_.replacedCharacters, sheet_.wantUtf8);
+    }
     std::string Bytes8(std::span<const uint8_t> bytes);
     // A string with a 16-bit character count: BIFF8's unicode form or BIFF5's 8-bit form.
     std::optional<std::string> String16(ContinuedReader& in);
@@ -112,7 +116,8 @@ std::string XlsParser::Bytes8(std::span<const uint8_t> bytes)
         return Text(units);
     }
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters);
+    sheet_.textsUtf8 = sheet_.wantUtf8;
+    return CodePageToCp1252(codePage_, raw, sheet_.replacedCharacters, sheet_.wantUtf8);
 }
 
 std::optional<std::string> XlsParser::String16(ContinuedReader& in)

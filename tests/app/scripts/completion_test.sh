@@ -48,7 +48,7 @@ bash --norc --noprofile -c '
   check "tabulon sort A.LOF --d" "--descending"
   check "tabulon render A.LOF --co" "--colours --copies-field"
   check "tabulon render A.LOF --colours " "colour grey mono"
-  check "tabulon render A.LOF --d" "--dpi --duplicate"
+  check "tabulon render A.LOF --d" "--delimiter --dpi --duplicate"
   check "tabulon print A.LOF --paper a" "a4 a5"
   check "tabulon print A.LOF --c" "--copies --copies-field"
   check "tabulon print A.LOF --p" "--paper --printer"
@@ -56,7 +56,7 @@ bash --norc --noprofile -c '
   check "tabulon stocks --" "--import --json --stocks"
   check "tabulon stocks --import " "d.xml folder"
   check "tabulon import c.txt --delimiter s" "semicolon space"
-  check "tabulon import c.txt --" "--delimiter --replace --skip"
+  check "tabulon import c.txt --" "--delimiter --header --replace --skip"
   check "tabulon export A.LOF -" "-o"
   exit $failed
 ' completion_test "$framework" "$completion"

@@ -110,9 +110,9 @@ TEST_F(ImportDataFileTest, AsksForTheFileWithEveryFormatInItsFilter)
     const FileDialogRequest& r = ui.fileRequests[0];
     EXPECT_FALSE(r.save);
     EXPECT_EQ(r.filter,
-              "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV|Excel (*.XLS)|*.XLS|"
+              "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|"
               "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|Database (*.DBF)|*.DBF|"
-              "Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|All files  (*.*)|*.*|");
+              "Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|");
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.initialName, "");
     EXPECT_TRUE(r.fileMustExist);
@@ -129,7 +129,7 @@ TEST_F(ImportDataFileTest, ImportsATextFileIntoANewDocumentAndItsThreeFiles)
     ASSERT_TRUE(RunCommand(path));
 
     ASSERT_EQ(ui.textImportRequests.size(), 1u);
-    EXPECT_EQ(ui.textImportRequests[0], StartupTextImportOptions()) << "opened on the start-up values";
+    EXPECT_EQ(ui.textImportRequests[0], CommaOptions()) << "opened on the delimiter the file shows";
     EXPECT_EQ(state.Dialogs.TextImportForm, CommaOptions()) << "the confirmed values are kept";
 
     const std::string lof = dir / "addr.lof", lbg = dir / "addr.lbg", ldb = dir / "addr.ldb";
@@ -518,17 +518,26 @@ TEST_F(ImportDataFileTest, OffersToSaveAModifiedLayoutFirst)
     EXPECT_EQ(state.Document.Objects.Count(), 4u);
 }
 
+// A spreadsheet is asked whether its first row names the fields; a database names them
+// itself and is asked nothing.
 TEST_F(ImportDataFileTest, SpreadsheetFilesOfAnyCaseSkipTheTextOptions)
 {
-    for (const char* name : {"sheet.xls", "sheet.Xlsx", "base.DBF", "old.wks"}) {
+    for (const char* name : {"sheet.xls", "sheet.Xlsx", "sheet.ods", "base.DBF", "old.wks"}) {
         SCOPED_TRACE(name);
         ui.messages.clear();
+        const bool database = std::string(name) == "base.DBF";
+        if (!database) ui.answers.push_back(MbResult::No);
         const std::string path = Data("not really a spreadsheet", name);
         ui.files.push_back(path);
         EXPECT_FALSE(ImportDataFile(state));
         EXPECT_TRUE(ui.textImportRequests.empty());
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].caption, "File Error");
+        ASSERT_EQ(ui.messages.size(), database ? 1u : 2u);
+        if (!database) {
+            EXPECT_EQ(ui.messages[0].text, "First row holds the field names?");
+            EXPECT_EQ(ui.messages[0].caption, "Import Data File");
+            EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNo);
+        }
+        EXPECT_EQ(ui.messages.back().caption, "File Error");
     }
     ExpectDocumentUnchanged();
 }

@@ -191,5 +191,20 @@ TEST_F(TextImport, AFailedWriteLeavesTheOldRecordFile)
     EXPECT_EQ(ReadBytes(ldb)->size(), 16u);
 }
 
+TEST_F(TextImport, AHeaderRowNamesTheFieldsAndIsNoRecord)
+{
+    const std::string path = Write("skipped\r\nName,,Name\r\nAnn,x,1\r\nBo,y,2\r\n");
+    ASSERT_TRUE(ScanTextFile(ui, path, ',', 1, layout, *files, nullptr, true));
+    EXPECT_EQ(layout.RecordCount, 2);
+    EXPECT_EQ(layout.Fields[0].NameText(), "Name");
+    EXPECT_EQ(layout.Fields[1].NameText(), "Field 2");
+    EXPECT_EQ(layout.Fields[2].NameText(), "Name 2");
+    // The header's texts are not measured: "Name" is longer than any value of column 1.
+    EXPECT_EQ(Lengths(), (std::vector<uint16_t>{4, 2, 2}));
+    ASSERT_TRUE(ImportTextFile(ui, *files, path, ldb, layout, ',', 2));
+    EXPECT_EQ(*ReadBytes(ldb), (Bytes{0, 0, 0, 0, 'A', 'n', 'n', 0, 'x', 0, '1', 0,
+                                      1, 0, 0, 0, 'B', 'o', 0, 0, 'y', 0, '2', 0}));
+}
+
 } // namespace
 } // namespace tabulon

@@ -1,6 +1,7 @@
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +123,27 @@ TEST_F(ImportOptions, KeysReachEveryControl)
     EXPECT_EQ(options.Custom, 1);
     EXPECT_EQ(options.SkipText.Text(), "12");
     EXPECT_EQ(options.CustomText.Text(), ";");
+}
+
+TEST_F(ImportOptions, TheHeaderCheckBoxOpensOnItsRecordAndItsKeyTurnsIt)
+{
+    for (const uint16_t header : {uint16_t(0), uint16_t(1)}) {
+        TTextImportOptions options = StartupTextImportOptions();
+        options.Header = header;
+        ModalAnswerer answer([header](QWidget& d) {
+            QApplication::setActiveWindow(&d);
+            auto* box = d.findChild<QCheckBox*>(Id(122));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("&First row holds the field names"));
+            EXPECT_EQ(box->isChecked(), header != 0);
+            QTest::keyClick(&d, Qt::Key_F, Qt::AltModifier);
+            for (int i = 0; i < 100 && box->isChecked() == (header != 0); ++i) QTest::qWait(5);
+            EXPECT_NE(box->isChecked(), header != 0);
+            d.findChild<QPushButton*>(Id(1))->click();
+        });
+        ASSERT_TRUE(RunTextImportOptionsDialog(options, messages, nullptr));
+        EXPECT_EQ(options.Header, header ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -82,15 +82,19 @@ TEST_F(LabelAppTest, TheDatabaseWindowImportsAnXlsxWorkbookAsTheCommandLineDoes)
     ASSERT_EQ(app.Start(options), 0);
     Settle();
     TLabelFrame* f = app.Frame();
-    ui.answers = {MbResult::Ok};  // the summary
+    ui.answers = {MbResult::Yes, MbResult::Ok};  // the first row names the fields; the summary
     f->MdiArea().setActiveSubWindow(f->DatabaseWindow());
     Settle();
     ui.files.push_back(book);
     f->Command(cmImportDataFile);
     Settle();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, book) << "the summary, not \"" << ui.messages[0].caption << "\"";
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "First row holds the field names?");
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(ui.messages[1].caption, book) << "the summary, not \"" << ui.messages[1].caption << "\"";
     EXPECT_GT(state.Document.DbLayout.FieldCount, 0);
+    EXPECT_EQ(state.Document.DbLayout.Fields[0].NameText(), "NAME");
+    EXPECT_EQ(state.Document.DbLayout.RecordCount, 3) << "the header row is no record";
     EXPECT_TRUE(std::filesystem::exists(start.Path() / "cells.ldb"));
 }
 
