@@ -13,6 +13,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 // given, receives how many there were.
 std::string Utf8ToCp1252(std::string_view text, size_t* replaced = nullptr);
 
+// Appends the character's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t c);
+
 // True when text is well-formed UTF-8 throughout.
 bool IsValidUtf8(std::string_view text);
 

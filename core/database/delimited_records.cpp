@@ -12,25 +12,6 @@ namespace {
 
 constexpr size_t kBlock = 64 * 1024;
 
-void AppendUtf8(std::string& out, int32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // The code points of Windows-1252's bytes 0x80 to 0x9F (the rest are Latin-1's own).
 const std::array<int32_t, 256>& Cp1252CodePoints()
 {
