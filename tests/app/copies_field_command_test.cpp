@@ -50,11 +50,7 @@ protected:
     {
         ScriptedUi ui;
         TProgramState state(ui);
-        TDbFieldParams p;
-        p.Name.SetText("Name");
-        p.Length.SetText("12");
-        p.Height.SetText("16");
-        fixtures::AddBlock(state.Document, okDBField, {150, 200, 1500, 450}, WriteDbFieldParams(p));
+        fixtures::AddNameField(state.Document);
         db::WriteBytes(Path("LABELS.LOF"), SerializeLayout(state.Settings, state.Document));
     }
 

@@ -49,11 +49,7 @@ protected:
     {
         ScriptedUi ui;
         TProgramState state(ui);
-        TDbFieldParams p;
-        p.Name.SetText("Name");
-        p.Length.SetText("12");
-        p.Height.SetText("16");
-        fixtures::AddBlock(state.Document, okDBField, {150, 200, 1500, 450}, WriteDbFieldParams(p));
+        fixtures::AddNameField(state.Document);
         db::WriteBytes(Path("R.LOF"), SerializeLayout(state.Settings, state.Document));
         const std::vector<std::vector<std::string>> rows{{"R0"}, {"R1"}, {"R2"}};
         const db::Bytes records = db::RecordFileBytes(kFields, rows);

@@ -72,6 +72,27 @@ inline TLabelObject& AddBlock(TLabelDocument& d, uint8_t kind, RealRect bounds,
     return o;
 }
 
+// A database field object named name, with an empty box, at the end of list.
+inline void AppendDbField(TObjectList& list, const std::string& name)
+{
+    auto o = NewObject(okDBField, 0, 0, 10, 10, TDbFieldParams::kSize, 1);
+    TDbFieldParams p;
+    p.Name.SetText(name);
+    const auto bytes = WriteDbFieldParams(p);
+    o->Data.assign(bytes.begin(), bytes.end());
+    list.Append(std::move(o));
+}
+
+// A database field object named name at (0.15, 0.2) .. (1.5, 0.45) inch: length 12, height 16.
+inline TLabelObject& AddNameField(TLabelDocument& d, const std::string& name = "Name")
+{
+    TDbFieldParams p;
+    p.Name.SetText(name);
+    p.Length.SetText("12");
+    p.Height.SetText("16");
+    return AddBlock(d, okDBField, {150, 200, 1500, 450}, WriteDbFieldParams(p));
+}
+
 inline TObjectStyle StyleWithPen(int32_t width)
 {
     TObjectStyle s = StartupStyle();

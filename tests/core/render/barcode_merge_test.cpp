@@ -5,6 +5,7 @@
 #include "core/model/object_list.h"
 #include "core/model/object_params.h"
 #include "core/render/barcode_merge.h"
+#include "support/layout_fixtures.h"
 
 namespace tabulon {
 namespace {
@@ -18,22 +19,12 @@ public:
     }
 };
 
-void AddField(TObjectList& list, const char* name)
-{
-    auto o = NewObject(okDBField, 0, 0, 10, 10, TDbFieldParams::kSize, 1);
-    TDbFieldParams p;
-    p.Name.SetText(name);
-    const auto bytes = WriteDbFieldParams(p);
-    o->Data.assign(bytes.begin(), bytes.end());
-    list.Append(std::move(o));
-}
-
 TEST(MergeBarCodeData, FieldsByNameOrNumber)
 {
     TObjectList list;
-    AddField(list, "NAME");
-    AddField(list, "Url");
-    AddField(list, "EMPTY");
+    fixtures::AppendDbField(list, "NAME");
+    fixtures::AppendDbField(list, "Url");
+    fixtures::AppendDbField(list, "EMPTY");
     const FakeRecord record;
     const std::pair<const char*, const char*> rows[] = {
         {"{url}", "https://x.example/42"},

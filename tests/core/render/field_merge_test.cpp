@@ -8,6 +8,7 @@
 #include "core/model/object_kinds.h"
 #include "core/model/object_list.h"
 #include "core/model/object_params.h"
+#include "support/layout_fixtures.h"
 
 namespace tabulon {
 namespace {
@@ -21,23 +22,13 @@ public:
     }
 };
 
-void AddField(TObjectList& list, const char* name)
-{
-    auto o = NewObject(okDBField, 0, 0, 10, 10, TDbFieldParams::kSize, 1);
-    TDbFieldParams p;
-    p.Name.SetText(name);
-    const auto bytes = WriteDbFieldParams(p);
-    o->Data.assign(bytes.begin(), bytes.end());
-    list.Append(std::move(o));
-}
-
 TEST(MergeFields, TextObjectsTakeFieldsAndBraces)
 {
     TObjectList list;
-    AddField(list, "First");
-    AddField(list, "LAST");
-    AddField(list, "Second Line");
-    AddField(list, "City");
+    fixtures::AppendDbField(list, "First");
+    fixtures::AppendDbField(list, "LAST");
+    fixtures::AppendDbField(list, "Second Line");
+    fixtures::AppendDbField(list, "City");
     const Record record;
     const struct {
         const char* text;

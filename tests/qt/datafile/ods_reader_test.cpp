@@ -11,34 +11,11 @@
 
 #include "core/database/datafile/cell_to_text.h"
 #include "qt/datafile/xlsx_reader.h"
+#include "support/zip_of.h"
 
 namespace tabulon {
 namespace {
 
-std::vector<uint8_t> ZipOf(const std::vector<std::pair<std::string, std::string>>& parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, text] : parts) {
-        zip_source_t* part = zip_source_buffer(archive, text.data(), text.size(), 0);
-        zip_file_add(archive, name.c_str(), part, ZIP_FL_OVERWRITE);
-    }
-    zip_close(archive);
-    std::vector<uint8_t> bytes;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        bytes.resize(size_t(zip_source_tell(buffer)));
-        zip_source_seek(buffer, 0, SEEK_SET);
-        zip_source_read(buffer, bytes.data(), bytes.size());
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 struct Sheet {
     bool opened = false;
@@ -101,7 +78,7 @@ TEST(OdsReader, TheFirstTablesCellsWithRepeatsAndKinds)
     const std::string second =
         "<table:table table:name=\"Other\"><table:table-row><table:table-cell office:value-type=\"string\">"
         "<text:p>not read</text:p></table:table-cell></table:table-row></table:table>";
-    const Sheet s = Read(ZipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+    const Sheet s = Read(fixtures::ZipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                                 {"content.xml", Content(first + second)}}));
     ASSERT_TRUE(s.opened);
     EXPECT_EQ(s.rows, 4u);
@@ -120,7 +97,7 @@ TEST(OdsReader, LibreOfficesOwnSheet)
     std::ifstream in(std::string(TABULON_FIXTURES_DIR) + "/datafile/cells.fods", std::ios::binary);
     const std::string flat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(flat.empty());
-    const Sheet s = Read(ZipOf({{"content.xml", flat}}));
+    const Sheet s = Read(fixtures::ZipOf({{"content.xml", flat}}));
     ASSERT_TRUE(s.opened);
     EXPECT_EQ(s.rows, 4u);
     EXPECT_EQ(s.columns, 13u);
@@ -143,7 +120,7 @@ TEST(OdsReader, KeepsUnicodeTextsWhenAskedTo)
 {
     const std::string cell = "<table:table><table:table-row><table:table-cell office:value-type=\"string\">"
                              "<text:p>\xE6\x9D\x8E \xCE\xB1</text:p></table:table-cell></table:table-row></table:table>";
-    const std::vector<uint8_t> bytes = ZipOf({{"content.xml", Content(cell)}});
+    const std::vector<uint8_t> bytes = fixtures::ZipOf({{"content.xml", Content(cell)}});
     for (const bool utf8 : {false, true}) {
         auto reader = MakeDataFileReader("a.ods", AllDataFileFormats());
         ASSERT_TRUE(reader && reader->DsysInit());
@@ -162,9 +139,9 @@ TEST(OdsReader, KeepsUnicodeTextsWhenAskedTo)
 TEST(OdsReader, DamagedFilesFailCleanly)
 {
     EXPECT_FALSE(Read({}).opened);
-    EXPECT_FALSE(Read(ZipOf({{"mimetype", "x"}})).opened) << "no content.xml";
-    EXPECT_FALSE(Read(ZipOf({{"content.xml", "<a><b>"}})).opened) << "no table";
-    const std::vector<uint8_t> good = ZipOf({{"content.xml", Content("<table:table><table:table-row>"
+    EXPECT_FALSE(Read(fixtures::ZipOf({{"mimetype", "x"}})).opened) << "no content.xml";
+    EXPECT_FALSE(Read(fixtures::ZipOf({{"content.xml", "<a><b>"}})).opened) << "no table";
+    const std::vector<uint8_t> good = fixtures::ZipOf({{"content.xml", Content("<table:table><table:table-row>"
         "<table:table-cell office:value-type=\"string\"><text:p>x</text:p></table:table-cell></table:table-row></table:table>")}});
     EXPECT_TRUE(Read(good).opened);
     for (size_t at = 0; at < good.size(); at += 7) {

@@ -13,6 +13,7 @@
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/zip_of.h"
 
 namespace tabulon {
 namespace {
@@ -114,32 +115,6 @@ TEST(XlsxReader, DamagedArchivesFailCleanly)
 namespace tabulon {
 namespace {
 
-// An archive written with libzip from parts given as text.
-std::vector<uint8_t> ZipOf(const std::vector<std::pair<std::string, std::string>>& parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, text] : parts) {
-        zip_source_t* part = zip_source_buffer(archive, text.data(), text.size(), 0);
-        zip_file_add(archive, name.c_str(), part, ZIP_FL_OVERWRITE);
-    }
-    zip_close(archive);
-    std::vector<uint8_t> bytes;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        bytes.resize(size_t(zip_source_tell(buffer)));
-        zip_source_seek(buffer, 0, SEEK_SET);
-        zip_source_read(buffer, bytes.data(), bytes.size());
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
-
 const char* kRels =
     R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
     R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
@@ -182,7 +157,7 @@ std::vector<std::pair<std::string, std::string>> Parts()
 
 TEST(XlsxReader, PartsRelationshipsAndCellKinds)
 {
-    const Texts s = ReadThroughTheImportsCalls("book.xlsx", ZipOf(Parts()));
+    const Texts s = ReadThroughTheImportsCalls("book.xlsx", fixtures::ZipOf(Parts()));
     ASSERT_TRUE(s.opened);
     EXPECT_EQ(s.rows, 5u) << "the first sheet in the workbook's order, not sheet1.xml";
     EXPECT_EQ(s.columns, 5u);
@@ -204,27 +179,27 @@ TEST(XlsxReader, MissingPartsAndBrokenXml)
         std::erase_if(parts, [&](const auto& p) { return p.first == name; });
         return parts;
     };
-    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", ZipOf(without("xl/workbook.xml"))).opened);
-    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", ZipOf(without("xl/worksheets/first.xml"))).opened);
+    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(without("xl/workbook.xml"))).opened);
+    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(without("xl/worksheets/first.xml"))).opened);
     // Without shared strings or styles the cells that need them have no text or format.
-    const Texts noStrings = ReadThroughTheImportsCalls("a.xlsx", ZipOf(without("xl/sharedStrings.xml")));
+    const Texts noStrings = ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(without("xl/sharedStrings.xml")));
     ASSERT_TRUE(noStrings.opened);
     EXPECT_EQ(noStrings.texts[0][0], "");
-    const Texts noStyles = ReadThroughTheImportsCalls("a.xlsx", ZipOf(without("xl/styles.xml")));
+    const Texts noStyles = ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(without("xl/styles.xml")));
     ASSERT_TRUE(noStyles.opened);
     EXPECT_EQ(noStyles.texts[1][0], "0.125");
 
     auto parts = Parts();
     parts[5].second = std::string(kFirstSheet).substr(0, 700);  // cut inside the sheet data
-    const Texts cut = ReadThroughTheImportsCalls("a.xlsx", ZipOf(parts));
+    const Texts cut = ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(parts));
     ASSERT_TRUE(cut.opened) << "the cells before the damage are kept";
     EXPECT_EQ(cut.texts[0][0], "Smith, Jr.");
     parts[5].second = "<worksheet><sheetData><row><c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2";
-    const Texts open = ReadThroughTheImportsCalls("a.xlsx", ZipOf(parts));
+    const Texts open = ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(parts));
     ASSERT_TRUE(open.opened);
     EXPECT_EQ(open.texts[0][0], "1");
     parts[5].second = "not xml at all";
-    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", ZipOf(parts)).opened);
+    EXPECT_FALSE(ReadThroughTheImportsCalls("a.xlsx", fixtures::ZipOf(parts)).opened);
 }
 
 // A workbook of the parts above with the first sheet's rows given.
@@ -233,7 +208,7 @@ std::vector<uint8_t> WorkbookWithRows(const std::string& rows)
     auto parts = Parts();
     parts[5].second = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
                       rows + "</sheetData></worksheet>";
-    return ZipOf(parts);
+    return fixtures::ZipOf(parts);
 }
 
 std::string Repeated(const std::string& text, size_t n)
