@@ -6,43 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include <zip.h>
-
 #include "qt/datafile/xlsx_reader.h"
 #include "read_all_cells.h"
-
-namespace {
-
-// A stored archive holding content.xml.
-std::vector<uint8_t> Archive(std::string_view content)
-{
-    std::vector<uint8_t> out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_error_fini(&error);
-    if (!target) return out;
-    zip_source_keep(target);
-    if (zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, nullptr)) {
-        zip_source_t* part = zip_source_buffer(archive, content.data(), content.size(), 0);
-        if (part && zip_file_add(archive, "content.xml", part, ZIP_FL_OVERWRITE) < 0) zip_source_free(part);
-        zip_close(archive);
-    }
-    if (zip_source_open(target) == 0) {
-        zip_source_seek(target, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(target);
-        zip_source_seek(target, 0, SEEK_SET);
-        if (size > 0) {
-            out.resize(size_t(size));
-            if (zip_source_read(target, out.data(), zip_uint64_t(size)) != size) out.clear();
-        }
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    return out;
-}
-
-} // namespace
+#include "stored_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -52,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tabulon::ReadAllCells("fuzz.ods", data, size, formats);
         return 0;
     }
-    const std::vector<uint8_t> archive = Archive(bytes);
+    const std::vector<uint8_t> archive = tabulon::StoredArchive({{"content.xml", bytes}});
     if (!archive.empty()) tabulon::ReadAllCells("fuzz.ods", archive.data(), archive.size(), formats);
     return 0;
 }

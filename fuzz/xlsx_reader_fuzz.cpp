@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include <zip.h>
-
 #include "qt/datafile/xlsx_reader.h"
 #include "read_all_cells.h"
+#include "stored_archive.h"
 
 namespace {
 
@@ -32,60 +31,16 @@ constexpr std::string_view kWorkbookRels =
     R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
     R"(</Relationships>)";
 
-bool AddPart(zip_t* archive, const char* name, std::string_view text)
-{
-    zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
-    if (!source) return false;
-    if (zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    return true;
-}
-
 // A stored (uncompressed) workbook holding the three parts.
 std::vector<uint8_t> Workbook(std::string_view sheet, std::string_view strings, std::string_view styles)
 {
-    std::vector<uint8_t> out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_error_fini(&error);
-    if (!target) return out;
-    zip_source_keep(target);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, nullptr);
-    if (!archive) {
-        zip_source_free(target);
-        zip_source_free(target);
-        return out;
-    }
-    bool ok = AddPart(archive, "[Content_Types].xml", kContentTypes) &&
-              AddPart(archive, "_rels/.rels", kRootRels) && AddPart(archive, "xl/workbook.xml", kWorkbook) &&
-              AddPart(archive, "xl/_rels/workbook.xml.rels", kWorkbookRels) &&
-              AddPart(archive, "xl/worksheets/sheet1.xml", sheet) &&
-              AddPart(archive, "xl/sharedStrings.xml", strings) && AddPart(archive, "xl/styles.xml", styles);
-    if (ok) {
-        for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-            zip_set_file_compression(archive, zip_uint64_t(i), ZIP_CM_STORE, 0);
-        }
-    }
-    if (!ok || zip_close(archive) < 0) {
-        zip_discard(archive);
-        zip_source_free(target);
-        return out;
-    }
-    if (zip_source_open(target) == 0) {
-        zip_source_seek(target, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(target);
-        zip_source_seek(target, 0, SEEK_SET);
-        if (size > 0) {
-            out.resize(size_t(size));
-            if (zip_source_read(target, out.data(), zip_uint64_t(size)) != size) out.clear();
-        }
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    return out;
+    return tabulon::StoredArchive({{"[Content_Types].xml", kContentTypes},
+                                   {"_rels/.rels", kRootRels},
+                                   {"xl/workbook.xml", kWorkbook},
+                                   {"xl/_rels/workbook.xml.rels", kWorkbookRels},
+                                   {"xl/worksheets/sheet1.xml", sheet},
+                                   {"xl/sharedStrings.xml", strings},
+                                   {"xl/styles.xml", styles}});
 }
 
 } // namespace

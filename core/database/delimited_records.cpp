@@ -196,12 +196,7 @@ bool TDelimitedRecords::Next(std::vector<std::string>& fields)
             Take();
             continue;
         }
-        if (c == '\r') {
-            Take();
-            if (Peek() == '\n') Take();
-        } else if (c == '\n') {
-            Take();
-        }
+        TakeLineEnd(c);
         return true;
     }
 }
@@ -212,13 +207,18 @@ bool TDelimitedRecords::NextLine(std::string& line)
     int32_t c = Peek();
     if (c < 0) return false;
     for (; c >= 0 && c != '\r' && c != '\n'; c = Peek()) TakeInto(line);
+    TakeLineEnd(c);
+    return true;
+}
+
+void TDelimitedRecords::TakeLineEnd(int32_t c)
+{
     if (c == '\r') {
         Take();
         if (Peek() == '\n') Take();
     } else if (c == '\n') {
         Take();
     }
-    return true;
 }
 
 std::string DataTextStart(const std::string& path, FileSystem& files)

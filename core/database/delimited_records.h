@@ -47,6 +47,8 @@ private:
     void Take() { pos_ += peekLength_, peekLength_ = 0; }
     // Appends the peeked character as UTF-8 to text (up to the field limit) and takes it.
     void TakeInto(std::string& text);
+    // Takes the line end c starts (CR LF, CR or LF), if c is one.
+    void TakeLineEnd(int32_t c);
     bool Fill(size_t need);
 
     std::unique_ptr<OpenFile> file_;

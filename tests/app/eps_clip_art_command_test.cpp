@@ -26,6 +26,7 @@
 #include "support/layout_fixtures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/eventually.h"
 
 namespace tabulon {
 namespace {
@@ -147,18 +148,6 @@ std::vector<pid_t> ProcessesNaming(const std::string& text)
     return found;
 }
 
-// Waits up to ten seconds for done to hold.
-template <typename Done>
-bool Eventually(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 TEST(EpsClipArtCommand, APrivateDirectoryGoesWhenTheRunIsKilled)
 {
     TempDir dir;
@@ -192,17 +181,17 @@ TEST(EpsClipArtCommand, APrivateDirectoryGoesWhenTheRunIsKilled)
         // Ghostscript runs on the picture in the run's private directory.
         const std::string prefix = "tabulon-scratch-" + std::to_string(run) + "-";
         std::string scratch;
-        ASSERT_TRUE(Eventually([&] {
+        ASSERT_TRUE(fixtures::Eventually([&] {
             for (const std::string& name : ScratchNames(temp)) {
                 if (name.rfind(prefix, 0) == 0) scratch = temp + "/" + name;
             }
             return !scratch.empty() && !ProcessesNaming(scratch).empty();
-        }));
+        }, std::chrono::seconds(10)));
         kill(run, c.signal);
         int status = 0;
         ASSERT_EQ(waitpid(run, &status, 0), run);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
-        EXPECT_TRUE(Eventually([&] { return ProcessesNaming(scratch).empty(); }));
+        EXPECT_TRUE(fixtures::Eventually([&] { return ProcessesNaming(scratch).empty(); }, std::chrono::seconds(10)));
         if (c.removedAtOnce) {
             EXPECT_EQ(ScratchNames(temp), std::vector<std::string>{});
             continue;

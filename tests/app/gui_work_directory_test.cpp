@@ -15,23 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
+#include "support/eventually.h"
 
 namespace tabulon {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Waits up to twenty seconds for done to hold.
-template <typename Done>
-bool Eventually(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 // The desktop program on the offscreen platform, its temporary, settings and data folders in
 // dir, started in dir.
@@ -85,7 +74,7 @@ TEST(GuiWorkDirectory, GoesWithTheRunAndWhatAKilledRunLeftGoesAtTheNextStart)
         const pid_t run = StartDesktop(dir);
         ASSERT_GT(run, 0);
         std::string work;
-        ASSERT_TRUE(Eventually([&] { return !(work = WorkDirectoryOf(temp, run)).empty(); }));
+        ASSERT_TRUE(fixtures::Eventually([&] { return !(work = WorkDirectoryOf(temp, run)).empty(); }, std::chrono::seconds(20)));
         // The frame is up once the program has been running for a moment; a signal then ends it.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         kill(run, c.signal);
@@ -100,7 +89,7 @@ TEST(GuiWorkDirectory, GoesWithTheRunAndWhatAKilledRunLeftGoesAtTheNextStart)
         const pid_t next = StartDesktop(dir);
         ASSERT_GT(next, 0);
         std::string nextWork;
-        ASSERT_TRUE(Eventually([&] { return !(nextWork = WorkDirectoryOf(temp, next)).empty(); }));
+        ASSERT_TRUE(fixtures::Eventually([&] { return !(nextWork = WorkDirectoryOf(temp, next)).empty(); }, std::chrono::seconds(20)));
         EXPECT_FALSE(fs::exists(work)) << "removed as the next run made its own";
         kill(next, SIGTERM);
         ASSERT_EQ(waitpid(next, &status, 0), next);

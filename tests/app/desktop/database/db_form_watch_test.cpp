@@ -19,18 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DbFormWatch : public FrameTest {
+class DbFormWatch : public ExampleFrameTest {
 protected:
-    DbFormWatch()
-    {
-        for (const char* ext : {".LOF", ".LDB", ".LBG"}) {
-            fs::copy_file(std::string(TABULON_DATA_DIR) + "/examples/ADDRESS" + ext, dir / (std::string("ADDRESS") + ext));
-        }
-        MakeFrame();
-        OpenWindows();
-        EXPECT_TRUE(OpenLayoutPath(state, dir / "ADDRESS.LOF"));
-        Settle();
-    }
+    DbFormWatch() { OpenExample(); }
     TDbFormView& Form() const { return *static_cast<TDbFormView*>(frame->DatabaseWindow()->widget()); }
     QString FirstBox() const { return Form().EntryBoxes().at(0)->text(); }
     // Waits for the window to show the text, up to a deadline.
@@ -44,8 +35,6 @@ protected:
         }
         return false;
     }
-
-    fixtures::TempDir dir;
 };
 
 TEST_F(DbFormWatch, AnotherProgramsDeleteIsShownAtOnce)

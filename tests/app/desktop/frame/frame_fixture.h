@@ -1,6 +1,7 @@
 #pragma once
 // A real frame on the offscreen platform over a fresh program state with a strict script:
 // a question the test did not script fails it.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/desktop/frame/child_windows.h"
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/frame/status_bar.h"
+#include "core/commands/layout_flows.h"
 #include "core/program/program_state.h"
 #include "core/ui/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -117,6 +119,28 @@ protected:
     TProgramState state{ui};
     std::vector<std::string> log;
     std::unique_ptr<TLabelFrame> frame;
+};
+
+// The frame with the program's own windows on a copy of the address example (40 addresses
+// on the 30-up sheet), opened as File > Open opens it.
+class ExampleFrameTest : public FrameTest {
+protected:
+    ExampleFrameTest()
+    {
+        for (const char* ext : {".LOF", ".LDB", ".LBG"}) {
+            std::filesystem::copy_file(std::string(TABULON_DATA_DIR) + "/examples/ADDRESS" + ext,
+                                       dir / (std::string("ADDRESS") + ext));
+        }
+    }
+    void OpenExample()
+    {
+        MakeFrame();
+        OpenWindows();
+        EXPECT_TRUE(OpenLayoutPath(state, dir / "ADDRESS.LOF"));
+        Settle();
+    }
+
+    fixtures::TempDir dir;
 };
 
 } // namespace tabulon::desktop::testing

@@ -30,18 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PreviewFollows : public FrameTest {
+class PreviewFollows : public ExampleFrameTest {
 protected:
     PreviewFollows()
     {
-        for (const char* ext : {".LOF", ".LDB", ".LBG"}) {
-            fs::copy_file(std::string(TABULON_DATA_DIR) + "/examples/ADDRESS" + ext, dir / (std::string("ADDRESS") + ext));
-        }
         state.StockList = {DefaultLabelSpec(), fixtures::Named("Wide", 4.0)};
-        MakeFrame();
-        OpenWindows();
-        EXPECT_TRUE(OpenLayoutPath(state, dir / "ADDRESS.LOF"));
-        Settle();
+        OpenExample();
     }
 
     TPageView& Preview() const { return *static_cast<TPageView*>(frame->PreviewWindow()->widget()); }
@@ -77,8 +71,6 @@ protected:
         Activate(frame->DatabaseWindow());
         frame->Command(command);
     }
-
-    fixtures::TempDir dir;
 };
 
 TEST_F(PreviewFollows, RecordCommands)
