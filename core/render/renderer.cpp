@@ -219,15 +219,19 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
     // A picture's clip: shapes and lines wholly outside it are left out (a label's cell on a
     // page, a canvas zoomed beyond its window).
     const std::optional<IntRect> visible = surface.VisibleArea();
-    // Marked fields move up per record, so they are never part of the labels' common part.
-    const std::vector<double> closeUp = mode == kModePrint ? CloseUpShifts(d, context.Records) : std::vector<double>{};
+    // Marked fields move up per record, so they are never part of the labels' common part;
+    // the shifts are worked out when the first field comes (the common part has none).
+    std::optional<std::vector<double>> closeUp;
     for (size_t i = first; i < last; ++i) {
         TLabelObject& o = d.Objects.At(i);
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
         RealRect w = o.Rec.Bounds.Value();
-        if (!closeUp.empty() && closeUp[i] != 0) {
-            w.y1 -= closeUp[i];
-            w.y2 -= closeUp[i];
+        if (mode == kModePrint && o.Kind() == okDBField) {
+            if (!closeUp) closeUp = CloseUpShifts(d, context.Records);
+            if (!closeUp->empty() && (*closeUp)[i] != 0) {
+                w.y1 -= (*closeUp)[i];
+                w.y2 -= (*closeUp)[i];
+            }
         }
         const Box b{WorldToCanvasX(d, w.x1), WorldToCanvasY(d, w.y1), WorldToCanvasX(d, w.x2),
                     WorldToCanvasY(d, w.y2)};
