@@ -54,8 +54,14 @@ int ZintCodeFor(const TAddedSymbologyInfo& info, std::string_view data)
 
 TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
                                   const TSymbolOptions& options, double moduleWidth,
-                                  double moduleHeight, double barHeight)
+                                  double moduleHeight, double barHeight, bool utf8)
 {
+    if (utf8) {
+        const std::string cp1252 = Utf8ToCp1252(data);
+        if (Cp1252ToUtf8(cp1252) == data) {
+            return EncodeAddedSymbol(symbology, cp1252, options, moduleWidth, moduleHeight, barHeight);
+        }
+    }
     TSymbolEncoding out;
     const TAddedSymbologyInfo* info = FindAddedSymbology(symbology);
     if (!info) {
@@ -87,12 +93,15 @@ TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
     // Texts are Windows-1252. The 2-D symbols carry them as UTF-8, which readers of today
     // expect in a byte mode; the bars take the library's Latin-1 as the bytes are.
     const bool matrix = info->OwnHeight && symbology != kSymUspsIntelligentMail;
-    const std::string bytes = matrix ? Cp1252ToUtf8(data) : std::string(data);
+    const std::string bytes = matrix && !utf8 ? Cp1252ToUtf8(data) : std::string(data);
     // Announced as UTF-8 (ECI 26) where a reader would otherwise guess; plain ASCII goes
     // without the header.
-    if (matrix && bytes.size() != data.size()) {
+    if (matrix && (utf8 || bytes.size() != data.size())) {
         s->input_mode = UNICODE_MODE;
         s->eci = 26;
+    } else if (utf8) {
+        // Characters beyond Windows-1252: the library says whether the bars can take them.
+        s->input_mode = UNICODE_MODE;
     }
     const int status = ZBarcode_Encode_and_Buffer_Vector(
         s.get(), reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), 0);
@@ -141,7 +150,7 @@ TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
 }
 
 TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
-                                  const TBarCodeParams& params, double zoom)
+                                  const TBarCodeParams& params, double zoom, bool utf8)
 {
     const TAddedSymbologyInfo* info = FindAddedSymbology(symbology);
     const TBarCodeScales scales = NormalizeBarCodeScales(params);
@@ -150,7 +159,7 @@ TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
     // 2-D modules take the Y scale for their height; bars are as tall as the own ones.
     const double mh = info && info->OwnHeight ? module * scales.YScale : mw;
     return EncodeAddedSymbol(symbology, data, ReadSymbolOptions(params), mw, mh,
-                             kBarHeight * zoom * scales.YScale);
+                             kBarHeight * zoom * scales.YScale, utf8);
 }
 
 std::string BarCodeRefusal(uint8_t symbology, const TBarCodeParams& params)

@@ -40,14 +40,17 @@ struct TSymbolEncoding {
     bool Ok() const { return Error.empty(); }
 };
 
-// Data is Windows-1252. The module sizes are world units.
+// Data is Windows-1252, or UTF-8 with utf8 (a data file's value merged as it is): what
+// Windows-1252 holds encodes as it would from there, any other character goes to the library
+// as Unicode, which carries it in a 2-D symbol and refuses it with its own message where the
+// symbology has no room for it. The module sizes are world units.
 TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
                                   const TSymbolOptions& options, double moduleWidth,
-                                  double moduleHeight, double barHeight);
+                                  double moduleHeight, double barHeight, bool utf8 = false);
 
 // The symbol a parameter block describes at actual size (zoom 1), its scales applied.
 TSymbolEncoding EncodeAddedSymbol(uint8_t symbology, std::string_view data,
-                                  const TBarCodeParams& params, double zoom = 1.0);
+                                  const TBarCodeParams& params, double zoom = 1.0, bool utf8 = false);
 
 // For the "Bar Code" dialog: empty when the block's data encodes in the symbology, else the
 // message to show. The four own symbologies, unknown numbers and empty data (which the

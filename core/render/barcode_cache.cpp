@@ -89,20 +89,21 @@ TPlacedOwnSymbol TBarCodeCache::Own(uint8_t symbology, std::span<const uint8_t> 
 
 const TSymbolEncoding& TBarCodeCache::Added(uint8_t symbology, std::span<const uint8_t> objectData,
                                             std::string_view data, const TBarCodeParams& params,
-                                            double zoom)
+                                            double zoom, bool utf8)
 {
     // Fixed-size parts first, so the two texts cannot run into each other.
-    char head[1 + sizeof zoom + sizeof(size_t)];
+    char head[2 + sizeof zoom + sizeof(size_t)];
     const size_t size = objectData.size();
     head[0] = char(symbology);
-    std::memcpy(head + 1, &zoom, sizeof zoom);
-    std::memcpy(head + 1 + sizeof zoom, &size, sizeof size);
+    head[1] = char(utf8);
+    std::memcpy(head + 2, &zoom, sizeof zoom);
+    std::memcpy(head + 2 + sizeof zoom, &size, sizeof size);
     key_.assign(head, sizeof head);
     key_.append(reinterpret_cast<const char*>(objectData.data()), objectData.size());
     key_.append(data);
     if (AddedEntry* hit = Find(added_)) return hit->encoding;
     AddedEntry& e = Slot(added_);
-    e.encoding = EncodeAddedSymbol(symbology, data, params, zoom);
+    e.encoding = EncodeAddedSymbol(symbology, data, params, zoom, utf8);
     return e.encoding;
 }
 

@@ -45,7 +45,8 @@ public:
                          const TBarCodeParams& params, const TLabelDocument& document, double x, double y);
     // A refusal is kept as well: the same data is refused again without asking the library.
     const TSymbolEncoding& Added(uint8_t symbology, std::span<const uint8_t> objectData,
-                                 std::string_view data, const TBarCodeParams& params, double zoom);
+                                 std::string_view data, const TBarCodeParams& params, double zoom,
+                                 bool utf8 = false);
 
 private:
     // A label has few bar codes; merged data that changes on every label replaces the entry

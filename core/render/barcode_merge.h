@@ -10,7 +10,8 @@
 
 namespace tabulon {
 
-// A brace that names no field stays as typed; without records a field is empty.
+// A brace that names no field stays as typed; without records a field is empty. UTF-8 when
+// the records' texts are (MergesAsUtf8), else Windows-1252.
 std::string MergeBarCodeData(std::string_view data, const TObjectList& objects,
                              const RecordAccess* records);
 

@@ -13,6 +13,7 @@
 #include "core/model/view_mapping.h"
 #include "core/render/barcode_cache.h"
 #include "core/render/barcode_merge.h"
+#include "core/render/field_merge.h"
 #include "core/render/text_drawing.h"
 
 namespace tabulon {
@@ -77,10 +78,11 @@ void DrawAddedSymbol(Surface& surface, const TLabelDocument& document, const TLa
         mode == kModePrint ? MergeBarCodeData(BarCodeData(params), document.Objects, context.Records)
                            : std::string(BarCodeData(params));
     if (data.empty()) return;
+    const bool utf8 = mode == kModePrint && MergesAsUtf8(context.Records);
     TSymbolEncoding local;
     const TSymbolEncoding& encoded =
-        context.BarCodes ? context.BarCodes->Added(object.Rec.Symbology, object.Data, data, params, document.Zoom)
-                         : (local = EncodeAddedSymbol(object.Rec.Symbology, data, params, document.Zoom));
+        context.BarCodes ? context.BarCodes->Added(object.Rec.Symbology, object.Data, data, params, document.Zoom, utf8)
+                         : (local = EncodeAddedSymbol(object.Rec.Symbology, data, params, document.Zoom, utf8));
     if (!encoded.Ok()) {
         if (context.BarCodeRefused) context.BarCodeRefused(context.Record, encoded.Error);
         return;

@@ -46,38 +46,41 @@ std::string MergeFields(std::string_view text, const TObjectList& objects, const
                         const TFieldMergeOptions& options)
 {
     const bool escapes = options.BraceEscapes;
+    const bool utf8 = MergesAsUtf8(records);
     if (text.find('{') == std::string_view::npos && (!escapes || text.find('}') == std::string_view::npos)) {
-        return std::string(text);
+        return utf8 ? Cp1252ToUtf8(text) : std::string(text);
     }
     const auto fields = DbFieldObjects(objects);
     std::string out;
+    // The layout's own characters, in the result's encoding.
+    const auto own = [&](std::string_view piece) { out += utf8 ? Cp1252ToUtf8(piece) : std::string(piece); };
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (escapes && (c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
-            out += c;
+            own(text.substr(i, 1));
             i += 2;
             continue;
         }
         const size_t close = c == '{' ? text.find('}', i + 1) : std::string_view::npos;
         if (close == std::string_view::npos) {
-            out += c;
+            own(text.substr(i, 1));
             ++i;
             continue;
         }
         const std::string_view reference = text.substr(i, close - i + 1);
         const int k = FieldOf(reference.substr(1, reference.size() - 2), fields);
         if (k < 0) {
-            out += reference;
+            own(reference);
             if (options.Unknown) options.Unknown(std::string(reference));
         } else if (records) {
-            // Texts and the symbologies take Windows-1252, as the layout's own texts are; a
-            // data file's UTF-8 value is given to them in it.
-            out += records->Utf8() ? Utf8ToCp1252(records->FieldText(k)) : records->FieldText(k);
+            out += records->FieldText(k);
         }
         i = close + 1;
     }
     return out;
 }
+
+bool MergesAsUtf8(const RecordAccess* records) { return records && records->Utf8(); }
 
 } // namespace tabulon

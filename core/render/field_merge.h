@@ -19,8 +19,11 @@ struct TFieldMergeOptions {
     std::function<void(const std::string& reference)> Unknown;
 };
 
-// Without records a named field is empty.
+// Without records a named field is empty. The result is Windows-1252 as the layout's texts
+// are, or UTF-8 when the records' texts are (MergesAsUtf8): the layout's own text is then
+// converted and the values go in as the data file holds them, every character kept.
 std::string MergeFields(std::string_view text, const TObjectList& objects, const RecordAccess* records,
                         const TFieldMergeOptions& options = {});
+bool MergesAsUtf8(const RecordAccess* records);
 
 } // namespace tabulon

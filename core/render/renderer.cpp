@@ -132,10 +132,12 @@ int32_t FitWidth(const TLabelDocument& d, const TLabelObject& o, const Box& b, c
 }
 
 void DrawTextObject(Surface& s, TLabelDocument& d, TLabelObject& o, const TObjectStyle& style,
-                    const Box& b, std::string_view text, int mode, const TRenderContext& context)
+                    const Box& b, std::string_view text, int mode, const TRenderContext& context,
+                    bool utf8 = false)
 {
     IntRect drawn;
-    DrawTextFitted(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode, FitWidth(d, o, b, context));
+    DrawTextFitted(s, d, b.L, b.B, text, drawn, style, BackgroundMode::Transparent, mode, FitWidth(d, o, b, context),
+                   utf8);
     UpdateTextBounds(d, o, drawn);
 }
 
@@ -262,7 +264,7 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
                 // Its "{FIELD}"s show the label's record; the design window shows them as typed.
                 const std::string text =
                     MergeFields(BlockText(o), d.Objects, context.Records, {true, context.UnknownField});
-                DrawTextObject(surface, d, o, style, b, text, mode, context);
+                DrawTextObject(surface, d, o, style, b, text, mode, context, MergesAsUtf8(context.Records));
             } else {
                 DrawTextObject(surface, d, o, style, b, BlockText(o), mode, context);
             }

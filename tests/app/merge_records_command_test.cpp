@@ -203,9 +203,17 @@ TEST_F(MergeRecordsCommand, RefusalsWriteNothing)
     EXPECT_EQ(ReadBytes(dir.File("one.txt")), (std::vector<uint8_t>{'A', 'n', 'n', '\n'}));
 }
 
-// Names in Latin, Greek, Cyrillic and Chinese script print as text that pdftotext reads.
+// Names in Latin, Greek, Cyrillic and Chinese script print as text that pdftotext reads,
+// from the field and from a text that names the field.
 TEST_F(MergeRecordsCommand, NamesInEveryScriptAreTextInThePdf)
 {
+    {
+        ScriptedUi ui;
+        TProgramState state(ui);
+        ASSERT_TRUE(LoadLayout(state, layout));
+        AddText(state.Document, {150, 2000, 2500, 2100}, "Dear {Name} \xE9");  // é in the layout's own text
+        WriteBytes(layout, SerializeLayout(state.Settings, state.Document));
+    }
     const std::vector<std::string> names = {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87",  // Łukasz Żółć
                                             "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7",  // Ελένη
                                             "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",          // Иван
@@ -216,7 +224,10 @@ TEST_F(MergeRecordsCommand, NamesInEveryScriptAreTextInThePdf)
     const RunResult r = Tabulon({"print", layout, "-o", pdf, "--records", dir.File("names.csv"), "--header", "--delimiter", "auto"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = PdfLines(pdf);
-    for (const auto& n : names) EXPECT_NE(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
+    for (const auto& n : names) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), n), lines.end()) << n;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Dear " + n + " \xC3\xA9"), lines.end()) << n;
+    }
 
     // A rendered page draws them too: the Chinese name is no row of empty boxes.
     const RunResult png = Tabulon({"render", layout, "-o", dir.File("page.png"), "--records", dir.File("names.csv"),
@@ -244,7 +255,9 @@ TEST_F(MergeRecordsCommand, ABarCodeTakesItsDataFromAColumn)
     const std::string codes = dir.File("codes.lof");
     WriteBytes(codes, SerializeLayout(state.Settings, state.Document));
 
-    WriteText(dir.File("codes.csv"), "Who,Code\nAnn,A-1\nBo,\xC3\x89mile\n");
+    // Every character of the column reaches the symbol, those beyond Windows-1252 too.
+    const std::string beyond = "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x9D\x8E";  // Łódź 李
+    WriteText(dir.File("codes.csv"), "Who,Code\nAnn,A-1\nBo,\xC3\x89mile\nCy," + beyond + "\n");
     const RunResult r = Tabulon({"render", codes, "-o", dir.File("page.png"), "--dpi", "600", "--records",
                                  dir.File("codes.csv"), "--header", "--delimiter", "auto"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -252,7 +265,18 @@ TEST_F(MergeRecordsCommand, ABarCodeTakesItsDataFromAColumn)
     std::vector<std::string> decoded;
     for (std::string l; std::getline(in, l);) decoded.push_back(l);
     std::sort(decoded.begin(), decoded.end());
-    EXPECT_EQ(decoded, (std::vector<std::string>{"QR-Code:A-1", "QR-Code:\xC3\x89mile"}));
+    EXPECT_EQ(decoded, (std::vector<std::string>{"QR-Code:A-1", "QR-Code:\xC3\x89mile", "QR-Code:" + beyond}));
+
+    // Bars that have no room for a character say so with the encoder's message; what
+    // Windows-1252 holds encodes as from the built-in database.
+    o.Rec.Symbology = kSymCode128;
+    WriteBytes(codes, SerializeLayout(state.Settings, state.Document));
+    const RunResult bars = Tabulon({"render", codes, "-o", dir.File("page.png"), "--dpi", "600", "--records",
+                                    dir.File("codes.csv"), "--header", "--delimiter", "auto"});
+    ASSERT_EQ(bars.status, 0) << bars.err;
+    EXPECT_EQ(bars.err.rfind("tabulon: record 2: bar code left out: Error ", 0), 0u) << bars.err;
+    EXPECT_EQ(bars.err.find("record 1"), std::string::npos) << bars.err;
+    EXPECT_NE(RunProgram("zbarimg", {"-q", dir.File("page.png")}).out.find("CODE-128:A-1"), std::string::npos);
 
     // A symbology that refuses the column's text leaves that label's bar code out, with the
     // encoder's message.
