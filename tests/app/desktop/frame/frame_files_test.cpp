@@ -233,6 +233,40 @@ TEST_F(FrameFiles, ADataFileDroppedOnTheFrameIsImportedWhenAskedSoAndTheDatabase
     EXPECT_EQ(frame->ActiveChild(), frame->DatabaseWindow());
 }
 
+TEST_F(FrameFiles, ADataFileDroppedOnTheFrameMergesWhenAskedSoAndThePreviewShowsIt)
+{
+    OpenExample();
+    dir.Write("people.csv", "Name,Street,City\r\nAnn,1 Via Roma,Rome\r\nBob,2 Rue,Paris\r\n");
+    const auto before = dir.Snapshot();
+    TTextImportOptions comma = StartupTextImportOptions();
+    comma.Tab = 0;
+    comma.Comma = 1;
+    comma.Header = 1;
+    // Cancel changes nothing.
+    ui.answers = {MbResult::Cancel};
+    EXPECT_TRUE(Drop(dir.File("people.csv")));
+    EXPECT_FALSE(state.Merging());
+    // Yes merges: the options, the mapping as proposed, and the preview shows the labels.
+    ui.messages.clear();
+    ui.answers = {MbResult::Yes};
+    ui.textImportOptions = {comma};
+    TMergeMapForm mapping;
+    mapping.DataName = "people.csv";
+    mapping.RecordCount = 2;
+    mapping.Columns = {"Name", "Street", "City"};
+    mapping.FirstValues = {"Ann", "1 Via Roma", "Rome"};
+    mapping.Rows = {{"Name", 0}, {"Street", 1}, {"City", 2}};
+    ui.mergeMaps = {mapping};
+    EXPECT_TRUE(Drop(dir.File("people.csv")));
+    ASSERT_EQ(ui.mergeMapRequests.size(), 1u);
+    EXPECT_EQ(ui.mergeMapRequests[0], mapping) << "each field beside the column of its name";
+    ASSERT_TRUE(state.Merging());
+    EXPECT_EQ(frame->MergeStatus().toStdString(), "Merging people.csv \u2014 2 records");
+    EXPECT_EQ(frame->ActiveChild(), frame->PreviewWindow());
+    EXPECT_EQ(state.Document.FileName, dir.File("ADDRESS.LOF")) << "nothing imported";
+    EXPECT_EQ(dir.Snapshot(), before) << "nothing written";
+}
+
 TEST_F(FrameFiles, AFileDroppedOnAWindowInsideTheFrameIsTheFramesNotARecordBoxsText)
 {
     // The example's record boxes in the database window.
