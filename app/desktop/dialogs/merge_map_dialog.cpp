@@ -37,6 +37,7 @@ TMergeMapDialog::TMergeMapDialog(const TMergeMapForm& form, QWidget* parent) : Q
     intro->setObjectName(ControlId(100));
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
+    intro->setMinimumWidth(380);
     intro->setText(Utf8(form.DataName + " holds " + RecordCountText(form.RecordCount) +
                         ". Each field of the label takes the column chosen beside it; the first record shows "
                         "what it gives."));
