@@ -102,10 +102,15 @@ bool SaveLayout(TProgramState& state, const std::string& path)
             return false;
         }
         std::string failed;
+        // A failed replacement puts the old files back under their names, which gives them
+        // a new status-change time: the layout as seen is still the one seen.
+        const bool seen = state.LayoutSeen.Identity && FileIdentityOf(target) == state.LayoutSeen.Identity;
         errno = 0;
         if (!ReplaceFilesTogether(*state.Files, {{mergeWork, mergeFile}, {temp, target}}, CommitRecordName(target),
                                   &failed)) {
-            cannotWrite(failed == target || failed == CommitRecordName(target) ? path : failed, SystemReason(errno));
+            const std::string reason = SystemReason(errno);
+            if (seen) state.LayoutSeen.Identity = FileIdentityOf(target);
+            cannotWrite(failed == target || failed == CommitRecordName(target) ? path : failed, reason);
             return false;
         }
     } else {

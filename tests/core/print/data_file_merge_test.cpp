@@ -13,6 +13,8 @@
 #include "core/database/merge_choice.h"
 #include "core/print/data_file_source.h"
 #include "core/print/print_command.h"
+#include "support/failing_file_system.h"
+#include "support/layout_fixtures.h"
 #include "support/recording_observer.h"
 #include "support/strict_ui.h"
 #include "tests/core/print/page_fixture.h"
@@ -185,6 +187,37 @@ TEST_F(DataFileMerge, TheMergeIsSavedBesideTheLayoutAndTakenUpAtTheNextOpen)
     ASSERT_TRUE(OpenLayoutPath(state, Layout()));
     RestoreLayoutMerge(state);
     EXPECT_FALSE(state.Merging());
+}
+
+TEST_F(DataFileMerge, ALayoutAndItsMergeFileAreReplacedTogetherOrNotAtAll)
+{
+    ASSERT_TRUE(MergePeople([](TMergeMapForm& f) { f.Rows[0].Column = 0; }));
+    ASSERT_TRUE(SaveLayout(state, Layout()));
+    ASSERT_TRUE(MergePeople([](TMergeMapForm& f) { f.Rows[0].Column = 1; }));
+    fixtures::AddText(state.Document, {100, 900, 900, 1000}, "more");
+    const auto before = dir.Snapshot();
+    // Every step of the save fails in turn: each failure says so and leaves the two old files.
+    bool saved = false;
+    for (int step = 1; step < 40 && !saved; ++step) {
+        SCOPED_TRACE(step);
+        FailingFileSystem files;
+        files.failAt = step;
+        state.Files = &files;
+        ui.messages.clear();
+        ui.answers = {MbResult::Ok};
+        saved = SaveLayout(state, Layout());
+        state.Files = &DiskFileSystem();
+        if (saved) break;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const std::string& told = ui.messages[0].text;
+        EXPECT_TRUE(told.find("cannot be written") != std::string::npos || told.find("SaveAs") == 0) << told;
+        EXPECT_EQ(dir.Snapshot(), before);
+        EXPECT_FALSE(files.WorkFileLeft());
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_NE(dir.Read("L.MRG").find("map\tName\tname\tname\n"), std::string::npos);
+    const std::vector<uint8_t>& old = before.at("L.LOF");
+    EXPECT_NE(dir.Read("L.LOF"), std::string(old.begin(), old.end()));
 }
 
 TEST_F(DataFileMerge, AMissingOrChangedDataFileAtTheOpenIsTold)
