@@ -65,6 +65,14 @@ bool Number(const std::string& text, T& value)
     return r.ec == std::errc() && r.ptr == end;
 }
 
+// A path made absolute and normal, the same way whether it was read or is written.
+fs::path Normal(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return (ec ? path : absolute).lexically_normal();
+}
+
 fs::path Folder(const std::string& layoutPath)
 {
     std::error_code ec;
@@ -75,10 +83,9 @@ fs::path Folder(const std::string& layoutPath)
 // The data path as written: relative when the file lies in the layout's folder or below.
 std::string WrittenPath(const std::string& path, const std::string& layoutPath)
 {
-    std::error_code ec;
-    const fs::path data = fs::absolute(fs::path(path), ec).lexically_normal();
+    const fs::path data = Normal(path);
     const fs::path relative = data.lexically_relative(Folder(layoutPath).lexically_normal());
-    if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    if (!relative.empty() && relative != "." && *relative.begin() != "..") return relative.generic_string();
     return data.generic_string();
 }
 
@@ -167,7 +174,7 @@ std::optional<TMergeChoice> ParseMergeFile(std::string_view text, const std::str
         if (key == "data") {
             ok = !value.empty();
             fs::path p(value);
-            c.Path = (p.is_absolute() ? p : Folder(layoutPath) / p).lexically_normal().string();
+            c.Path = Normal(p.is_absolute() ? p : Folder(layoutPath) / p).string();
             hasPath = true;
         } else if (key == "reader") {
             ok = value == "text" || value == "sheet";
