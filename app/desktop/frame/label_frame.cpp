@@ -521,8 +521,16 @@ void TLabelFrame::DocumentChanged(uint32_t what)
     }
     if (what & (kChangedFileName | kChangedLayout)) ShowTitle();
     // Another layout takes up the merge it was saved with, once its opening is done.
-    if (what & kChangedLayout) {
-        QMetaObject::invokeMethod(this, [this] { RestoreLayoutMerge(state_); }, Qt::QueuedConnection);
+    if ((what & kChangedLayout) && !mergeRestorePending_) {
+        // Once for however many layouts opened in this turn: the last one's merge.
+        mergeRestorePending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mergeRestorePending_ = false;
+                RestoreLayoutMerge(state_);
+            },
+            Qt::QueuedConnection);
     }
     if (what & (kChangedMerge | kChangedLayout)) ShowMerge();
     if (what & kChangedRecentLayouts) {

@@ -160,6 +160,7 @@ private:
     QPointer<QWidget> stockSelection_;
     std::function<bool()> stockSelectionMayClose_;
     bool exitAgreed_ = false;
+    bool mergeRestorePending_ = false;
 };
 
 } // namespace tabulon::desktop
