@@ -39,8 +39,7 @@ TMergeMapDialog::TMergeMapDialog(const TMergeMapForm& form, QWidget* parent) : Q
     intro->setWordWrap(true);
     intro->setMinimumWidth(380);
     intro->setText(Utf8(form.DataName + " holds " + RecordCountText(form.RecordCount) +
-                        ". Each field of the label takes the column chosen beside it; the first record shows "
-                        "what it gives."));
+                        ". Each field of the label takes the column chosen beside it."));
 
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);

@@ -32,7 +32,7 @@ TEST(MergeMapDialog, EachFieldBesideItsColumnAndTheFirstRecordsTextChosenWithThe
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Merge from Data File"));
         EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("ctl100"))->text(),
                   QStringLiteral("people.csv holds 1,234 records. Each field of the label takes the column chosen "
-                                 "beside it; the first record shows what it gives."));
+                                 "beside it."));
         auto* name = d.findChild<QComboBox*>(QStringLiteral("column0"));
         auto* city = d.findChild<QComboBox*>(QStringLiteral("column1"));
         auto* note = d.findChild<QComboBox*>(QStringLiteral("column2"));
