@@ -37,6 +37,7 @@ public:
     bool EditLocate(TLocateForm&, const std::vector<std::string>&) override { return false; }
     bool EditSort(TSortForm&, const std::vector<std::string>&, int) override { return false; }
     bool EditGotoRecord(std::string&) override { return false; }
+    bool EditMergeMap(TMergeMapForm&) override { return false; }
     std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view) override
     {
         return std::make_unique<SilentProgress>();

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/base/system_reason.h"
 #include "core/base/file_set_commit.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
 #include "core/commands/import_data_file.h"
+#include "core/database/merge_choice.h"
 #include "core/commands/layout_file.h"
 #include "core/model/object_kinds.h"
 #include "core/model/object_params.h"
@@ -104,6 +107,13 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     }
     // The layout on disk is this program's own now: saving over it asks nothing.
     NoteLayoutFileSeen(state, names.Layout, true);
+    // The merge, if any, was the replaced layout's, and so is a merge file beside the new one.
+    state.EndMerge();
+    {
+        std::error_code ec;
+        const std::string mergeFile = MergeFileName(names.Layout);
+        if (std::filesystem::exists(std::filesystem::symlink_status(mergeFile, ec))) files.Remove(mergeFile);
+    }
     d.DbHasRecords = FileHasData(names.Record, files) ? 1 : 0;
     state.NoteChange(kChangedObjects | kChangedFields | kChangedRecords | kChangedHasRecords);
     // The new document is named after its layout only once that is in place.

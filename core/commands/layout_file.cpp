@@ -6,7 +6,10 @@
 
 #include "core/base/byte_writer.h"
 #include "core/base/file_identity.h"
+#include "core/base/file_set_commit.h"
 #include "core/base/system_reason.h"
+#include "core/database/atomic_file.h"
+#include "core/database/merge_choice.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -83,12 +86,43 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     if (!MaySaveOver(state, path, FileToReplace(path))) return false;
     std::string target, temp;
     if (!WriteLayoutWorkFile(state, path, target, temp)) return false;
-    errno = 0;
-    if (!state.Files->Replace(temp, target)) {
-        const std::string reason = SystemReason(errno);
-        state.Files->Remove(temp);
-        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
-        return false;
+    const auto cannotWrite = [&](const std::string& name, const std::string& reason) {
+        state.Ui.MessageBox(WithReason(name + ": the file cannot be written.", reason), path);
+    };
+    // The merge the labels take (data_file_merge.h) is remembered in a file beside the
+    // layout, replaced together with it; a layout saved without one leaves none behind.
+    const std::string mergeFile = MergeFileName(path);
+    if (state.Merge) {
+        const std::string text = MergeFileText(*state.Merge, path);
+        std::string mergeWork, reason;
+        if (!WriteWorkFileBeside(mergeFile, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, *state.Files,
+                                 mergeWork, &reason)) {
+            state.Files->Remove(temp);
+            cannotWrite(mergeFile, reason);
+            return false;
+        }
+        std::string failed;
+        // A failed replacement puts the old files back under their names, which gives them
+        // a new status-change time: the layout as seen is still the one seen.
+        const bool seen = state.LayoutSeen.Identity && FileIdentityOf(target) == state.LayoutSeen.Identity;
+        errno = 0;
+        if (!ReplaceFilesTogether(*state.Files, {{mergeWork, mergeFile}, {temp, target}}, CommitRecordName(target),
+                                  &failed)) {
+            const std::string reason = SystemReason(errno);
+            if (seen) state.LayoutSeen.Identity = FileIdentityOf(target);
+            cannotWrite(failed == target || failed == CommitRecordName(target) ? path : failed, reason);
+            return false;
+        }
+    } else {
+        errno = 0;
+        if (!state.Files->Replace(temp, target)) {
+            const std::string reason = SystemReason(errno);
+            state.Files->Remove(temp);
+            cannotWrite(path, reason);
+            return false;
+        }
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(mergeFile, ec))) state.Files->Remove(mergeFile);
     }
     NameDocument(state, path);
     NoteLayoutFileSeen(state, path, true);

@@ -62,6 +62,10 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
 // Saving over the file the layout was opened from or last saved to, when another program
 // changed it since, first asks "NAME.LOF was changed by another program since it was
 // opened. Save over it?" (or "... last saved ..."); No saves nothing and answers false.
+//
+// While the labels merge from a data file, the merge file beside the layout (merge_choice.h)
+// is written too, and the two replace the old ones together; without a merge an old merge
+// file beside the layout is removed once the layout is in place.
 bool SaveLayout(TProgramState& state, const std::string& path);
 // The layout file at path as it is now is the one this program opened (saved false) or
 // saved, for the question above.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/file_set_commit.h"
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/program/program_state.h"
@@ -131,7 +132,11 @@ bool OpenRecentLayout(TProgramState& state, const std::string& path)
 
 bool OpenLayoutPath(TProgramState& state, const std::string& path)
 {
+    // A save killed while it put the layout and its merge file in place is finished first.
+    if (CommitPending(CommitRecordName(path))) FinishPendingCommit(*state.Files, CommitRecordName(path));
     if (!LoadLayout(state, path)) return false;
+    // The merge was the other layout's; the frame takes up this one's (RestoreLayoutMerge).
+    state.EndMerge();
     TLabelDocument& d = state.Document;
     TWorkNames names = DeriveSiblingNames(path, state.Settings);
     if (names.TooLong) {
@@ -180,6 +185,7 @@ bool NewLayoutCommand(TProgramState& state, bool designWindowExists)
     }
     DisposeDocumentContent(d);
     InitDocument(d);
+    state.EndMerge();
     // The new layout came from no file; saving it under a name is the save dialog's matter.
     state.LayoutSeen = {};
     // A new document has no records and shows every label's own record.

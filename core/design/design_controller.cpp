@@ -274,6 +274,7 @@ bool TDesignController::IsCommandEnabled(int id) const
     case cmAlignTop: case cmAlignMiddle: case cmAlignBottom:
         return SelectedCount(state_.Document) >= 2;
     case cmDbFieldTool: case cmFastAddress: return !state_.Document.DbHasRecords;
+    case cmUseBuiltInDatabase: return state_.Merging();
     default: return true;
     }
 }

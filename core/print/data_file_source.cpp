@@ -175,20 +175,28 @@ size_t CutAt(const std::string& text, size_t n)
 TDataFileSource::TDataFileSource() = default;
 TDataFileSource::~TDataFileSource() = default;
 
+std::optional<std::string> TDataFileSource::OpenFile(const TDataFileRequest& request,
+                                                     const std::vector<DataFileFormat>& formats, FileSystem& files)
+{
+    layout_ = TDbLayout();
+    columns_.clear();
+    cutFields_.clear();
+    if (request.DataLibrary) {
+        auto sheet = std::make_unique<TSheetRecords>();
+        const auto failed = sheet->Open(request, formats, files);
+        records_ = std::move(sheet);
+        return failed;
+    }
+    auto text = std::make_unique<TTextRecords>();
+    const auto failed = text->Open(request, files);
+    records_ = std::move(text);
+    return failed;
+}
+
 std::optional<std::string> TDataFileSource::Open(const TDataFileRequest& request, const std::vector<std::string>& fields,
                                                  const std::vector<DataFileFormat>& formats, FileSystem& files)
 {
-    std::optional<std::string> failed;
-    if (request.DataLibrary) {
-        auto sheet = std::make_unique<TSheetRecords>();
-        failed = sheet->Open(request, formats, files);
-        records_ = std::move(sheet);
-    } else {
-        auto text = std::make_unique<TTextRecords>();
-        failed = text->Open(request, files);
-        records_ = std::move(text);
-    }
-    if (failed) return failed;
+    if (auto failed = OpenFile(request, formats, files)) return failed;
     const TDataFileRecords& r = *records_;
     const size_t count = std::min<size_t>(fields.size(), TDbLayout::kMaxFields);
 
@@ -202,7 +210,7 @@ std::optional<std::string> TDataFileSource::Open(const TDataFileRequest& request
                    ColumnsText(r.names, r.columns) + ")";
         }
     }
-    columns_.clear();
+    std::vector<size_t> columns;
     for (size_t k = 0; k < count; ++k) {
         const std::string name = Cp1252ToUtf8(fields[k]);
         std::optional<size_t> column;
@@ -217,17 +225,24 @@ std::optional<std::string> TDataFileSource::Open(const TDataFileRequest& request
             return "the field \"" + name + "\" finds no column in " + request.Path + " (" + ColumnsText(r.names, r.columns) +
                    "; --map " + name + "=COLUMN gives it one)";
         }
-        columns_.push_back(*column);
+        columns.push_back(*column);
     }
+    TieColumns(fields, columns);
+    return std::nullopt;
+}
+
+void TDataFileSource::TieColumns(const std::vector<std::string>& fields, const std::vector<size_t>& columns)
+{
+    const TDataFileRecords& r = *records_;
+    const size_t count = std::min({fields.size(), columns.size(), size_t(TDbLayout::kMaxFields)});
+    columns_.assign(columns.begin(), columns.begin() + ptrdiff_t(count));
+    const auto longestOf = [&](size_t column) { return column < r.longest.size() ? r.longest[column] : size_t(0); };
 
     // Each field as long as its column's longest text, at most 255 bytes, all of them
     // within a record; the longest give way first when they do not fit.
     layout_ = TDbLayout();
     std::vector<size_t> lengths(count);
-    for (size_t k = 0; k < count; ++k) {
-        const size_t longest = columns_[k] < r.longest.size() ? r.longest[columns_[k]] : 0;
-        lengths[k] = std::min<size_t>(longest, 255) + 1;
-    }
+    for (size_t k = 0; k < count; ++k) lengths[k] = std::min<size_t>(longestOf(columns_[k]), 255) + 1;
     size_t total = 0;
     for (size_t l : lengths) total += l;
     while (total > kLastFieldOffset) {
@@ -237,8 +252,7 @@ std::optional<std::string> TDataFileSource::Open(const TDataFileRequest& request
     }
     cutFields_.clear();
     for (size_t k = 0; k < count; ++k) {
-        const size_t longest = columns_[k] < r.longest.size() ? r.longest[columns_[k]] : 0;
-        if (longest + 1 > lengths[k]) cutFields_.push_back(Cp1252ToUtf8(fields[k]));
+        if (longestOf(columns_[k]) + 1 > lengths[k]) cutFields_.push_back(Cp1252ToUtf8(fields[k]));
         TDbFieldDef& f = layout_.Fields[k];
         f.SetName(fields[k]);
         f.Length = uint16_t(lengths[k]);
@@ -250,7 +264,20 @@ std::optional<std::string> TDataFileSource::Open(const TDataFileRequest& request
     layout_.RecordLength = uint16_t(kRecordNumberSize + total);
     layout_.RecordCount = int32_t(records);
     layout_.FileBytes = int32_t(std::min<int64_t>(records * layout_.RecordLength, std::numeric_limits<int32_t>::max()));
-    return std::nullopt;
+}
+
+const std::vector<std::string>& TDataFileSource::ColumnNames() const
+{
+    static const std::vector<std::string> none;
+    return records_ ? records_->names : none;
+}
+
+size_t TDataFileSource::ColumnCount() const { return records_ ? records_->columns : 0; }
+
+bool TDataFileSource::Cells(int32_t index, std::vector<std::string>& cells)
+{
+    cells.clear();
+    return records_ && index >= 0 && index < records_->Count() && records_->Row(index, cells);
 }
 
 bool TDataFileSource::Read(TRecordBuffer& buffer, int32_t& index, int step, bool filterOn, const RecordFilter& matches)

@@ -48,6 +48,21 @@ public:
     std::optional<std::string> Open(const TDataFileRequest& request, const std::vector<std::string>& fields,
                                     const std::vector<DataFileFormat>& formats, FileSystem& files);
 
+    // The two halves of Open, for a merge whose columns the user chooses: the file read once
+    // (its map is not looked at, no field is tied yet), then the fields tied to the columns
+    // given, 0-based in field order; kNoColumn, or a column the file does not have, leaves a
+    // field empty on every label. Tying again reads nothing.
+    static constexpr size_t kNoColumn = size_t(-1);
+    std::optional<std::string> OpenFile(const TDataFileRequest& request, const std::vector<DataFileFormat>& formats,
+                                        FileSystem& files);
+    void TieColumns(const std::vector<std::string>& fields, const std::vector<size_t>& columns);
+    // The columns' own names (a header row or a database's fields; empty when none), the
+    // most columns a record has, and the texts of one record's columns, as the file holds
+    // them (UTF-8). Valid once the file is open.
+    const std::vector<std::string>& ColumnNames() const;
+    size_t ColumnCount() const;
+    bool Cells(int32_t index, std::vector<std::string>& cells);
+
     int32_t RecordCount() const override { return layout_.RecordCount; }
     const TDbLayout& Layout() const override { return layout_; }
     bool Read(TRecordBuffer& buffer, int32_t& index, int step, bool filterOn,

@@ -28,13 +28,15 @@ enum TChange : uint32_t {
     kChangedFileName = 1u << 11,     // the document's FileName (the frame's title names it)
     kChangedRecentLayouts = 1u << 12, // the list of the layouts used last
     kChangedCopies = 1u << 13,       // the field that gives each record's copies
+    kChangedMerge = 1u << 14,        // where the labels' records come from: a data file or the database
 };
 
 // What the printed page is made of: a change to any of these changes what prints.
 constexpr uint32_t kPrintedPageChanges = kChangedObjects | kChangedRecords | kChangedFields |
                                          kChangedCurrentRecord | kChangedFilter | kChangedDuplicate |
                                          kChangedStock | kChangedPaper | kChangedStartLabel |
-                                         kChangedLayout | kChangedHasRecords | kChangedCopies;
+                                         kChangedLayout | kChangedHasRecords | kChangedCopies |
+                                         kChangedMerge;
 
 class TProgramObserver {
 public:

@@ -37,6 +37,14 @@ void TProgramState::SetActiveStock(const TLabelSpec& stock)
     NoteChange(kChangedStock);
 }
 
+void TProgramState::EndMerge()
+{
+    const bool was = Merge.has_value() || MergeRecords;
+    Merge.reset();
+    MergeRecords.reset();
+    if (was) NoteChange(kChangedMerge);
+}
+
 void TProgramState::SetStatusText(std::string_view text)
 {
     StatusBuffer = std::string(text.substr(0, kStatusBufferSize));

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/base/file_identity.h"
@@ -15,6 +17,7 @@
 #include "core/database/database_stamp.h"
 #include "core/database/datafile/data_file_formats.h"
 #include "core/database/locate_criteria.h"
+#include "core/database/merge_choice.h"
 #include "core/database/record_filter.h"
 #include "core/database/sort_database_form.h"
 #include "core/model/label_document.h"
@@ -30,6 +33,7 @@
 
 namespace tabulon {
 
+class TDataFileSource;
 
 struct TProgramState {
     explicit TProgramState(UiServices& ui);
@@ -96,6 +100,15 @@ struct TProgramState {
     // Whether a record matches the locate criteria; the find code supplies it, and record
     // reads consult it while the document's FilterOn is set. Unset, every record matches.
     RecordFilter MatchesLocate;
+
+    // --- a mail merge straight from a data file (core/print/data_file_merge.h): the choice
+    // in force, saved with the layout, and its records, kept open while it lasts. Without
+    // one the labels take the layout's own database.
+    std::optional<TMergeChoice> Merge;
+    std::shared_ptr<TDataFileSource> MergeRecords;
+    bool Merging() const { return Merge.has_value() && MergeRecords != nullptr; }
+    // The labels take the layout's own database again (kChangedMerge when they did not).
+    void EndMerge();
 
     // --- the dialogs' transfer records, kept between uses
     TDialogRecords Dialogs;

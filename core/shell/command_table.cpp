@@ -59,6 +59,8 @@ constexpr TCommandInfo kCommands[] = {
     {cmExportDatabase, "Export database to text file format", kDatabase},
     {cmImportDataFile, "Import database or spreadsheet file", kDatabase},
     {cmPrintPreview, "Activate the print preview window", kDesign},
+    {cmMergeDataFile, "Print the labels from the records of a data file, without importing it", kFrame},
+    {cmUseBuiltInDatabase, "Print the labels from the built-in database again", kFrame},
     {cmLabelTypes, "Select and design label type and sizes", kDesign},
     {cmMeasure, "Measure the distance between two points", kDesign},
     {cmSelectTool, "Select object by point or area", kDesign},

@@ -34,4 +34,16 @@ TDroppedFile DroppedFileKind(std::string_view path, const std::vector<DataFileFo
     return TDroppedFile::Other;
 }
 
+TDataFileDrop AskDroppedDataFile(UserMessages& ui, std::string_view path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    switch (ui.MessageBox("Merge the labels straight from " + name + " (Yes), or import it into the database (No)?",
+                          "Tabulon", MbButtons::YesNoCancel, MbIcon::Question)) {
+    case MbResult::Yes: return TDataFileDrop::Merge;
+    case MbResult::No: return TDataFileDrop::Import;
+    default: return TDataFileDrop::Cancel;
+    }
+}
+
 } // namespace tabulon

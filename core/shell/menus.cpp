@@ -28,6 +28,7 @@ constexpr TMenuItem kMapFile[] = {
     {cmSave, "&Save\tShift+F12"},     {cmSaveAs, "Save &As...\tF12"},
     kSep,
     {cmPrint, "&Print\tCtrl+Shift+F12"}, {cmPrintPreview, "Print Pre&view"},
+    {cmMergeDataFile, "&Merge from Data File..."}, {cmUseBuiltInDatabase, "&Use Built-in Database"},
     kSep,
     kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
     {cmExit, "E&xit"}};
@@ -78,7 +79,8 @@ constexpr TMenuPopup kMap[] = {
 constexpr TMenuItem kPageFile[] = {
     {cmClose, "&Close"}, kSep, {cmPrint, "&Print\tCtrl+Shift+F12"},
     {cmPrintSetup, "Prin&t setup"}, {cmPrintAlignmentPage, "Print &Alignment Page"},
-    {cmPrinterOffset, "Printer O&ffset..."}, kSep,
+    {cmPrinterOffset, "Printer O&ffset..."},
+    {cmMergeDataFile, "&Merge from Data File..."}, {cmUseBuiltInDatabase, "&Use Built-in Database"}, kSep,
     kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
     {cmExit, "E&xit"}};
 constexpr TMenuItem kPagePage[] = {

@@ -55,6 +55,9 @@ enum TCommand : uint16_t {
     cmExportDatabase = 1591,
     cmImportDataFile = 1593,
     cmPrintPreview = 1596,
+    // The labels' records straight from a data file, and back to the built-in database.
+    cmMergeDataFile = 1597,
+    cmUseBuiltInDatabase = 1598,
     cmLabelTypes = 1614,
     cmMeasure = 1809,
     cmSelectTool = 1812,

@@ -176,6 +176,15 @@ bool ScriptedUi::EditSort(TSortForm& form, const std::vector<std::string>& keyCh
     return true;
 }
 
+bool ScriptedUi::EditMergeMap(TMergeMapForm& form)
+{
+    mergeMapRequests.push_back(form);
+    const auto a = NextAnswer(mergeMaps, "\"Merge from Data File\"");
+    if (!a) return false;
+    form = *a;
+    return true;
+}
+
 bool ScriptedUi::EditGotoRecord(std::string& text)
 {
     ++gotoRequests;

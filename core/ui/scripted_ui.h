@@ -129,6 +129,11 @@ public:
     std::vector<SortRequest> sortRequests;
     int gotoRequests = 0;
 
+    // The merge's mapping dialog: the form on OK, nothing for Cancel, Cancel when the
+    // script has run out; each request is logged with the form it was opened on.
+    std::deque<std::optional<TMergeMapForm>> mergeMaps;
+    std::vector<TMergeMapForm> mergeMapRequests;
+
     MbResult MessageBox(std::string_view text, std::string_view caption, MbButtons buttons,
                         MbIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
@@ -149,6 +154,7 @@ public:
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices,
                   int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+    bool EditMergeMap(TMergeMapForm& form) override;
 
     // Long work: each progress is logged with its text and the last step it reported. When
     // stopProgress is set, the user stops the work-th progress (counted from 0) once it

@@ -21,6 +21,7 @@
 #include "core/model/object_params.h"
 #include "core/model/object_style.h"
 #include "core/ui/grid_box_data.h"
+#include "core/ui/merge_map_form.h"
 
 namespace tabulon {
 
@@ -101,6 +102,10 @@ public:
                           int filledLists) = 0;
     // "DBGOTO": the record number as typed into an edit that starts empty.
     virtual bool EditGotoRecord(std::string& text) = 0;
+
+    // --- the merge from a data file: the mapping of the layout's fields to the file's
+    // columns, the rows' columns written only on OK.
+    virtual bool EditMergeMap(TMergeMapForm& form) = 0;
 
     // --- long work: the progress of the work named by text, for as long as the object lives.
     virtual std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) = 0;

@@ -16,7 +16,7 @@ inline std::string ChangeNames(uint32_t what)
     static const char* const kNames[] = {"objects", "records", "fields", "current record",
                                          "filter", "duplicate", "stock", "paper",
                                          "start label", "layout", "has records", "file name",
-                                         "recent layouts", "copies"};
+                                         "recent layouts", "copies", "merge"};
     std::string names;
     for (size_t bit = 0; bit < std::size(kNames); ++bit) {
         if (!(what & (1u << bit))) continue;

@@ -86,6 +86,11 @@ public:
         // PgUp and PgDn page as the menu's commands do, greyed with them in duplicate mode.
         QObject::connect(view_, &TPageView::PageKey, this, [this](int c) { Frame().Accelerator(uint16_t(c)); });
     }
+    std::optional<bool> IsCommandEnabled(uint16_t command) const override
+    {
+        if (command == cmUseBuiltInDatabase) return state_.Merging();
+        return std::nullopt;
+    }
     void HandleCommand(uint16_t command) override
     {
         switch (command) {

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
 #include "core/design/design_commands.h"
+#include "core/print/data_file_merge.h"
 #include "core/picture/image_error_message.h"
 #include "core/program/program_state.h"
 #include "core/shell/accelerators.h"
@@ -90,6 +92,12 @@ void TLabelFrame::MakeBars()
     statusArea->setSizeGripEnabled(false);
     statusArea->setContentsMargins(0, 0, 0, 0);
     statusArea->addPermanentWidget(statusBar_, 1);
+    // Shown only while the labels merge from a data file, so the panes keep their places.
+    mergeStatus_ = new QLabel;
+    mergeStatus_->setObjectName(QStringLiteral("mergeStatus"));
+    mergeStatus_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mergeStatus_->hide();
+    statusArea->addPermanentWidget(mergeStatus_);
     setStatusBar(statusArea);
 
     buttonBar_ = new TButtonBar;
@@ -165,6 +173,11 @@ void TLabelFrame::FrameCommand(uint16_t command)
     case cmCloseAll: mdi_->closeAllSubWindows(); break;
     case cmPrint: PrintService().Print(); break;
     case cmPrintSetup: PrintService().PrintSetup(); break;
+    case cmMergeDataFile:
+        // The preview shows the merged labels, as it does after a data file is dropped.
+        if (MergeFromDataFileCommand(state_) && !PreviewWindow()) CreateChild(TWindowKind::Preview);
+        break;
+    case cmUseBuiltInDatabase: UseBuiltInDatabaseCommand(state_); break;
     case cmHelpIndex: ShowHelpIndex(this); break;
     case cmHelpOnHelp: ShowHelpOnHelp(this); break;
     case cmAbout: ShowAbout(this); break;
@@ -338,7 +351,8 @@ void TLabelFrame::FillWindowList(QMenu& popup)
 
 void TLabelFrame::ShowDuplicateMode()
 {
-    const bool paging = state_.Document.DuplicateMode == 0;
+    // A merge gives every record of its data file a label, duplicate mode or not.
+    const bool paging = state_.Document.DuplicateMode == 0 || state_.Merging();
     if (QAction* item = MenuAction(TMenuId::DbForm, cmDuplicateLabel)) {
         item->setCheckable(true);
         item->setChecked(!paging);
@@ -506,11 +520,35 @@ void TLabelFrame::DocumentChanged(uint32_t what)
         ShowDuplicateMode();
     }
     if (what & (kChangedFileName | kChangedLayout)) ShowTitle();
+    // Another layout takes up the merge it was saved with, once its opening is done.
+    if ((what & kChangedLayout) && !mergeRestorePending_) {
+        // Once for however many layouts opened in this turn: the last one's merge.
+        mergeRestorePending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mergeRestorePending_ = false;
+                RestoreLayoutMerge(state_);
+            },
+            Qt::QueuedConnection);
+    }
+    if (what & (kChangedMerge | kChangedLayout)) ShowMerge();
     if (what & kChangedRecentLayouts) {
         ShowRecentLayouts();
         WriteRecentLayouts(state_.RecentLayouts.Paths());
     }
 }
+
+void TLabelFrame::ShowMerge()
+{
+    const QString text = QString::fromStdString(MergeStatusText(state_));
+    mergeStatus_->setText(text);
+    mergeStatus_->setVisible(!text.isEmpty());
+    ShowDuplicateMode();
+    ShowCommandStates();
+}
+
+QString TLabelFrame::MergeStatus() const { return mergeStatus_->text(); }
 
 void TLabelFrame::ShowTitle() { setWindowTitle(QString::fromStdString(FrameTitle(state_.Document.FileName))); }
 
@@ -578,6 +616,14 @@ void TLabelFrame::OpenDroppedFile(const std::string& path)
     switch (DroppedFileKind(path, state_.DataFileFormats)) {
     case TDroppedFile::Layout: OpenNamedLayout(state_, path); break;
     case TDroppedFile::DataFile: {
+        const TDataFileDrop choice = AskDroppedDataFile(state_.Ui, path);
+        if (choice == TDataFileDrop::Cancel) return;
+        if (choice == TDataFileDrop::Merge) {
+            if (!MergeFromChosenFile(state_, path)) return;
+            if (!PreviewWindow()) CreateChild(TWindowKind::Preview);
+            if (TMdiChild* preview = PreviewWindow()) mdi_->setActiveSubWindow(preview);
+            return;
+        }
         if (TMdiChild* database = DatabaseWindow(); database && !database->LeaveRecord()) return;
         if (!ImportNamedDataFile(state_, path)) return;
         if (!DatabaseWindow()) CreateChild(TWindowKind::Database);

@@ -21,6 +21,7 @@
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMimeData;
@@ -97,10 +98,15 @@ public:
     bool AskToExit();
 
     // A file dropped on the frame, after the drop: a layout opens as File > Open opens one,
-    // with its question about a modified layout; a data file is imported as the database
-    // window's "&Import Data File..." imports one (its record edit left first) and the
-    // database window shows it.
+    // with its question about a modified layout; for a data file the user chooses: the labels
+    // merge from it as File > "Merge from Data File..." merges (the preview shows them), or it
+    // is imported as the database window's "&Import Data File..." imports one (its record
+    // edit left first) and the database window shows it.
     void OpenDroppedFile(const std::string& path);
+
+    // What the status bar says of the merge from a data file ("Merging DATA.csv — 1,234
+    // records"); empty, and not shown, while the labels take the built-in database.
+    QString MergeStatus() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -126,6 +132,8 @@ private:
     void OpenCommand();
     void ArrangeIcons();
     void UpdateFieldTools();
+    // The merge's status beside the panes, and the commands it greys.
+    void ShowMerge();
     // The caption names the layout; the File menus list the recent layouts.
     void ShowTitle();
     void ShowRecentLayouts();
@@ -142,6 +150,7 @@ private:
     QMdiArea* mdi_ = nullptr;
     TStatusBar* statusBar_ = nullptr;
     TButtonBar* buttonBar_ = nullptr;
+    QLabel* mergeStatus_ = nullptr;
     std::unique_ptr<TFrameMenus> menus_;
     std::unique_ptr<TPrintService> print_;
     std::vector<QAction*> accelerators_;
@@ -151,6 +160,7 @@ private:
     QPointer<QWidget> stockSelection_;
     std::function<bool()> stockSelectionMayClose_;
     bool exitAgreed_ = false;
+    bool mergeRestorePending_ = false;
 };
 
 } // namespace tabulon::desktop

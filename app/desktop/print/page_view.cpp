@@ -7,7 +7,7 @@
 
 #include "core/print/preview_view.h"
 #include "core/print/label_records.h"
-#include "core/print/record_file_source.h"
+#include "core/print/data_file_merge.h"
 #include "core/program/program_state.h"
 #include "qt/surface/qt_surface.h"
 
@@ -15,16 +15,12 @@ namespace tabulon::desktop {
 
 namespace {
 
-// The records of the document's work files, opened for one drawing (files are not kept open
-// between commands), as the labels take them: with their copies when a copies field is chosen.
+// The records the labels take (the document's work files, or the data file merged from), for
+// one drawing (files are not kept open between commands), with their copies when a copies
+// field is chosen.
 struct DocumentRecords {
-    explicit DocumentRecords(TProgramState& state) : file(state.Document.DbLayout), labels(state.Document, Opened(state, file)), source(labels.Source()) {}
-    static RecordSource& Opened(TProgramState& state, TRecordFileSource& file)
-    {
-        file.Open(state.Document.WorkRecordName);
-        return file;
-    }
-    TRecordFileSource file;
+    explicit DocumentRecords(TProgramState& state) : records(state), labels(state.Document, records.Source()), source(labels.Source()) {}
+    TDocumentRecords records;
     TLabelRecords labels;
     RecordSource& source;
 };

@@ -17,7 +17,8 @@
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"
 #include "core/print/printer_metrics.h"
-#include "core/print/record_file_source.h"
+#include "core/print/data_file_merge.h"
+#include "core/print/data_file_source.h"
 #include "core/print/roll_page.h"
 #include "core/stock/label_stock.h"
 #include "core/program/program_state.h"
@@ -137,7 +138,8 @@ TPrintService::TPrintService(TProgramState& state, QWidget* dialogParent)
     : state_(state), parent_(dialogParent), printer_(QPrinter::HighResolution)
 {
     PrintDialog = [this](QPrinter& printer, TPrintRequest& request, int32_t pageCount) {
-        return RunPrintDialog(parent_, printer, request, pageCount, DbFieldNames(state_.Document.DbLayout));
+        const TDbLayout& fields = state_.Merging() ? state_.MergeRecords->Layout() : state_.Document.DbLayout;
+        return RunPrintDialog(parent_, printer, request, pageCount, DbFieldNames(fields));
     };
     SetupDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
@@ -203,12 +205,12 @@ void TPrintService::ReadPageSize()
 
 void TPrintService::Print()
 {
-    TRecordFileSource records(state_.Document.DbLayout);
-    records.Open(state_.Document.WorkRecordName);
+    // The labels' records: the built-in database's, or the data file's while merging.
+    TDocumentRecords records(state_);
     const QPageLayout paper = printer_.pageLayout();
     {
         WaitCursor wait;
-        PrintLabelsCommand(state_, records, *this);
+        PrintLabelsCommand(state_, records.Source(), *this);
     }
     progress_.reset();
     chosen_.reset();

@@ -8,6 +8,7 @@
 
 #include "app/desktop/dialogs/goto_record_dialog.h"
 #include "app/desktop/dialogs/locate_dialog.h"
+#include "app/desktop/dialogs/merge_map_dialog.h"
 #include "app/desktop/dialogs/sort_dialog.h"
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
@@ -302,6 +303,12 @@ bool TQtUiServices::EditGotoRecord(std::string& text)
 {
     if (dialogs.editGotoRecord) return dialogs.editGotoRecord(parent_, text);
     return RunGotoRecordDialog(text, parent_);
+}
+
+bool TQtUiServices::EditMergeMap(TMergeMapForm& form)
+{
+    if (dialogs.editMergeMap) return dialogs.editMergeMap(parent_, form);
+    return RunMergeMapDialog(form, parent_);
 }
 
 } // namespace tabulon::desktop

@@ -33,6 +33,7 @@ public:
         std::function<bool(QWidget*, TDbFieldParams&, IntPoint)> editDbField;
         std::function<bool(QWidget*, std::string&)> editScale;
         std::function<bool(QWidget*, TGridBoxData&)> editGrid;
+        std::function<bool(QWidget*, TMergeMapForm&)> editMergeMap;
     };
     Dialogs dialogs;
 
@@ -55,6 +56,7 @@ public:
     bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames) override;
     bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int filledLists) override;
     bool EditGotoRecord(std::string& text) override;
+    bool EditMergeMap(TMergeMapForm& form) override;
     std::unique_ptr<WorkProgress> StartWorkProgress(std::string_view text) override;
     bool EditSerialText(TSerialTextParams& params, IntPoint at) override;
     bool EditDbField(TDbFieldParams& params, IntPoint at) override;

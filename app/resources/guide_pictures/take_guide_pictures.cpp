@@ -31,6 +31,7 @@
 #include "app/desktop/dialogs/goto_record_dialog.h"
 #include "app/desktop/dialogs/grid_dialog.h"
 #include "app/desktop/dialogs/locate_dialog.h"
+#include "app/desktop/dialogs/merge_map_dialog.h"
 #include "app/desktop/dialogs/palette_dialog.h"
 #include "app/desktop/dialogs/serial_text_dialog.h"
 #include "app/desktop/dialogs/sort_dialog.h"
@@ -195,6 +196,20 @@ int Run(int argc, char** argv)
              dialog.findChild<QLineEdit*>(QStringLiteral("ctl101"))->setText(QStringLiteral("2"));
              dialog.findChild<QLineEdit*>(QStringLiteral("ctl102"))->setText(QStringLiteral("1"));
              return Shoot(dialog, out, "start-label");
+         }},
+        {"merge-map",
+         [&](const QDir& out) {
+             // The example's fields beside the columns of a file that has them in another order.
+             TMergeMapForm form;
+             form.DataName = "people.csv";
+             form.RecordCount = 1234;
+             form.Columns = {"City", "Name", "Street", "Note"};
+             form.FirstValues = {"Kraków", "Łucja Żak", "ul. Floriańska 3", "VIP"};
+             form.Rows = {{fields.size() > 0 ? fields[0] : "Name", 1},
+                          {fields.size() > 1 ? fields[1] : "Street", 2},
+                          {fields.size() > 2 ? fields[2] : "City", 0}};
+             TMergeMapDialog dialog(form, nullptr);
+             return Shoot(dialog, out, "merge-map");
          }},
         {"stock-layout",
          [&](const QDir& out) {

@@ -78,12 +78,14 @@ TEST(Menus, FilePopupsHoldTheirItemsInOrder)
               (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
                                         "1570 &Close\tCtrl+F4", "1466 &Save\tShift+F12",
                                         "1569 Save &As...\tF12", "-", "1567 &Print\tCtrl+Shift+F12",
-                                        "1596 Print Pre&view", "-", "1580 ", "1581 ", "1582 ", "1583 ",
-                                        "-", "24340 E&xit"}));
+                                        "1596 Print Pre&view", "1597 &Merge from Data File...",
+                                        "1598 &Use Built-in Database", "-", "1580 ", "1581 ", "1582 ",
+                                        "1583 ", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::PageView).Popups[0]),
               (std::vector<std::string>{"1570 &Close", "-", "1567 &Print\tCtrl+Shift+F12",
                                         "1568 Prin&t setup", "1575 Print &Alignment Page",
-                                        "1576 Printer O&ffset...", "-", "1580 ", "1581 ", "1582 ",
+                                        "1576 Printer O&ffset...", "1597 &Merge from Data File...",
+                                        "1598 &Use Built-in Database", "-", "1580 ", "1581 ", "1582 ",
                                         "1583 ", "-", "24340 E&xit"}));
     EXPECT_EQ(Items(MenuResource(TMenuId::DbForm).Popups[0]),
               (std::vector<std::string>{"1529 &New\tCtrl+N", "-", "1465 &Open...\tCtrl+F12",
@@ -162,10 +164,12 @@ TEST(Menus, ItemCountsPerPopup)
     const Case cases[] = {
         // Each File menu holds four recent layouts and their separator more.
         {TMenuId::Main, {8, 4}},
-        // The design window's Edit menu ends with the six Align items.
-        {TMenuId::Map, {16, 22, 9, 18, 5, 4, 4}},
-        // The preview's File menu also prints an alignment page and sets the printer's offset.
-        {TMenuId::PageView, {13, 7, 4, 4}},
+        // The design window's Edit menu ends with the six Align items; its File menu merges
+        // from a data file below Print Preview.
+        {TMenuId::Map, {18, 22, 9, 18, 5, 4, 4}},
+        // The preview's File menu also prints an alignment page, sets the printer's offset and
+        // merges from a data file.
+        {TMenuId::PageView, {15, 7, 4, 4}},
         {TMenuId::DbForm, {18, 13, 4, 4}},
     };
     for (const auto& c : cases) {

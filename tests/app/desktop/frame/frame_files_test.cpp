@@ -116,11 +116,11 @@ TEST_F(FrameFiles, TheTitleNamesTheLayoutItFollows)
 
 TEST_F(FrameFiles, TheRecentLayoutsStandAboveExitInEveryFileMenuAndInTheSettings)
 {
-    EXPECT_EQ(Tail(ShownFileItems(), 3), (Texts{"Print Pre&view", "-", "E&xit"})) << "none yet: no place for them";
+    EXPECT_EQ(Tail(ShownFileItems(), 3), (Texts{"&Use Built-in Database", "-", "E&xit"})) << "none yet: no place for them";
     const std::string a = MakeLayout("A.LOF"), b = MakeLayout("B & C.LOF");
     ASSERT_TRUE(OpenLayoutPath(state, a));
     ASSERT_TRUE(OpenLayoutPath(state, b));
-    EXPECT_EQ(Tail(ShownFileItems(), 6), (Texts{"Print Pre&view", "-", "&1 B && C.LOF", "&2 A.LOF", "-", "E&xit"}));
+    EXPECT_EQ(Tail(ShownFileItems(), 6), (Texts{"&Use Built-in Database", "-", "&1 B && C.LOF", "&2 A.LOF", "-", "E&xit"}));
     EXPECT_EQ(ReadRecentLayouts(), (Texts{b, a}));
 
     for (TMdiChild* child : {frame->PreviewWindow(), frame->DatabaseWindow()}) {
@@ -209,7 +209,7 @@ TEST_F(FrameFiles, ALayoutDroppedOnTheFrameOpensWithTheQuestionOfOpen)
     EXPECT_TRUE(ui.fileRequests.empty()) << "no open dialog";
 }
 
-TEST_F(FrameFiles, ADataFileDroppedOnTheFrameIsImportedAndTheDatabaseWindowShowsIt)
+TEST_F(FrameFiles, ADataFileDroppedOnTheFrameIsImportedWhenAskedSoAndTheDatabaseWindowShowsIt)
 {
     dir.Write("people.csv", "Ann,Berlin\r\nBob,Paris\r\nCid,Rome\r\n");
     frame->DatabaseWindow()->CloseWithoutAsking();
@@ -218,16 +218,53 @@ TEST_F(FrameFiles, ADataFileDroppedOnTheFrameIsImportedAndTheDatabaseWindowShows
     comma.Tab = 0;
     comma.Comma = 1;
     ui.textImportOptions = {comma};
-    ui.answers = {MbResult::Ok};  // the summary
+    ui.answers = {MbResult::No, MbResult::Ok};  // import rather than merge; the summary
     EXPECT_TRUE(Drop(dir.File("people.csv")));
     EXPECT_TRUE(ui.fileRequests.empty()) << "the file was given";
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.substr(0, 24), "Columns = 2\n\rRows    = 3");
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "Merge the labels straight from people.csv (Yes), or import it into the database (No)?");
+    EXPECT_EQ(ui.messages[0].buttons, MbButtons::YesNoCancel);
+    EXPECT_EQ(ui.messages[1].text.substr(0, 24), "Columns = 2\n\rRows    = 3");
+    EXPECT_FALSE(state.Merging());
     EXPECT_EQ(state.Document.DbLayout.RecordCount, 3);
     EXPECT_EQ(state.Document.FileName, dir.File("people.lof"));
     EXPECT_EQ(Title(), "Tabulon - people.lof");
     ASSERT_NE(frame->DatabaseWindow(), nullptr) << "made again to show the records";
     EXPECT_EQ(frame->ActiveChild(), frame->DatabaseWindow());
+}
+
+TEST_F(FrameFiles, ADataFileDroppedOnTheFrameMergesWhenAskedSoAndThePreviewShowsIt)
+{
+    OpenExample();
+    dir.Write("people.csv", "Name,Street,City\r\nAnn,1 Via Roma,Rome\r\nBob,2 Rue,Paris\r\n");
+    const auto before = dir.Snapshot();
+    TTextImportOptions comma = StartupTextImportOptions();
+    comma.Tab = 0;
+    comma.Comma = 1;
+    comma.Header = 1;
+    // Cancel changes nothing.
+    ui.answers = {MbResult::Cancel};
+    EXPECT_TRUE(Drop(dir.File("people.csv")));
+    EXPECT_FALSE(state.Merging());
+    // Yes merges: the options, the mapping as proposed, and the preview shows the labels.
+    ui.messages.clear();
+    ui.answers = {MbResult::Yes};
+    ui.textImportOptions = {comma};
+    TMergeMapForm mapping;
+    mapping.DataName = "people.csv";
+    mapping.RecordCount = 2;
+    mapping.Columns = {"Name", "Street", "City"};
+    mapping.FirstValues = {"Ann", "1 Via Roma", "Rome"};
+    mapping.Rows = {{"Name", 0}, {"Street", 1}, {"City", 2}};
+    ui.mergeMaps = {mapping};
+    EXPECT_TRUE(Drop(dir.File("people.csv")));
+    ASSERT_EQ(ui.mergeMapRequests.size(), 1u);
+    EXPECT_EQ(ui.mergeMapRequests[0], mapping) << "each field beside the column of its name";
+    ASSERT_TRUE(state.Merging());
+    EXPECT_EQ(frame->MergeStatus().toStdString(), "Merging people.csv \u2014 2 records");
+    EXPECT_EQ(frame->ActiveChild(), frame->PreviewWindow());
+    EXPECT_EQ(state.Document.FileName, dir.File("ADDRESS.LOF")) << "nothing imported";
+    EXPECT_EQ(dir.Snapshot(), before) << "nothing written";
 }
 
 TEST_F(FrameFiles, AFileDroppedOnAWindowInsideTheFrameIsTheFramesNotARecordBoxsText)
