@@ -12,6 +12,7 @@
 #include "core/base/regular_file.h"
 #include "core/commands/data_library_import.h"
 #include "core/commands/import_data_file.h"
+#include "core/database/delimited_records.h"
 #include "core/database/delimiter_guess.h"
 #include "core/database/text_import_options.h"
 #include "core/model/object_params.h"
@@ -81,10 +82,30 @@ const TMergeColumn* EntryOf(const std::vector<TMergeColumn>& columns, const std:
     return nullptr;
 }
 
-// A field the user has not mapped: the column of its own name, else none.
-size_t ProposedColumn(const std::string& field, TDataFileSource& source)
+// A field the user has not mapped (the layout's field k): the column of its own name; in a
+// file whose first row names no columns the column at the field's place, as the command
+// line ties them; else none.
+size_t ProposedColumn(const std::string& field, size_t k, TDataFileSource& source)
 {
-    return ColumnNamed(source.ColumnNames(), Cp1252ToUtf8(field)).value_or(TDataFileSource::kNoColumn);
+    if (const auto named = ColumnNamed(source.ColumnNames(), Cp1252ToUtf8(field))) return *named;
+    if (source.ColumnNames().empty() && k < source.ColumnCount()) return k;
+    return TDataFileSource::kNoColumn;
+}
+
+// Whether the first row of a delimited text names at least one of the fields: then it is the
+// header a user would tick the box for.
+bool FirstRowNamesFields(const std::string& path, uint8_t delimiter, const std::vector<std::string>& fields,
+                         FileSystem& files)
+{
+    TDelimitedRecords records;
+    if (!records.Open(files.OpenForReading(path))) return false;
+    records.SetDelimiter(delimiter);
+    std::vector<std::string> first;
+    if (!records.Next(first)) return false;
+    for (const std::string& field : fields) {
+        if (!field.empty() && ColumnNamed(first, Cp1252ToUtf8(field))) return true;
+    }
+    return false;
 }
 
 // How a column is remembered: by its header name when the file names it once, else by number.
@@ -146,7 +167,8 @@ std::optional<std::vector<size_t>> TieChoice(TProgramState& state, TMergeChoice&
     const std::vector<std::string> fields = LayoutFields(state.Document);
     std::vector<size_t> columns;
     std::vector<TMergeColumn> remembered;
-    for (const std::string& field : fields) {
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const std::string& field = fields[k];
         size_t column = TDataFileSource::kNoColumn;
         if (const TMergeColumn* m = EntryOf(choice.Columns, field)) {
             const auto found = Resolve(*m, source);
@@ -161,7 +183,7 @@ std::optional<std::vector<size_t>> TieChoice(TProgramState& state, TMergeChoice&
             }
             column = *found;
         } else {
-            column = ProposedColumn(field, source);
+            column = ProposedColumn(field, k, source);
             remembered.push_back(Remembered(field, column, source));
         }
         columns.push_back(column);
@@ -220,7 +242,9 @@ bool MergeFromChosenFile(TProgramState& state, const std::string& chosen)
     choice.DataLibrary = UsesDataLibrary(path);
     if (!choice.DataLibrary) {
         TTextImportOptions& form = state.Dialogs.TextImportForm;
-        SelectImportDelimiter(form, GuessFileDelimiter(path, *state.Files));
+        const uint8_t delimiter = GuessFileDelimiter(path, *state.Files);
+        SelectImportDelimiter(form, delimiter);
+        form.Header = FirstRowNamesFields(path, delimiter, LayoutFields(state.Document), *state.Files) ? 1 : 0;
         if (!ui.EditTextImportOptions(form)) return false;
         choice.Delimiter = ImportDelimiter(form);
         choice.Skip = ImportSkipLines(form);
@@ -249,10 +273,10 @@ bool MergeFromChosenFile(TProgramState& state, const std::string& chosen)
     const std::vector<std::string> fields = LayoutFields(state.Document);
     const bool again = state.Merge && state.Merge->Path == path;
     std::vector<size_t> columns;
-    for (const std::string& field : fields) {
-        const TMergeColumn* m = again ? EntryOf(state.Merge->Columns, field) : nullptr;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const TMergeColumn* m = again ? EntryOf(state.Merge->Columns, fields[k]) : nullptr;
         const auto kept = m ? Resolve(*m, *source) : std::nullopt;
-        columns.push_back(kept ? *kept : ProposedColumn(field, *source));
+        columns.push_back(kept ? *kept : ProposedColumn(fields[k], k, *source));
     }
     source->TieColumns(fields, columns);
 

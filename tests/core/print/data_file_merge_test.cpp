@@ -105,6 +105,26 @@ TEST_F(DataFileMerge, TheFieldsTakeTheColumnsOfTheirNamesAndAChangedMappingIsWha
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Label R0 #1", "Label R1 #2", "Label R2 #3", "Label #4"}));
 }
 
+// The options offered for a text: the header box ticked when the first row names a field
+// (in any case); a file without a header row ties the fields to the columns at their places.
+TEST_F(DataFileMerge, TheOptionsAndTheMappingFollowWhatTheFileStartsWith)
+{
+    MergePeople();
+    ASSERT_FALSE(ui.textImportRequests.empty());
+    EXPECT_EQ(ui.textImportRequests.back().Header, 1) << "\"name\" names the field Name";
+    EXPECT_EQ(ui.textImportRequests.back().Comma, 1);
+
+    dir.Write("plain.csv", "Ann,Rome\r\nBo,Oslo\r\n");
+    TTextImportOptions comma = CommaWithHeader();
+    comma.Header = 0;
+    ui.textImportOptions = {comma};
+    ui.mergeMaps = {std::nullopt};
+    EXPECT_FALSE(MergeFromChosenFile(state, dir / "plain.csv"));
+    EXPECT_EQ(ui.textImportRequests.back().Header, 0) << "Ann names no field";
+    ASSERT_FALSE(ui.mergeMapRequests.empty());
+    EXPECT_EQ(ui.mergeMapRequests.back().Rows[0].Column, 0) << "the first field takes the first column";
+}
+
 TEST_F(DataFileMerge, CancelOrAFileThatCannotBeReadChangesNothing)
 {
     ASSERT_TRUE(MergePeople());
