@@ -1,5 +1,7 @@
 #include "core/shell/menus.h"
 
+#include <algorithm>
+
 #include <array>
 
 #include "core/ui/commands.h"
@@ -169,15 +171,52 @@ std::optional<size_t> RecentLayoutIndex(uint16_t command)
     return size_t(command - cmRecentLayout1);
 }
 
-std::string RecentLayoutItemText(size_t index, std::string_view path)
+namespace {
+
+std::string_view FileNameOf(std::string_view path)
 {
     const size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    std::string text = "&" + std::to_string(index + 1) + " ";
-    for (char c : name) {
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// A menu text shows an "&" of its own doubled.
+void AppendShown(std::string& text, std::string_view s)
+{
+    for (char c : s) {
         if (c == '&') text += '&';
         text += c;
     }
+}
+
+} // namespace
+
+std::string RecentLayoutItemText(size_t index, std::string_view path)
+{
+    std::string text = "&" + std::to_string(index + 1) + " ";
+    AppendShown(text, FileNameOf(path));
+    return text;
+}
+
+std::string RecentLayoutItemText(size_t index, const std::vector<std::string>& paths)
+{
+    const std::string_view path = paths[index];
+    std::string text = RecentLayoutItemText(index, path);
+    const std::string_view name = FileNameOf(path);
+    const bool shared = std::any_of(paths.begin(), paths.end(), [&](const std::string& other) {
+        return other != path && FileNameOf(other) == name;
+    });
+    if (!shared) return text;
+    // A long folder shows its end, where the folders differ most often.
+    constexpr size_t kMaxFolder = 40;
+    std::string_view folder = path.substr(0, path.size() - name.size());
+    if (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    text += " (";
+    if (folder.size() > kMaxFolder) {
+        text += "...";
+        folder = folder.substr(folder.size() - (kMaxFolder - 3));
+    }
+    AppendShown(text, folder);
+    text += ")";
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/shell/window_kind.h"
 
@@ -55,5 +56,9 @@ uint16_t RecentLayoutCommand(size_t index);
 std::optional<size_t> RecentLayoutIndex(uint16_t command);
 // The item's text: "&1 ADDRESS.LOF", the layout's file name with its own "&" shown as such.
 std::string RecentLayoutItemText(size_t index, std::string_view path);
+// The same for place index of the list, with the folder after the name, "&2 ADDRESS.LOF
+// (/home/ann/old)", when another layout on the list has the same name: the items are then
+// told apart without opening them.
+std::string RecentLayoutItemText(size_t index, const std::vector<std::string>& paths);
 
 } // namespace tabulon

@@ -560,7 +560,7 @@ void TLabelFrame::ShowRecentLayouts()
             const uint16_t command = RecentLayoutCommand(i);
             const bool shown = i < paths.size();
             QAction* item = MenuAction(menu, command);
-            if (item && shown) item->setText(QString::fromStdString(RecentLayoutItemText(i, paths[i])));
+            if (item && shown) item->setText(QString::fromStdString(RecentLayoutItemText(i, paths)));
             menus_->SetItemShown(menu, command, shown);
         }
     }

@@ -132,6 +132,14 @@ TEST(Menus, ARecentLayoutsItemNamesTheFileWithItsNumberAsAccessKey)
         {1, "relative.LOF", "&2 relative.LOF"},
     };
     for (const auto& r : rows) EXPECT_EQ(RecentLayoutItemText(r.index, r.path), r.text) << r.path;
+
+    // Layouts of the same name are told apart by their folders, a long one by its end.
+    const std::string deep = "/home/ann/" + std::string(40, 'd') + "/A.LOF";
+    const std::vector<std::string> list = {"/srv/new/A.LOF", "/srv/B.LOF", "/A.LOF", deep};
+    EXPECT_EQ(RecentLayoutItemText(0, list), "&1 A.LOF (/srv/new)");
+    EXPECT_EQ(RecentLayoutItemText(1, list), "&2 B.LOF");
+    EXPECT_EQ(RecentLayoutItemText(2, list), "&3 A.LOF (/)");
+    EXPECT_EQ(RecentLayoutItemText(3, list), "&4 A.LOF (..." + std::string(37, 'd') + ")");
 }
 
 TEST(Menus, TheDesignEditPopupKeepsItsItemsAndEndsWithAlign)
