@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Checks the catalogues in data/translations against the texts the sources mark.
+
+lupdate (Debian's qt6-l10n-tools) extracts the marked texts of core/, qt/ and app/ into a
+temporary catalogue; the check fails when a text is missing from a committed catalogue or has
+no finished translation there, when a translation drops or adds a %1 place, or when a menu
+item's translation changes the key name after its tab. Texts the sources no longer have are
+only reported.
+
+  check_translations.py [--lupdate PATH] ROOT            check
+  check_translations.py [--lupdate PATH] --update ROOT   add the new texts to the catalogues
+                                                          (unfinished), drop the gone ones
+"""
+import argparse
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+SOURCE_DIRS = ["core", "qt", "app"]
+# Tr and TR_NOOP are the core's (core/base/translation.h), UiText the desktop's.
+ALIASES = "translate+=Tr,translate+=UiText,QT_TRANSLATE_NOOP+=TR_NOOP"
+
+
+def lupdate_command(lupdate, root, ts_files):
+    return [lupdate, "-silent", "-tr-function-alias", ALIASES, "-extensions", "cpp,h",
+            "-locations", "none", "-no-obsolete", "-no-ui-lines"] + \
+        [os.path.join(root, d) for d in SOURCE_DIRS] + ["-ts"] + ts_files
+
+
+def messages(ts_path):
+    """{(context, source): (translation text, finished)}"""
+    out = {}
+    for context in ET.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            text = translation.text or "" if translation is not None else ""
+            kind = translation.get("type", "") if translation is not None else "unfinished"
+            out[(name, message.findtext("source"))] = (text, kind not in ("unfinished", "vanished", "obsolete") and text != "")
+    return out
+
+
+def places(text):
+    return sorted(set(re.findall(r"%[1-9]", text)))
+
+
+def problems(extracted, committed):
+    found = []
+    for key in sorted(extracted):
+        context, source = key
+        shown = f"{context}: {source!r}"
+        if key not in committed:
+            found.append(f"missing: {shown}")
+            continue
+        text, finished = committed[key]
+        if not finished:
+            found.append(f"not translated: {shown}")
+        elif places(text) != places(source):
+            found.append(f"places {places(source)} became {places(text)}: {shown}")
+        elif context == "Menus" and "\t" in source and text.partition("\t")[2] != source.partition("\t")[2]:
+            found.append(f"key name changed: {shown} -> {text!r}")
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("root")
+    parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
+    parser.add_argument("--update", action="store_true")
+    args = parser.parse_args()
+    catalogues = sorted(glob.glob(os.path.join(args.root, "data", "translations", "*.ts")))
+    if not catalogues:
+        print("no catalogue in data/translations", file=sys.stderr)
+        return 1
+    if args.update:
+        return subprocess.call(lupdate_command(args.lupdate, args.root, catalogues))
+
+    with tempfile.TemporaryDirectory() as scratch:
+        extracted_path = os.path.join(scratch, "extracted.ts")
+        subprocess.run(lupdate_command(args.lupdate, args.root, [extracted_path]), check=True)
+        extracted = messages(extracted_path)
+    failed = False
+    for catalogue in catalogues:
+        committed = messages(catalogue)
+        name = os.path.relpath(catalogue, args.root)
+        for key in sorted(set(committed) - set(extracted)):
+            print(f"{name}: no longer in the sources: {key[0]}: {key[1]!r}")
+        found = problems(extracted, committed)
+        for p in found:
+            print(f"{name}: {p}")
+        if found:
+            failed = True
+            print(f"{name}: {len(found)} of {len(extracted)} texts need work. Run\n"
+                  f"  python3 scripts/check_translations.py --update .\n"
+                  f"which adds the new texts to the catalogue as unfinished, then translate each\n"
+                  f"one in {name} (Qt Linguist, or by hand: fill <translation> and drop its\n"
+                  f"type=\"unfinished\"), keeping the %1 places and a menu item's key name after\n"
+                  f"its tab.")
+    if not failed:
+        print(f"{len(extracted)} texts, all translated in {len(catalogues)} catalogue(s)")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
