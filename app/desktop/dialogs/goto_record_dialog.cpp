@@ -1,4 +1,5 @@
 #include "app/desktop/dialogs/goto_record_dialog.h"
+#include "app/desktop/qt_ui/ui_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,11 +13,11 @@ namespace tabulon::desktop {
 TGotoRecordDialog::TGotoRecordDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DBGOTO"));
-    setWindowTitle(QStringLiteral("Enter Record Number"));
+    setWindowTitle(UiText("GotoRecordDialog", "Enter Record Number"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("ctl101"));
     edit_->setMaxLength(255);
-    auto* label = new QLabel(QStringLiteral("&Record number:"), this);
+    auto* label = new QLabel(UiText("GotoRecordDialog", "&Record number:"), this);
     label->setBuddy(edit_);
     auto* form = new QFormLayout;
     form->addRow(label, edit_);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/desktop/qt_ui/ui_text.h"
 #include "core/base/cp1252.h"
 
 namespace tabulon::desktop {
@@ -23,7 +24,7 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("DBLOCATE"));
-    dialog.setWindowTitle(QStringLiteral("Find Record /Database Filter"));
+    dialog.setWindowTitle(UiText("LocateDialog", "Find Record /Database Filter"));
 
     auto* text = new QLineEdit(FromCp1252(form.LocateText.Text()));
     text->setObjectName(QStringLiteral("ctl101"));
@@ -38,18 +39,18 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
     op->setObjectName(QStringLiteral("ctl103"));
     for (std::string_view choice : kLocateOperatorChoices) op->addItem(QString::fromLatin1(choice.data(), qsizetype(choice.size())));
     op->setCurrentIndex(std::max(op->findText(QString::fromStdString(form.OperatorChoice)), 0));
-    auto* locate = new QRadioButton(QStringLiteral("&Locate record(Show all records)"));
+    auto* locate = new QRadioButton(UiText("LocateDialog", "&Locate record(Show all records)"));
     locate->setObjectName(QStringLiteral("ctl112"));
-    auto* filter = new QRadioButton(QStringLiteral("&Enable  filter(Show matching records)"));
+    auto* filter = new QRadioButton(UiText("LocateDialog", "&Enable  filter(Show matching records)"));
     filter->setObjectName(QStringLiteral("ctl113"));
     (form.FilterChoice == 1 ? filter : locate)->setChecked(true);
 
     auto* fields = new QFormLayout;
-    auto* textLabel = new QLabel(QStringLiteral("&Text"));
+    auto* textLabel = new QLabel(UiText("LocateDialog", "&Text"));
     textLabel->setBuddy(text);
-    auto* fieldLabel = new QLabel(QStringLiteral("Select  DB &field"));
+    auto* fieldLabel = new QLabel(UiText("LocateDialog", "Select  DB &field"));
     fieldLabel->setBuddy(field);
-    auto* opLabel = new QLabel(QStringLiteral("Logic &Operator"));
+    auto* opLabel = new QLabel(UiText("LocateDialog", "Logic &Operator"));
     opLabel->setBuddy(op);
     fields->addRow(textLabel, text);
     fields->addRow(fieldLabel, field);

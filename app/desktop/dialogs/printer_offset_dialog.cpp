@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/desktop/qt_ui/ui_text.h"
 #include "core/print/print_job.h"
 #include "core/base/user_messages.h"
 #include "core/design/strict_number.h"
@@ -21,15 +22,15 @@ public:
         : QDialog(parent), offset_(offset), messages_(messages)
     {
         setObjectName(QStringLiteral("PRINTEROFFSET"));
-        setWindowTitle(QStringLiteral("Printer Offset"));
+        setWindowTitle(UiText("PrinterOffsetDialog", "Printer Offset"));
         across_ = new QLineEdit(QString::number(offset.AcrossMm));
         across_->setObjectName(QStringLiteral("ctl101"));
         down_ = new QLineEdit(QString::number(offset.DownMm));
         down_->setObjectName(QStringLiteral("ctl102"));
         auto* form = new QFormLayout;
-        auto* acrossLabel = new QLabel(QStringLiteral("&Across (mm, + moves right)"));
+        auto* acrossLabel = new QLabel(UiText("PrinterOffsetDialog", "&Across (mm, + moves right)"));
         acrossLabel->setBuddy(across_);
-        auto* downLabel = new QLabel(QStringLiteral("&Down (mm, + moves down)"));
+        auto* downLabel = new QLabel(UiText("PrinterOffsetDialog", "&Down (mm, + moves down)"));
         downLabel->setBuddy(down_);
         form->addRow(acrossLabel, across_);
         form->addRow(downLabel, down_);
@@ -37,7 +38,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(QStringLiteral("Printer: ") + printerName));
+        layout->addWidget(new QLabel(UiText("PrinterOffsetDialog", "Printer: %1").arg(printerName)));
         layout->addLayout(form);
         layout->addWidget(buttons);
     }

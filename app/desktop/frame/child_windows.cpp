@@ -8,6 +8,7 @@
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/print/page_view.h"
 #include "app/desktop/print/print_service.h"
+#include "app/desktop/qt_ui/ui_text.h"
 #include "core/print/preview_view.h"
 #include "core/program/program_state.h"
 #include "core/shell/closing.h"
@@ -152,9 +153,9 @@ private:
 QString ChildCaption(TWindowKind kind)
 {
     switch (kind) {
-    case TWindowKind::Design: return QStringLiteral("Label & Database Design");
-    case TWindowKind::Preview: return QStringLiteral("Print Preview");
-    case TWindowKind::Database: return QStringLiteral("Database");
+    case TWindowKind::Design: return UiText("ChildWindows", "Label & Database Design");
+    case TWindowKind::Preview: return UiText("ChildWindows", "Print Preview");
+    case TWindowKind::Database: return UiText("ChildWindows", "Database");
     case TWindowKind::Frame: break;
     }
     return QStringLiteral("Tabulon");

@@ -1,4 +1,5 @@
 #include "app/desktop/qt_ui/progress_dialog.h"
+#include "app/desktop/qt_ui/ui_text.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ TProgressDialog::~TProgressDialog() = default;
 bool TProgressDialog::Report(int64_t done, int64_t total)
 {
     if (!dialog_) {
-        dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Cancel"), 0, Scaled(total, total), parent_);
+        dialog_ = std::make_unique<QProgressDialog>(text_, UiText("ProgressDialog", "Cancel"), 0, Scaled(total, total), parent_);
         dialog_->setWindowTitle(QStringLiteral("Tabulon"));
         // Nothing else may start while the work runs: the windows take no input until it ends.
         dialog_->setWindowModality(Qt::ApplicationModal);

@@ -12,6 +12,7 @@
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "app/desktop/qt_ui/progress_dialog.h"
+#include "app/desktop/qt_ui/ui_text.h"
 #include "core/ui/file_dialog_rules.h"
 #include "core/ui/message_rules.h"
 #include "qt/surface/qt_colour.h"
@@ -64,13 +65,13 @@ QMessageBox::StandardButton BoxButton(MbResult r)
 QString ButtonText(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return QStringLiteral("&OK");
-    case QMessageBox::Cancel: return QStringLiteral("&Cancel");
-    case QMessageBox::Yes: return QStringLiteral("&Yes");
-    case QMessageBox::No: return QStringLiteral("&No");
-    case QMessageBox::Retry: return QStringLiteral("&Retry");
-    case QMessageBox::Ignore: return QStringLiteral("&Ignore");
-    case QMessageBox::Abort: return QStringLiteral("&Abort");
+    case QMessageBox::Ok: return UiText("MessageBox", "&OK");
+    case QMessageBox::Cancel: return UiText("MessageBox", "&Cancel");
+    case QMessageBox::Yes: return UiText("MessageBox", "&Yes");
+    case QMessageBox::No: return UiText("MessageBox", "&No");
+    case QMessageBox::Retry: return UiText("MessageBox", "&Retry");
+    case QMessageBox::Ignore: return UiText("MessageBox", "&Ignore");
+    case QMessageBox::Abort: return UiText("MessageBox", "&Abort");
     default: return {};
     }
 }
@@ -138,7 +139,7 @@ namespace {
 QString DialogTitle(const FileDialogRequest& request)
 {
     if (!request.title.empty()) return Q(request.title);
-    return request.save ? QStringLiteral("Save As") : QStringLiteral("Open");
+    return request.save ? UiText("FileDialog", "Save As") : UiText("FileDialog", "Open");
 }
 
 // The dialog's filters, its folder and the name it starts with, as the request says.

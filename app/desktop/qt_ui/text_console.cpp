@@ -1,4 +1,5 @@
 #include "app/desktop/qt_ui/text_console.h"
+#include "app/desktop/qt_ui/ui_text.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>
@@ -17,7 +18,7 @@ void TTextConsole::Line(std::string_view line)
         window_->setWindowFlag(Qt::Window);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setObjectName(QStringLiteral("TextConsole"));
-        window_->setWindowTitle(QStringLiteral("Text Console"));
+        window_->setWindowTitle(UiText("TextConsole", "Text Console"));
         window_->setReadOnly(true);
         window_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         window_->resize(560, 260);
