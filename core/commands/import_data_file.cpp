@@ -7,6 +7,7 @@
 #include "core/base/regular_file.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/commands/data_library_import.h"
 #include "core/database/database_lock.h"
 #include "core/database/delimiter_guess.h"
@@ -134,7 +135,7 @@ bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
     if (existing.empty()) return true;
     return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
                                          kMaxMessageLength),
-                         "Import Data File", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
+                         Tr("Messages", "Import Data File"), MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
 }
 
 bool ImportDataFile(TProgramState& state)
@@ -167,7 +168,7 @@ bool ImportChosenFile(TProgramState& state, const std::string& path)
         request.Header = state.Dialogs.TextImportForm.Header != 0;
     } else if (!NamesItsFields(path)) {
         // A spreadsheet's first row is as often the names above the columns as a record.
-        request.Header = state.Ui.MessageBox(kHeaderQuestionText, "Import Data File", MbButtons::YesNo,
+        request.Header = state.Ui.MessageBox(kHeaderQuestionText, Tr("Messages", "Import Data File"), MbButtons::YesNo,
                                              MbIcon::Question) == MbResult::Yes;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
@@ -182,16 +183,16 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
 
     const TWorkNames names = DeriveSiblingNames(path, state.Settings);
     if (names.TooLong) {
-        ui.MessageBox(WorkNamesTooLongText(path), "Database Import Error");
+        ui.MessageBox(WorkNamesTooLongText(path), Tr("Messages", "Database Import Error"));
         return result;
     }
     if (WouldReplaceSource(path, names)) {
         ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
-                      "Database Import Error");
+                      Tr("Messages", "Database Import Error"));
         return result;
     }
     if (IsSpecialFile(path)) {
-        ui.MessageBox(NotRegularFileText(path), "File Error");
+        ui.MessageBox(NotRegularFileText(path), Tr("Messages", "File Error"));
         return result;
     }
 
@@ -210,11 +211,11 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         }
     }
     if (!scanned) {
-        ui.MessageBox(path, "File Error");
+        ui.MessageBox(path, Tr("Messages", "File Error"));
         return result;
     }
     if (layout.RecordLength > kLastFieldOffset) {
-        ui.MessageBox("Max database record size(1024 bytes) exceeded.", "Database Import Error");
+        ui.MessageBox(Tr("Messages", "Max database record size(1024 bytes) exceeded."), Tr("Messages", "Database Import Error"));
         return result;
     }
 

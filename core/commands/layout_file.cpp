@@ -7,6 +7,7 @@
 #include "core/base/byte_writer.h"
 #include "core/base/file_identity.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -87,7 +88,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     if (!state.Files->Replace(temp, target)) {
         const std::string reason = SystemReason(errno);
         state.Files->Remove(temp);
-        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
+        state.Ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {path}), reason), path);
         return false;
     }
     NameDocument(state, path);
@@ -119,7 +120,7 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
     target = FileToReplace(path);
     // Each message says why, in the system's words, when the system gave any.
     auto cannotWrite = [&](const std::string& reason) {
-        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
+        state.Ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {path}), reason), path);
     };
 
     errno = 0;
@@ -134,7 +135,7 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
             const std::string reason = writer->ErrorText();
             writer->Close();
             state.Files->Remove(temp);
-            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(s.shortWriteMessage, reason), "SaveAs");
+            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(s.shortWriteMessage, reason), Tr("Messages", "SaveAs"));
             else cannotWrite(reason);
             return false;
         }

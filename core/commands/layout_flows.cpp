@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/translation.h"
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/program/program_state.h"
@@ -42,7 +43,7 @@ bool MayReplaceLayout(TProgramState& state)
 
 MbResult AskSaveChanges(UiServices& ui)
 {
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+    return ui.MessageBox(Tr("Messages", "Save changes to file?"), kProgramName, MbButtons::YesNoCancel,
                          MbIcon::Question);
 }
 
@@ -89,8 +90,8 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
         d.WorkLayoutName = names.Layout;
         d.WorkFieldLayoutName = names.FieldLayout;
         d.WorkRecordName = names.Record;
-        const MbResult answer = state.Ui.MessageBox("Reset database file: " + names.Record,
-                                                    "Warning", MbButtons::YesNo, MbIcon::Question);
+        const MbResult answer = state.Ui.MessageBox(Fill(Tr("Messages", "Reset database file: %1"), {names.Record}),
+                                                    Tr("Messages", "Warning"), MbButtons::YesNo, MbIcon::Question);
         if (answer == MbResult::Yes) {
             ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
             state.NoteChange(kChangedFields | kChangedRecords | kChangedHasRecords);
@@ -191,7 +192,7 @@ bool CloseDesignWindowCommand(TProgramState& state)
 {
     TLabelDocument& d = state.Document;
     if (!d.Modified) return true;
-    const MbResult answer = state.Ui.MessageBox("Close the Label Design window?", kProgramName,
+    const MbResult answer = state.Ui.MessageBox(Tr("Messages", "Close the Label Design window?"), kProgramName,
                                                 MbButtons::YesNoCancel, MbIcon::Question);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/commands/goto_record.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
@@ -156,7 +157,7 @@ void TRecordForm::ReportFailure(const std::string& what)
     const std::string& file = state_.Document.WorkRecordName;
     std::string text = file + ": the record could not be " + what;
     if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
-    state_.Ui.MessageBox(text + ".", "Database", MbButtons::Ok, MbIcon::Stop);
+    state_.Ui.MessageBox(text + ".", Tr("Messages", "Database"), MbButtons::Ok, MbIcon::Stop);
 }
 
 void TRecordForm::RefreshHasRecords()
@@ -189,7 +190,7 @@ bool TRecordForm::Update()
     seen_ = state_.DatabaseSeen;
     read_ = d.DbLayout;
     edited_ = false;
-    Status("Database record  #" + std::to_string(d.CurrentRecord + 1) + "  updated.");
+    Status(Fill(Tr("Status", "Database record  #%1  updated."), {std::to_string(d.CurrentRecord + 1)}));
     return true;
 }
 
@@ -216,7 +217,7 @@ bool TRecordForm::Append()
     read_ = d.DbLayout;
     RefreshHasRecords();
     edited_ = false;
-    Status("Database record  #" + std::to_string(d.DbLayout.RecordCount) + "  added.");
+    Status(Fill(Tr("Status", "Database record  #%1  added."), {std::to_string(d.DbLayout.RecordCount)}));
     return true;
 }
 
@@ -246,7 +247,7 @@ bool TRecordForm::Delete()
     const std::string notDone = "Record #" + std::to_string(n) + " was not deleted.";
     // Not a question about a record that is no longer the one shown.
     if (!StillAsRead(notDone)) return true;
-    if (state_.Ui.MessageBox("Delete current database record ?  ", "Database ", MbButtons::OkCancel,
+    if (state_.Ui.MessageBox(Tr("Messages", "Delete current database record ?  "), Tr("Messages", "Database "), MbButtons::OkCancel,
                              MbIcon::Question) != MbResult::Ok) {
         return true;
     }
@@ -263,7 +264,7 @@ bool TRecordForm::Delete()
         ReportFailure("deleted");
         return true;
     }
-    Status("Database record  #" + std::to_string(n) + "  deleted.");
+    Status(Fill(Tr("Status", "Database record  #%1  deleted."), {std::to_string(n)}));
     db.SaveDbLayout();
     RefreshHasRecords();
     if (d.DbLayout.RecordCount > 0) {
@@ -302,7 +303,7 @@ void TRecordForm::ReportChanged(const TDatabaseChange& change, int32_t countRead
                 std::to_string(countRead) + " counted then";
     }
     text += ". " + notDone + " The database is shown as it now is.";
-    state_.Ui.MessageBox(text, "Database", MbButtons::Ok, MbIcon::Warning);
+    state_.Ui.MessageBox(text, Tr("Messages", "Database"), MbButtons::Ok, MbIcon::Warning);
 }
 
 void TRecordForm::Reread()
@@ -347,7 +348,7 @@ bool TRecordForm::FollowFilesOnDisk()
         const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
         const std::string text = name + " was changed by another program. Read it again? What you typed in record #" +
                                  std::to_string(d.CurrentRecord + 1) + " is lost.";
-        if (state_.Ui.MessageBox(text, "Database", MbButtons::YesNo, MbIcon::Question) != MbResult::Yes) return false;
+        if (state_.Ui.MessageBox(text, Tr("Messages", "Database"), MbButtons::YesNo, MbIcon::Question) != MbResult::Yes) return false;
     }
     Reread();
     return true;
@@ -365,7 +366,7 @@ bool TRecordForm::LeaveRecord()
     if (!edited_) return true;
     const TLabelDocument& d = state_.Document;
     const MbResult answer =
-        state_.Ui.MessageBox("Update record #" + std::to_string(d.CurrentRecord + 1) + "?", "Database",
+        state_.Ui.MessageBox(Fill(Tr("Messages", "Update record #%1?"), {std::to_string(d.CurrentRecord + 1)}), Tr("Messages", "Database"),
                              MbButtons::YesNoCancel, MbIcon::Question);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::No) {
@@ -487,10 +488,12 @@ std::string TRecordForm::MouseMoveStatus() const
 {
     const TLabelDocument& d = state_.Document;
     const int32_t count = d.DbLayout.RecordCount;
-    std::string text = std::to_string(count) + (count > 1 ? " records in " : count == 1 ? " record in " : " record ");
     const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
-    if (Upper(name) != "TEMPJUNK.LDB") text += d.WorkRecordName;
-    return text;
+    const std::string shown = Upper(name) != "TEMPJUNK.LDB" ? d.WorkRecordName : std::string();
+    const std::string_view sentence = count > 1    ? TR_NOOP("Status", "%1 records in %2")
+                                      : count == 1 ? TR_NOOP("Status", "%1 record in %2")
+                                                   : TR_NOOP("Status", "%1 record %2");
+    return Fill(Tr("Status", sentence), {std::to_string(count), shown});
 }
 
 } // namespace tabulon

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/base/file_system.h"
+#include "core/base/translation.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -91,7 +92,7 @@ void LoadStockFile(TProgramState& state)
                                  ": no label stock definition; a full-page Letter stock is used.");
         }
     } else {
-        state.Ui.MessageBox(path + " missing.", "File Error", MbButtons::Ok);
+        state.Ui.MessageBox(Fill(Tr("Messages", "%1 missing."), {path}), Tr("Messages", "File Error"), MbButtons::Ok);
     }
     if (state.StockList.empty()) state.StockList.push_back(FullPageLetterSpec());
     state.ActiveStock = state.StockList.front();
@@ -107,7 +108,7 @@ bool SaveStockFile(TProgramState& state)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     }
     if (!ReplaceFile(*state.Files, path, FormatStockText(state.StockList))) {
-        state.Ui.MessageBox("Can not open file.", kStockFileName, MbButtons::Ok);
+        state.Ui.MessageBox(Tr("Messages", "Can not open file."), kStockFileName, MbButtons::Ok);
         return false;
     }
     return true;

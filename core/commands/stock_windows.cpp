@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/cp1252.h"
+#include "core/base/translation.h"
 #include "core/commands/stock_file.h"
 #include "core/commands/stock_import_report.h"
 #include "core/commands/stock_selection.h"
@@ -82,7 +83,7 @@ bool TStockSelection::SetFilter(std::string_view text)
 bool TStockSelection::New()
 {
     if (state_.StockList.empty() || !CanActOnSelection() || customizing_) return false;
-    if (state_.Ui.MessageBox("Add new label definition ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
+    if (state_.Ui.MessageBox(Tr("Messages", "Add new label definition ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
     changed_ = true;
@@ -98,7 +99,7 @@ bool TStockSelection::New()
 bool TStockSelection::Delete()
 {
     if (!CanActOnSelection() || customizing_) return false;
-    if (state_.Ui.MessageBox("Delete the label item ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
+    if (state_.Ui.MessageBox(Tr("Messages", "Delete the label item ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
     changed_ = true;
@@ -150,7 +151,7 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
 bool TStockSelection::Ok()
 {
     if (!changed_) return true;
-    switch (state_.Ui.MessageBox("Save changes to file ?", kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
+    switch (state_.Ui.MessageBox(Tr("Messages", "Save changes to file ?"), kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
     case MbResult::Yes: return SaveStockFile(state_);
     case MbResult::No: return true;
     default: return false;
@@ -167,7 +168,7 @@ void TStockSelection::Cancel()
 bool TStockSelection::OwnerClosing()
 {
     if (!changed_) return true;
-    switch (state_.Ui.MessageBox("Save changes to file?", kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
+    switch (state_.Ui.MessageBox(Tr("Messages", "Save changes to file?"), kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
     case MbResult::Yes: return SaveStockFile(state_);
     case MbResult::No: return true;
     default: return false;
@@ -201,7 +202,7 @@ void TStockLayoutEdit::SetContinuous(bool on)
 
 bool TStockLayoutEdit::Ok(std::string_view name)
 {
-    if (state_.Ui.MessageBox("Change the Label specification ?", "Label Setup", MbButtons::OkCancel,
+    if (state_.Ui.MessageBox(Tr("Messages", "Change the Label specification ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel,
                              MbIcon::Question) != MbResult::Ok) {
         return false;
     }

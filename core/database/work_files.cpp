@@ -8,6 +8,7 @@
 
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -118,7 +119,7 @@ bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& 
         if (!writer) reason = isLayout ? std::string() : SystemReason(errno);
         else if (!writer->Close()) reason = writer->ErrorText();
         else continue;
-        ui.MessageBox(WithReason(*name + ": the file cannot be written.", reason), *name);
+        ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {*name}), reason), *name);
         ok = false;
     }
     return ok;

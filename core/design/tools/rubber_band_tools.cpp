@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/base/translation.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_view.h"
 #include "core/design/tools/feedback.h"
@@ -171,7 +172,7 @@ private:
 
     void FinishMeasure(TDesignContext& c)
     {
-        c.State.Ui.MessageBox(MeasureText(c.State, a_, b_), "Length", MbButtons::Ok, MbIcon::None);
+        c.State.Ui.MessageBox(MeasureText(c.State, a_, b_), Tr("Messages", "Length"), MbButtons::Ok, MbIcon::None);
     }
 
     BandKind kind_;
