@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/dialogs/dialog_support.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/barcode/symbology.h"
 #include "core/design/dialog_forms.h"
 #include "qt/text/qt_text.h"

@@ -1,5 +1,5 @@
 #include "app/desktop/dialogs/goto_record_dialog.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

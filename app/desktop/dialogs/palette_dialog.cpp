@@ -10,7 +10,7 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "app/desktop/dialogs/palette_list.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/design/dialog_forms.h"
 #include "core/design/palette_entry.h"
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/print/print_job.h"
 #include "core/base/user_messages.h"
 #include "core/design/strict_number.h"

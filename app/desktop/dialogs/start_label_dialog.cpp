@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon::desktop {

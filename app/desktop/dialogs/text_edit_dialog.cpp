@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/dialogs/dialog_support.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/model/label_object.h"
 #include "core/model/text_object_forms.h"
 #include "qt/text/qt_text.h"

@@ -8,7 +8,7 @@
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/print/page_view.h"
 #include "app/desktop/print/print_service.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/print/preview_view.h"
 #include "core/program/program_state.h"
 #include "core/shell/closing.h"

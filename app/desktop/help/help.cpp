@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/artwork/artwork.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/shell/about_box.h"
 

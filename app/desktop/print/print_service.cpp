@@ -13,7 +13,7 @@
 
 #include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"

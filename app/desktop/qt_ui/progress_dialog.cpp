@@ -1,5 +1,5 @@
 #include "app/desktop/qt_ui/progress_dialog.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 
 #include <QApplication>
 

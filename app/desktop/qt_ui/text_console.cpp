@@ -1,5 +1,5 @@
 #include "app/desktop/qt_ui/text_console.h"
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>

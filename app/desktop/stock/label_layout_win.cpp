@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "core/base/cp1252.h"
 #include "core/program/program_state.h"
 #include "core/stock/sheet_preview.h"

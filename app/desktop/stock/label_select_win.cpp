@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/desktop/qt_ui/ui_text.h"
+#include "qt/text/ui_text.h"
 #include "app/desktop/stock/label_layout_win.h"
 #include "core/base/cp1252.h"
 #include "core/commands/stock_import_report.h"
