@@ -32,6 +32,18 @@ def lupdate_command(lupdate, root, ts_files):
         [os.path.join(root, d) for d in SOURCE_DIRS] + ["-ts"] + ts_files
 
 
+def text_of(element):
+    """The element's text; lupdate writes a carriage return as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value")[1:], 16))
+        text += child.tail or ""
+    return text
+
+
 def messages(ts_path):
     """{(context, source): (translation text, finished)}"""
     out = {}
@@ -39,9 +51,9 @@ def messages(ts_path):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            text = translation.text or "" if translation is not None else ""
+            text = text_of(translation)
             kind = translation.get("type", "") if translation is not None else "unfinished"
-            out[(name, message.findtext("source"))] = (text, kind not in ("unfinished", "vanished", "obsolete") and text != "")
+            out[(name, text_of(message.find("source")))] = (text, kind not in ("unfinished", "vanished", "obsolete") and text != "")
     return out
 
 
