@@ -25,9 +25,9 @@ namespace {
 
 constexpr size_t kMaxMessageLength = 255;
 
-constexpr const char* kImportFailedText =
+constexpr const char* kImportFailedText = TR_NOOP("Messages",
     "Failed to import data file.\n\rMake sure each column has the \n\rsame format, every row "
-    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.";
+    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.");
 
 FileDialogRequest ImportFileRequest()
 {
@@ -64,7 +64,7 @@ bool WouldReplaceSource(const std::string& path, const TWorkNames& names)
            IsSameFile(path, names.Record);
 }
 
-constexpr const char* kHeaderQuestionText = "First row holds the field names?";
+constexpr const char* kHeaderQuestionText = TR_NOOP("Messages", "First row holds the field names?");
 
 // A database file names its fields itself; no question is asked of it.
 bool NamesItsFields(const std::string& path)
@@ -90,21 +90,21 @@ std::string CutToCharacters(const std::string& text, size_t count)
 
 std::string ImportFileFilter()
 {
-    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|") +
-           "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|" +
-           "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|" +
-           "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|";
+    return Tr("FileDialog", "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|"
+                            "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|"
+                            "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|"
+                            "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|");
 }
 
 std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names)
 {
     return {
-        "Columns = " + std::to_string(layout.FieldCount),
-        "Rows    = " + std::to_string(layout.RecordCount),
-        "Record Size  = " + std::to_string(layout.RecordLength),
-        "Data Form header " + names.FieldLayout,
-        "Label object     " + names.Layout,
-        "Label database   " + names.Record,
+        Fill(Tr("Messages", "Columns = %1"), {std::to_string(layout.FieldCount)}),
+        Fill(Tr("Messages", "Rows    = %1"), {std::to_string(layout.RecordCount)}),
+        Fill(Tr("Messages", "Record Size  = %1"), {std::to_string(layout.RecordLength)}),
+        Fill(Tr("Messages", "Data Form header %1"), {names.FieldLayout}),
+        Fill(Tr("Messages", "Label object     %1"), {names.Layout}),
+        Fill(Tr("Messages", "Label database   %1"), {names.Record}),
     };
 }
 
@@ -133,7 +133,7 @@ bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
     std::string existing;
     for (const std::string& name : ExistingDatabaseFiles(names)) existing += "\n\r" + name;
     if (existing.empty()) return true;
-    return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
+    return ui.MessageBox(CutToCharacters(Fill(Tr("Messages", "These files will be replaced:%1\n\rReplace them?"), {existing}),
                                          kMaxMessageLength),
                          Tr("Messages", "Import Data File"), MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
 }
@@ -168,7 +168,7 @@ bool ImportChosenFile(TProgramState& state, const std::string& path)
         request.Header = state.Dialogs.TextImportForm.Header != 0;
     } else if (!NamesItsFields(path)) {
         // A spreadsheet's first row is as often the names above the columns as a record.
-        request.Header = state.Ui.MessageBox(kHeaderQuestionText, Tr("Messages", "Import Data File"), MbButtons::YesNo,
+        request.Header = state.Ui.MessageBox(Tr("Messages", kHeaderQuestionText), Tr("Messages", "Import Data File"), MbButtons::YesNo,
                                              MbIcon::Question) == MbResult::Yes;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
@@ -251,9 +251,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     if (!imported) {
         // A full disk is no fault of the data file's columns.
         if (!writeError.empty()) {
-            ui.MessageBox(WithReason(names.Record + ": the file cannot be written.", writeError), path);
+            ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {names.Record}), writeError), path);
         }
-        else ui.MessageBox(kImportFailedText, path);
+        else ui.MessageBox(Tr("Messages", kImportFailedText), path);
         return result;
     }
 

@@ -51,7 +51,7 @@ std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
     FileDialogRequest request;
     request.save = false;
-    request.filter = "Obj Files (*.lof)|*.lof|";
+    request.filter = Tr("FileDialog", "Obj Files (*.lof)|*.lof|");
     request.filterIndex = 1;
     request.defaultExtension = "LOF";
     request.initialName.clear();
@@ -66,7 +66,7 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
     TLabelDocument& d = state.Document;
     FileDialogRequest request;
     request.save = true;
-    request.filter = "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|";
+    request.filter = Tr("FileDialog", "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|");
     request.filterIndex = 1;
     request.defaultExtension = "LOF";
     request.initialName = d.FileName;
@@ -115,7 +115,7 @@ bool OpenNamedLayout(TProgramState& state, const std::string& path)
 
 std::string RecentLayoutGoneText(const std::string& path)
 {
-    return path + ": the file is gone. It is taken off the list of recent layouts.";
+    return Fill(Tr("Messages", "%1: the file is gone. It is taken off the list of recent layouts."), {path});
 }
 
 bool OpenRecentLayout(TProgramState& state, const std::string& path)

@@ -90,7 +90,7 @@ void Commit(TProgramState& state, TLayoutContent& content)
 
 std::string TruncatedLayoutText(const std::string& path)
 {
-    return path + " is shorter than its header says; the missing objects were made empty.";
+    return Fill(Tr("Messages", "%1 is shorter than its header says; the missing objects were made empty."), {path});
 }
 
 LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& content)

@@ -129,8 +129,9 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
     for (const std::string& path : paths) {
         TTemplateFile file = read(path);
         if (!file.Error.empty()) {
-            const char* outcome = paths.size() == 1 ? "; nothing imported" : "; the file is left out";
-            state_.Ui.MessageBox(path + ": " + file.Error + outcome, kTemplateImportCaption, MbButtons::Ok,
+            const char* sentence = paths.size() == 1 ? TR_NOOP("Messages", "%1: %2; nothing imported")
+                                                     : TR_NOOP("Messages", "%1: %2; the file is left out");
+            state_.Ui.MessageBox(Fill(Tr("Messages", sentence), {path, file.Error}), Tr("Messages", kTemplateImportCaption), MbButtons::Ok,
                                  MbIcon::Stop);
             continue;
         }
@@ -140,7 +141,7 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
     }
     if (readable == 0) return false;
     const TTemplateConversion converted = ConvertTemplates(templates, state_.StockList);
-    state_.Ui.MessageBox(TemplateImportReport(converted), kTemplateImportCaption, MbButtons::Ok,
+    state_.Ui.MessageBox(TemplateImportReport(converted), Tr("Messages", kTemplateImportCaption), MbButtons::Ok,
                          MbIcon::Information);
     if (converted.Stocks.empty()) return false;
     changed_ = true;

@@ -17,7 +17,7 @@ FileDialogRequest ExportFileRequest()
 {
     FileDialogRequest request;
     request.save = true;
-    request.filter = "Export Files (*.txt)|*.TXT|All files (*.*)|*.*|";
+    request.filter = Tr("FileDialog", "Export Files (*.txt)|*.TXT|All files (*.*)|*.*|");
     request.filterIndex = 1;
     request.defaultExtension = "TXT";
     request.hideReadOnly = true;

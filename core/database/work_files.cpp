@@ -103,8 +103,8 @@ TWorkNames DeriveSiblingNames(const std::string& path, const LayoutSettings& set
 
 std::string WorkNamesTooLongText(const std::string& path)
 {
-    return path + ": the name is too long for the database files beside it (" +
-           std::to_string(kMaxWorkNameLength) + " characters at most).";
+    return Fill(Tr("Messages", "%1: the name is too long for the database files beside it (%2 characters at most)."),
+                {path, std::to_string(kMaxWorkNameLength)});
 }
 
 bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& fieldLayoutName,

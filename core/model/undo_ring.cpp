@@ -40,7 +40,7 @@ TUndoRing::ReplayResult TUndoRing::Undo(TLabelDocument& document, UserMessages& 
         ui.MessageBox(Tr("Messages", "Undo Buffer Empty"), Tr("Messages", "Undo"));
         return {};
     }
-    return {true, ReplaySlot(document, ui, "No object to Undo")};
+    return {true, ReplaySlot(document, ui, Tr("Messages", "No object to Undo"))};
 }
 
 TUndoRing::ReplayResult TUndoRing::Redo(TLabelDocument& document, UserMessages& ui)
@@ -49,7 +49,7 @@ TUndoRing::ReplayResult TUndoRing::Redo(TLabelDocument& document, UserMessages& 
         ui.MessageBox(Tr("Messages", "Redo Buffer Empty."), Tr("Messages", "Redo"));
         return {};
     }
-    const bool had = ReplaySlot(document, ui, "No object to Redo");
+    const bool had = ReplaySlot(document, ui, Tr("Messages", "No object to Redo"));
     current_ = Next(current_);
     return {true, had};
 }

@@ -48,9 +48,9 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
     const TPrintResult job = RunPrintJob(state, labels->Source(), host.ChosenPrinter(), request,
                                          [&](int64_t printed, int64_t total) { host.Progress(printed, total); });
     if (!labels->Skipped().empty() && job.Outcome != PrintOutcome::EmptyRange) {
-        state.Ui.MessageBox("These records got no labels, as their copies field does not hold a whole number "
-                            "from 0 to " + std::to_string(kMaxCopiesARecord) + ": " +
-                                SkippedRecordsText(labels->Skipped()) + ".",
+        state.Ui.MessageBox(Fill(Tr("Messages", "These records got no labels, as their copies field does not hold a whole number "
+                                                 "from 0 to %1: %2."),
+                                 {std::to_string(kMaxCopiesARecord), SkippedRecordsText(labels->Skipped())}),
                             "Tabulon", MbButtons::Ok, MbIcon::Warning);
     }
     switch (job.Outcome) {

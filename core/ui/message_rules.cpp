@@ -77,7 +77,7 @@ std::string DisplayText(std::string_view text)
 
 std::string RangeRefusalText(const TRangeRefusal& refusal)
 {
-    return "Value is not in the range " + std::to_string(refusal.Min) + " to " + std::to_string(refusal.Max) + ".";
+    return Fill(Tr("Messages", "Value is not in the range %1 to %2."), {std::to_string(refusal.Min), std::to_string(refusal.Max)});
 }
 
 } // namespace tabulon

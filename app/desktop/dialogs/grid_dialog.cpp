@@ -120,7 +120,7 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
 void TGridDialog::Show(const TGridBoxData& d)
 {
     shown_ = d;
-    heading_->setText(Q(d.Heading));
+    heading_->setText(UiText("GridDialog", d.Heading.c_str()));
     xUnit_->setText(Q(d.XUnit));
     yUnit_->setText(Q(d.YUnit));
     if (x_->text() != Q(d.XText)) x_->setText(Q(d.XText));

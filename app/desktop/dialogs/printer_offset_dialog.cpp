@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "qt/text/ui_text.h"
+#include "core/base/translation.h"
 #include "core/print/print_job.h"
 #include "core/base/user_messages.h"
 #include "core/design/strict_number.h"
@@ -48,7 +49,7 @@ public:
         const auto across = ParseStrictNumber(across_->text().toStdString(), -50, 50);
         const auto down = ParseStrictNumber(down_->text().toStdString(), -50, 50);
         if (!across || !down) {
-            messages_.MessageBox("Value is not in the range -50 to 50.", "Printer Offset", MbButtons::Ok, MbIcon::Stop);
+            messages_.MessageBox(Fill(Tr("Messages", "Value is not in the range %1 to %2."), {"-50", "50"}), Tr("Messages", "Printer Offset"), MbButtons::Ok, MbIcon::Stop);
             QLineEdit* refused = across ? down_ : across_;
             refused->setFocus();
             refused->selectAll();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "qt/text/ui_text.h"
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon::desktop {
@@ -102,7 +103,7 @@ void TStartLabelDialog::accept()
     edited.Column.SetText(column_->text().toLatin1().toStdString());
     std::string refusal;
     if (!CheckStartLabelForm(edited, stock_, refusal)) {
-        messages_.MessageBox(refusal, "Label Setup Window", MbButtons::Ok, MbIcon::Stop);
+        messages_.MessageBox(refusal, Tr("Messages", "Label Setup Window"), MbButtons::Ok, MbIcon::Stop);
         // The row is checked first: with a good column in its place the form still fails
         // when the row is what was refused.
         TStartLabelForm rowOnly = edited;

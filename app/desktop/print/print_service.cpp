@@ -14,6 +14,7 @@
 #include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
 #include "qt/text/ui_text.h"
+#include "core/base/translation.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"
@@ -255,7 +256,7 @@ void TPrintService::PrintAlignmentPage()
     WaitCursor wait;
     const TPrintResult r = tabulon::PrintAlignmentPage(state_, device, request);
     if (r.Outcome != PrintOutcome::Printed) {
-        state_.Ui.MessageBox("The alignment page could not be printed: " + r.Error, "Tabulon", MbButtons::Ok,
+        state_.Ui.MessageBox(Fill(Tr("Messages", "The alignment page could not be printed: %1"), {r.Error}), "Tabulon", MbButtons::Ok,
                              MbIcon::Stop);
     }
 }

@@ -113,7 +113,7 @@ TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     FillStyles();
 
     for (const TNamedColour& c : FontDialogColours()) {
-        colours_->addItem(Swatch(c.color), QString::fromLatin1(c.name), QVariant::fromValue<uint>(c.color));
+        colours_->addItem(Swatch(c.color), UiText("FontDialog", c.name), QVariant::fromValue<uint>(c.color));
     }
     colourShown_ = FontDialogColourIndex(color);
     if (colourShown_ < 0) {

@@ -13,6 +13,7 @@
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "app/desktop/qt_ui/progress_dialog.h"
 #include "qt/text/ui_text.h"
+#include "core/base/translation.h"
 #include "core/ui/file_dialog_rules.h"
 #include "core/ui/message_rules.h"
 #include "qt/surface/qt_colour.h"
@@ -237,7 +238,7 @@ bool TQtUiServices::ChooseColor(TColorRef& color)
 
 bool TQtUiServices::NotAvailable()
 {
-    MessageBox("This dialog is not available yet.", "Tabulon", MbButtons::Ok, MbIcon::Information);
+    MessageBox(Tr("Messages", "This dialog is not available yet."), "Tabulon", MbButtons::Ok, MbIcon::Information);
     return false;
 }
 

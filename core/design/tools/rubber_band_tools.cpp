@@ -206,7 +206,7 @@ std::string MeasureText(const TProgramState& state, IntPoint from, IntPoint to)
     const TLabelDocument& d = state.Document;
     double dx = std::fabs(CanvasToWorldX(d, to.x) - CanvasToWorldX(d, from.x)) / 1000.0;
     double dy = std::fabs(CanvasToWorldY(d, to.y) - CanvasToWorldY(d, from.y)) / 1000.0;
-    std::string unit = "Inch";
+    std::string unit = Tr("Messages", "Inch");
     if (state.Settings.MetricUnits == 1) {
         dx *= 2.54;
         dy *= 2.54;
