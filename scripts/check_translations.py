@@ -3,8 +3,9 @@
 
 lupdate (Debian's qt6-l10n-tools) extracts the marked texts of core/, qt/ and app/ into a
 temporary catalogue; the check fails when a text is missing from a committed catalogue or has
-no finished translation there, when a translation drops or adds a %1 place, or when a menu
-item's translation changes the key name after its tab. Texts the sources no longer have are
+no finished translation there, when a translation drops or adds a %1 place, when a menu
+item's translation changes the key name after its tab, or when a file dialog's filter
+("Description|*.LOF|...") changes its patterns. Texts the sources no longer have are
 only reported.
 
   check_translations.py [--lupdate PATH] ROOT            check
@@ -76,6 +77,8 @@ def problems(extracted, committed):
             found.append(f"places {places(source)} became {places(text)}: {shown}")
         elif context == "Menus" and "\t" in source and text.partition("\t")[2] != source.partition("\t")[2]:
             found.append(f"key name changed: {shown} -> {text!r}")
+        elif "|" in source and text.split("|")[1::2] != source.split("|")[1::2]:
+            found.append(f"file patterns changed: {shown} -> {text!r}")
     return found
 
 

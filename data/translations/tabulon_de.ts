@@ -159,6 +159,26 @@
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|</source>
+        <translation>Alle Datendateien |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|Excel 2007 (*.XLSX)|*.XLSX|Tabulatorgetrennt (*.TXT)|*.TXT|Datenbank (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Kommagetrennt (*.CSV)|*.CSV|Calc (*.ODS)|*.ODS|Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Obj Files (*.lof)|*.lof|</source>
+        <translation>Layoutdateien (*.lof)|*.lof|</translation>
+    </message>
+    <message>
+        <source>Obj Files (*.lof)|*.lof|All files (*.*)|*.*|</source>
+        <translation>Layoutdateien (*.lof)|*.lof|Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Label templates (*.xml)|*.xml|All files (*.*)|*.*|</source>
+        <translation>Etikettenvorlagen (*.xml)|*.xml|Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>Export Files (*.txt)|*.TXT|All files (*.*)|*.*|</source>
+        <translation>Exportdateien (*.txt)|*.TXT|Alle Dateien (*.*)|*.*|</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>
@@ -201,6 +221,70 @@
     <message>
         <source>Sample</source>
         <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>
@@ -263,6 +347,18 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grid size in mm(0.1 cm)</source>
+        <translation>Rasterabstand in mm (0,1 cm)</translation>
+    </message>
+    <message>
+        <source>Grid size in 1/16 inch</source>
+        <translation>Rasterabstand in 1/16 Zoll</translation>
+    </message>
+    <message>
+        <source>Enter grid size</source>
+        <translation>Rasterabstand eingeben</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1476,310 @@
         <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file; it is not read.</source>
+        <translation>%1 ist keine gewöhnliche Datei; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Failed to import data file.
+<byte value="xd"/>Make sure each column has the 
+<byte value="xd"/>same format, every row has the same
+<byte value="xd"/>number of columns, and there is no
+<byte value="xd"/>blank data cell inside.</source>
+        <translation>Die Datendatei konnte nicht importiert werden.
+<byte value="xd"/>Achten Sie darauf, dass jede Spalte dasselbe
+<byte value="xd"/>Format hat, jede Zeile dieselbe Anzahl
+<byte value="xd"/>Spalten und dass keine leere
+<byte value="xd"/>Datenzelle darin steht.</translation>
+    </message>
+    <message>
+        <source>First row holds the field names?</source>
+        <translation>Enthält die erste Zeile die Feldnamen?</translation>
+    </message>
+    <message>
+        <source>Columns = %1</source>
+        <translation>Spalten = %1</translation>
+    </message>
+    <message>
+        <source>Rows    = %1</source>
+        <translation>Zeilen  = %1</translation>
+    </message>
+    <message>
+        <source>Record Size  = %1</source>
+        <translation>Datensatzlänge = %1</translation>
+    </message>
+    <message>
+        <source>Data Form header %1</source>
+        <translation>Formularkopf       %1</translation>
+    </message>
+    <message>
+        <source>Label object     %1</source>
+        <translation>Etikettenobjekte   %1</translation>
+    </message>
+    <message>
+        <source>Label database   %1</source>
+        <translation>Etikettendatenbank %1</translation>
+    </message>
+    <message>
+        <source>These files will be replaced:%1
+<byte value="xd"/>Replace them?</source>
+        <translation>Diese Dateien werden ersetzt:%1
+<byte value="xd"/>Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1: the file is gone. It is taken off the list of recent layouts.</source>
+        <translation>%1: Die Datei ist nicht mehr vorhanden. Sie wird aus der Liste der zuletzt verwendeten Layouts entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 is shorter than its header says; the missing objects were made empty.</source>
+        <translation>%1 ist kürzer, als ihr Kopf angibt; die fehlenden Objekte wurden leer angelegt.</translation>
+    </message>
+    <message>
+        <source>No matching record found</source>
+        <translation>Kein passender Datensatz gefunden</translation>
+    </message>
+    <message>
+        <source>%1 records found</source>
+        <translation>%1 Datensätze gefunden</translation>
+    </message>
+    <message>
+        <source>%1 record found</source>
+        <translation>%1 Datensatz gefunden</translation>
+    </message>
+    <message>
+        <source>Record #%1 was not updated.</source>
+        <translation>Datensatz Nr. %1 wurde nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be updated</source>
+        <translation>%1: Der Datensatz konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>The record was not added.</source>
+        <translation>Der Datensatz wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be added</source>
+        <translation>%1: Der Datensatz konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Record #%1 was not deleted.</source>
+        <translation>Datensatz Nr. %1 wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be deleted</source>
+        <translation>%1: Der Datensatz konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>%1 is not the database the form was read from</source>
+        <translation>%1 ist nicht die Datenbank, aus der das Formular gelesen wurde</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read: its fields are not the ones the form shows</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Ihre Felder sind nicht die, die das Formular zeigt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read: the record in this place is not the one shown</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Der Datensatz an dieser Stelle ist nicht der angezeigte</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read: it holds %2 record, not the %3 counted then</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Sie enthält %2 Datensatz, nicht die damals gezählten %3</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read: it holds %2 records, not the %3 counted then</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Sie enthält %2 Datensätze, nicht die damals gezählten %3</translation>
+    </message>
+    <message>
+        <source>%1. %2 The database is shown as it now is.</source>
+        <translation>%1. %2 Die Datenbank wird so angezeigt, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Read it again? What you typed in record #%2 is lost.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu lesen? Was Sie in Datensatz Nr. %2 eingegeben haben, geht verloren.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 label stock added, %2 skipped.</source>
+        <translation>%1 Etikettenbogen hinzugefügt, %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 label stocks added, %2 skipped.</source>
+        <translation>%1 Etikettenbogen hinzugefügt, %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Added:</source>
+        <translation>Hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Übersprungen:</translation>
+    </message>
+    <message>
+        <source>Import Label Templates</source>
+        <translation>Etikettenvorlagen importieren</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing imported</source>
+        <translation>%1: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <source>%1: %2; the file is left out</source>
+        <translation>%1: %2; die Datei wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: an import was cut off while it replaced this database&apos;s files, and it cannot be finished here (the directory may not be written).</source>
+        <translation>%1: Ein Import wurde abgebrochen, während er die Dateien dieser Datenbank ersetzte, und kann hier nicht abgeschlossen werden (das Verzeichnis darf nicht beschrieben werden).</translation>
+    </message>
+    <message>
+        <source>%1: the name is too long for the database files beside it (%2 characters at most).</source>
+        <translation>%1: Der Name ist zu lang für die Datenbankdateien daneben (höchstens %2 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %1 to %2.</source>
+        <translation>Der Wert liegt nicht im Bereich %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>number only. No text allowed.</source>
+        <translation>Nur eine Zahl. Text ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Scaling factor must be within 0.1 to 10</source>
+        <translation>Der Skalierungsfaktor muss zwischen 0,1 und 10 liegen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>No object to Undo</source>
+        <translation>Kein Objekt zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>No object to Redo</source>
+        <translation>Kein Objekt zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>Out of Memory</source>
+        <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Corrupted File</source>
+        <translation>Beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Bad String</source>
+        <translation>Ungültige Zeichenfolge</translation>
+    </message>
+    <message>
+        <source>Bad Return</source>
+        <translation>Ungültige Rückgabe</translation>
+    </message>
+    <message>
+        <source>Can not create file</source>
+        <translation>Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>  Format Not Allowed</source>
+        <translation>  Format nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No Bitmap Found</source>
+        <translation>Keine Bitmap gefunden</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Bad Display Area</source>
+        <translation>Ungültiger Anzeigebereich</translation>
+    </message>
+    <message>
+        <source>Page Not Found</source>
+        <translation>Seite nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Disk Read Error</source>
+        <translation>Lesefehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Bad Handle</source>
+        <translation>Ungültiges Handle</translation>
+    </message>
+    <message>
+        <source>No Clipboard Image</source>
+        <translation>Kein Bild in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Failed to import image file</source>
+        <translation>Die Bilddatei konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Image File Error Status</source>
+        <translation>Fehler in der Bilddatei</translation>
+    </message>
+    <message>
+        <source>record %1 (copies &quot;%2&quot;)</source>
+        <translation>Datensatz %1 (Exemplare „%2“)</translation>
+    </message>
+    <message>
+        <source>These records got no labels, as their copies field does not hold a whole number from 0 to %1: %2.</source>
+        <translation>Diese Datensätze erhielten keine Etiketten, weil ihr Exemplarfeld keine ganze Zahl von 0 bis %1 enthält: %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 1 and %1.</source>
+        <translation>Bitte geben Sie einen Wert zwischen 1 und %1 ein.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist schon vorhanden.
+Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Do you want to create it?</source>
+        <translation>%1
+Diese Datei gibt es nicht.
+Soll sie angelegt werden?</translation>
+    </message>
+    <message>
+        <source>Printer Offset</source>
+        <translation>Druckerversatz</translation>
+    </message>
+    <message>
+        <source>Label Setup Window</source>
+        <translation>Etiketteneinrichtung</translation>
+    </message>
+    <message>
+        <source>The alignment page could not be printed: %1</source>
+        <translation>Die Ausrichtungsseite konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>This dialog is not available yet.</source>
+        <translation>Dieser Dialog ist noch nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>PaletteDialog</name>
@@ -1654,6 +2054,10 @@
     <message>
         <source>Page number:%1</source>
         <translation>Seitennummer:%1</translation>
+    </message>
+    <message>
+        <source> Record number:%1</source>
+        <translation> Datensatz Nr.:%1</translation>
     </message>
 </context>
 <context>
