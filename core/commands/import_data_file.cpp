@@ -187,7 +187,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
     if (WouldReplaceSource(path, names)) {
-        ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
+        ui.MessageBox(Fill(Tr("Messages", "%1: the imported file would be replaced by the new database files."), {path}),
                       Tr("Messages", "Database Import Error"));
         return result;
     }

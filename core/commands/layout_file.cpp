@@ -66,8 +66,10 @@ bool MaySaveOver(TProgramState& state, const std::string& path, const std::strin
     const auto now = FileIdentityOf(target);
     if (!now || now == seen.Identity) return true;
     const std::string name = std::filesystem::path(path).filename().string();
-    const std::string text = name + " was changed by another program since it was " +
-                             (seen.Saved ? "last saved" : "opened") + ". Save over it?";
+    const std::string text =
+        Fill(Tr("Messages", seen.Saved ? TR_NOOP("Messages", "%1 was changed by another program since it was last saved. Save over it?")
+                                       : TR_NOOP("Messages", "%1 was changed by another program since it was opened. Save over it?")),
+             {name});
     return state.Ui.MessageBox(text, "Tabulon", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
 }
 
@@ -112,9 +114,9 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
     const size_t recordsEnd = stylesEnd + d.Objects.Count() * TObjectRecord::kSize;
     const Section sections[] = {
         {LayoutSettings::kSize, nullptr},
-        {stylesEnd, "SaveAs Disp Error"},
-        {recordsEnd, "SaveAs Obj Error"},
-        {bytes.size(), "SaveAs ListPtr Error"},
+        {stylesEnd, TR_NOOP("Messages", "SaveAs Disp Error")},
+        {recordsEnd, TR_NOOP("Messages", "SaveAs Obj Error")},
+        {bytes.size(), TR_NOOP("Messages", "SaveAs ListPtr Error")},
     };
 
     target = FileToReplace(path);
@@ -135,7 +137,7 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
             const std::string reason = writer->ErrorText();
             writer->Close();
             state.Files->Remove(temp);
-            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(s.shortWriteMessage, reason), Tr("Messages", "SaveAs"));
+            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(Tr("Messages", s.shortWriteMessage), reason), Tr("Messages", "SaveAs"));
             else cannotWrite(reason);
             return false;
         }

@@ -74,8 +74,8 @@ std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& fil
 void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text)
 {
     for (const auto& p : text.Skipped) {
-        ui.ConsoleLine(path + ": the stock definition on line " + std::to_string(p.Line) +
-                       " was skipped: " + p.Reason + ".");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1: the stock definition on line %2 was skipped: %3."),
+                            {path, std::to_string(p.Line), p.Reason}));
     }
 }
 
@@ -88,8 +88,7 @@ void LoadStockFile(TProgramState& state)
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
         if (state.StockList.empty()) {
-            state.Ui.ConsoleLine(path +
-                                 ": no label stock definition; a full-page Letter stock is used.");
+            state.Ui.ConsoleLine(Fill(Tr("Messages", "%1: no label stock definition; a full-page Letter stock is used."), {path}));
         }
     } else {
         state.Ui.MessageBox(Fill(Tr("Messages", "%1 missing."), {path}), Tr("Messages", "File Error"), MbButtons::Ok);
