@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>UPC &amp;A</source>
-        <translation>UPC &amp;A</translation>
+        <translation>&amp;UPC A</translation>
     </message>
     <message>
         <source>&amp;Interleaved 2/5</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Chec&amp;k digit</source>
-        <translation>Prüf&amp;ziffer</translation>
+        <translation>P&amp;rüfziffer</translation>
     </message>
     <message>
         <source>&amp;Start/Stop&apos;*&apos;</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Close &amp;up when empty</source>
-        <translation>Nach &amp;oben aufrücken, wenn leer</translation>
+        <translation>Nach oben a&amp;ufrücken, wenn leer</translation>
     </message>
     <message>
         <source>When the record leaves this field empty, the marked fields below it move up</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>&amp;Show grid</source>
-        <translation>Raster &amp;anzeigen</translation>
+        <translation>Raster anzei&amp;gen</translation>
     </message>
     <message>
         <source>&amp;Grid Snap</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>&amp;Frame Curve</source>
-        <translation>Ecken&amp;rundung</translation>
+        <translation>Ec&amp;kenrundung</translation>
     </message>
     <message>
         <source>Label &amp;Name</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>&amp;Top Margin</source>
-        <translation>&amp;Oberer Rand</translation>
+        <translation>Obere&amp;r Rand</translation>
     </message>
     <message>
         <source>No. of Colu&amp;mns</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>No. of &amp;Rows</source>
-        <translation>Anzahl &amp;Zeilen</translation>
+        <translation>Anzahl Ze&amp;ilen</translation>
     </message>
     <message>
         <source>Label Layout          </source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Continuo&amp;us roll</source>
-        <translation>Endlos&amp;rolle</translation>
+        <translation>Endlosroll&amp;e</translation>
     </message>
     <message>
         <source>A label printer&apos;s roll or tape: one column, each label printed on a page of its own size and the gap after it</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation>&amp;Vorschau</translation>
+        <translation>Vors&amp;chau</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>C&amp;ustomize</source>
-        <translation>&amp;Anpassen</translation>
+        <translation>An&amp;passen</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -1780,6 +1780,106 @@ Soll sie angelegt werden?</translation>
         <source>This dialog is not available yet.</source>
         <translation>Dieser Dialog ist noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>%1 characters could not be stored and were replaced by ?</source>
+        <translation>%1 Zeichen konnten nicht gespeichert werden und wurden durch ? ersetzt</translation>
+    </message>
+    <message>
+        <source>%1: the imported file would be replaced by the new database files.</source>
+        <translation>%1: Die importierte Datei würde durch die neuen Datenbankdateien ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was last saved. Save over it?</source>
+        <translation>%1 wurde seit dem letzten Speichern von einem anderen Programm geändert. Trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Save over it?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>SaveAs Disp Error</source>
+        <translation>Speichern unter: Fehler in den Stilen</translation>
+    </message>
+    <message>
+        <source>SaveAs Obj Error</source>
+        <translation>Speichern unter: Fehler in den Objekten</translation>
+    </message>
+    <message>
+        <source>SaveAs ListPtr Error</source>
+        <translation>Speichern unter: Fehler in der Objektliste</translation>
+    </message>
+    <message>
+        <source>%1: the stock definition on line %2 was skipped: %3.</source>
+        <translation>%1: Die Bogendefinition in Zeile %2 wurde übersprungen: %3.</translation>
+    </message>
+    <message>
+        <source>%1: no label stock definition; a full-page Letter stock is used.</source>
+        <translation>%1: keine Etikettenbogen-Definition; ein ganzseitiger Letter-Bogen wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Database fields left out, the record buffer is full: %1</source>
+        <translation>Ausgelassene Datenbankfelder, der Datensatzpuffer ist voll: %1</translation>
+    </message>
+    <message>
+        <source>%1: the record file holds records; database fields not defined: %2</source>
+        <translation>%1: Die Datensatzdatei enthält Datensätze; nicht angelegte Datenbankfelder: %2</translation>
+    </message>
+    <message>
+        <source>Maximum number of database fields exceeded.</source>
+        <translation>Die höchste Anzahl von Datenbankfeldern ist überschritten.</translation>
+    </message>
+    <message>
+        <source>Reset max number of fields to %1</source>
+        <translation>Höchste Feldanzahl zurückgesetzt auf %1</translation>
+    </message>
+    <message>
+        <source>%1  DB global record size incorrent.</source>
+        <translation>%1  Die Gesamtlänge der Datensätze ist falsch.</translation>
+    </message>
+    <message>
+        <source>%1: the database field layout is damaged.</source>
+        <translation>%1: Die Feldbeschreibung der Datenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Error:  not enough memory to sort</source>
+        <translation>Fehler:  nicht genug Speicher zum Sortieren</translation>
+    </message>
+    <message>
+        <source>Error:  illegal item length.</source>
+        <translation>Fehler:  unzulässige Eintragslänge.</translation>
+    </message>
+    <message>
+        <source>Error:  can only sort %1 records.</source>
+        <translation>Fehler:  Es können nur %1 Datensätze sortiert werden.</translation>
+    </message>
+    <message>
+        <source>Error:  disk full or disk write error.</source>
+        <translation>Fehler:  Datenträger voll oder Schreibfehler.</translation>
+    </message>
+    <message>
+        <source>Error:  disk error during read.</source>
+        <translation>Fehler:  Datenträgerfehler beim Lesen.</translation>
+    </message>
+    <message>
+        <source>Error:  directory full or invalid path name</source>
+        <translation>Fehler:  Verzeichnis voll oder ungültiger Pfadname</translation>
+    </message>
+    <message>
+        <source>%1 fields longer than 255 characters were imported empty</source>
+        <translation>%1 Felder mit mehr als 255 Zeichen wurden leer importiert</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows do not fit one database (at most %3 of %4 bytes)</source>
+        <translation>%1: %2 Zeilen passen nicht in eine Datenbank (höchstens %3 zu je %4 Bytes)</translation>
+    </message>
+    <message>
+        <source>Line too long, 4095 max </source>
+        <translation>Zeile zu lang, höchstens 4095 </translation>
+    </message>
+    <message>
+        <source>Line %1: the quote that opens a field is not closed; the field ends at the end of the file</source>
+        <translation>Zeile %1: Das Anführungszeichen, das ein Feld öffnet, wird nicht geschlossen; das Feld endet am Ende der Datei</translation>
+    </message>
 </context>
 <context>
     <name>PaletteDialog</name>
@@ -1932,11 +2032,11 @@ Soll sie angelegt werden?</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation>&amp;Nicht</translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>&amp;Blank</source>
-        <translation>Mit &amp;Leerzeichen</translation>
+        <translation>Mit Leer&amp;zeichen</translation>
     </message>
     <message>
         <source>&amp;Zero</source>
@@ -2058,6 +2158,10 @@ Soll sie angelegt werden?</translation>
     <message>
         <source> Record number:%1</source>
         <translation> Datensatz Nr.:%1</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
     </message>
 </context>
 <context>
