@@ -4,13 +4,16 @@
 lupdate (Debian's qt6-l10n-tools) extracts the marked texts of core/, qt/ and app/ into a
 temporary catalogue; the check fails when a text is missing from a committed catalogue or has
 no finished translation there, when a translation drops or adds a %1 place, when a menu
-item's translation changes the key name after its tab, or when a file dialog's filter
-("Description|*.LOF|...") changes its patterns. Texts the sources no longer have are
+item's translation changes the key name after its tab, when a file dialog's filter
+("Description|*.LOF|...") changes its patterns, or when two texts of one window (a context
+other than the menus, hints and messages) share an access key in translation that their
+English texts do not share. Texts the sources no longer have are
 only reported.
 
   check_translations.py [--lupdate PATH] ROOT            check
   check_translations.py [--lupdate PATH] --update ROOT   add the new texts to the catalogues
                                                           (unfinished), drop the gone ones
+  check_translations.py --self-test                      the checks on made-up catalogues
 """
 import argparse
 import glob
@@ -62,6 +65,42 @@ def places(text):
     return sorted(set(re.findall(r"%[1-9]", text)))
 
 
+# Contexts whose texts are not shown side by side in one window; the menus' access keys are
+# checked on the real menus by the desktop tests.
+NOT_ONE_WINDOW = {"Menus", "Hints", "Messages", "Status", "FileDialog", "AboutBox", "MessageBox"}
+
+
+def access_key(text):
+    label = text.split("\t")[0]
+    i = 0
+    while i + 1 < len(label):
+        if label[i] == "&":
+            if label[i + 1] == "&":
+                i += 2
+                continue
+            return label[i + 1].lower()
+        i += 1
+    return None
+
+
+def clashing_keys(extracted, committed):
+    """A window's texts (one context) whose translations share an access key the English
+    texts do not share."""
+    found = []
+    contexts = sorted({c for c, _ in extracted} - NOT_ONE_WINDOW)
+    for context in contexts:
+        pairs = [(s, committed[(c, s)][0]) for (c, s) in extracted if c == context and (c, s) in committed]
+        keys = {}
+        for source, text in pairs:
+            k = access_key(text)
+            if k:
+                keys.setdefault(k, []).append((source, text))
+        for k, same in sorted(keys.items()):
+            if len(same) > 1 and len({access_key(source) for source, _ in same}) > 1:
+                found.append(f"access key {k!r} twice in {context}: " + ", ".join(repr(t) for _, t in same))
+    return found
+
+
 def problems(extracted, committed):
     found = []
     for key in sorted(extracted):
@@ -82,7 +121,37 @@ def problems(extracted, committed):
     return found
 
 
+def self_test():
+    """The checks on a table of made-up catalogues; prints what failed."""
+    ok = ("", True)
+    cases = [
+        # (extracted, committed, words the problems must hold; none: no problem)
+        ({("Messages", "Saved."): ok}, {("Messages", "Saved."): ("Gespeichert.", True)}, []),
+        ({("Messages", "Saved."): ok}, {}, ["missing"]),
+        ({("Messages", "Saved."): ok}, {("Messages", "Saved."): ("", False)}, ["not translated"]),
+        ({("Messages", "%1 saved."): ok}, {("Messages", "%1 saved."): ("Gespeichert.", True)}, ["places"]),
+        ({("Messages", "%1 to %2"): ok}, {("Messages", "%1 to %2"): ("%2 bis %1", True)}, []),
+        ({("Menus", "&Open\tCtrl+O"): ok}, {("Menus", "&Open\tCtrl+O"): ("Ö&ffnen\tStrg+O", True)}, ["key name"]),
+        ({("FileDialog", "Layouts|*.lof|"): ok}, {("FileDialog", "Layouts|*.lof|"): ("Layouts|*.LOF|", True)}, ["patterns"]),
+        ({("GridDialog", "&Show"): ok, ("GridDialog", "&Metric"): ok},
+         {("GridDialog", "&Show"): ("&Montrer", True), ("GridDialog", "&Metric"): ("&Metrisch", True)}, ["access key"]),
+        # Menus and messages are not one window; two English texts with one key may keep it.
+        ({("Messages", "&Yes"): ok, ("Messages", "&Yet"): ok},
+         {("Messages", "&Yes"): ("&Ja", True), ("Messages", "&Yet"): ("&Jetzt", True)}, []),
+    ]
+    failed = 0
+    for extracted, committed, words in cases:
+        found = problems(extracted, committed) + clashing_keys(extracted, committed)
+        if (not words and found) or any(not any(w in p for p in found) for w in words):
+            print(f"self-test: {extracted} {committed}: expected {words}, found {found}")
+            failed += 1
+    print("self-test: ok" if not failed else f"self-test: {failed} failed")
+    return 1 if failed else 0
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("root")
     parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
@@ -105,7 +174,7 @@ def main():
         name = os.path.relpath(catalogue, args.root)
         for key in sorted(set(committed) - set(extracted)):
             print(f"{name}: no longer in the sources: {key[0]}: {key[1]!r}")
-        found = problems(extracted, committed)
+        found = problems(extracted, committed) + clashing_keys(extracted, committed)
         for p in found:
             print(f"{name}: {p}")
         if found:
@@ -114,8 +183,8 @@ def main():
                   f"  python3 scripts/check_translations.py --update .\n"
                   f"which adds the new texts to the catalogue as unfinished, then translate each\n"
                   f"one in {name} (Qt Linguist, or by hand: fill <translation> and drop its\n"
-                  f"type=\"unfinished\"), keeping the %1 places and a menu item's key name after\n"
-                  f"its tab.")
+                  f"type=\"unfinished\"), keeping the %1 places, a menu item's key name after its\n"
+                  f"tab and a filter's patterns, and each access key once a window.")
     if not failed:
         print(f"{len(extracted)} texts, all translated in {len(catalogues)} catalogue(s)")
     return 1 if failed else 0
