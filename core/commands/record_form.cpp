@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/base/cp1252.h"
 #include "core/base/rounding.h"
 #include "core/base/translation.h"
 #include "core/commands/goto_record.h"
@@ -537,7 +538,7 @@ void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, 
     s.SetBkMode(BackgroundMode::Transparent);
     s.SetTextColor(RGB(0, 0, 0));
     s.SetTextAlign(kAlignCenter | kAlignBottom);
-    s.TextOut((r.left + r.right) / 2, r.bottom - 1, form.RecordNumberText());
+    s.TextOut((r.left + r.right) / 2, r.bottom - 1, Utf8ToCp1252(form.RecordNumberText()));
 }
 
 } // namespace tabulon

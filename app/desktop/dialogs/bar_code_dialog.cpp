@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/dialogs/dialog_support.h"
-#include "qt/text/ui_text.h"
 #include "core/barcode/symbology.h"
 #include "core/design/dialog_forms.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

@@ -1,5 +1,4 @@
 #include "app/desktop/dialogs/goto_record_dialog.h"
-#include "qt/text/ui_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -7,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

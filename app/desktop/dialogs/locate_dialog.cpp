@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/text/ui_text.h"
 #include "core/base/cp1252.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

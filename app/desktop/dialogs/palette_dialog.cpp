@@ -10,9 +10,9 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "app/desktop/dialogs/palette_list.h"
-#include "qt/text/ui_text.h"
 #include "core/design/dialog_forms.h"
 #include "core/design/palette_entry.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/print/print_job.h"
 #include "core/base/user_messages.h"
 #include "core/design/strict_number.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

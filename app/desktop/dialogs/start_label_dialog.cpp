@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/base/user_messages.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

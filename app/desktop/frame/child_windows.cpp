@@ -8,12 +8,12 @@
 #include "app/desktop/frame/label_frame.h"
 #include "app/desktop/print/page_view.h"
 #include "app/desktop/print/print_service.h"
-#include "qt/text/ui_text.h"
 #include "core/print/preview_view.h"
 #include "core/program/program_state.h"
 #include "core/shell/closing.h"
 #include "core/ui/commands.h"
 #include "core/shell/private_messages.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

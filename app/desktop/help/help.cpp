@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/artwork/artwork.h"
-#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/shell/about_box.h"
+#include "qt/text/ui_text.h"
 
 static void RegisterGuide() { Q_INIT_RESOURCE(help); }
 

@@ -13,7 +13,6 @@
 
 #include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
-#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
@@ -26,6 +25,7 @@
 #include "qt/print/print_choices.h"
 #include "qt/print/system_printer.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

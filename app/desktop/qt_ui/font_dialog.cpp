@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/qt_ui/font_choice.h"
-#include "qt/text/ui_text.h"
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_font.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

@@ -1,7 +1,8 @@
 #include "app/desktop/qt_ui/progress_dialog.h"
-#include "qt/text/ui_text.h"
 
 #include <QApplication>
+
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

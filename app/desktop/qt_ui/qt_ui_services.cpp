@@ -12,11 +12,11 @@
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "app/desktop/qt_ui/progress_dialog.h"
-#include "qt/text/ui_text.h"
 #include "core/base/translation.h"
 #include "core/ui/file_dialog_rules.h"
 #include "core/ui/message_rules.h"
 #include "qt/surface/qt_colour.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

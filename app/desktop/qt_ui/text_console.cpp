@@ -1,8 +1,9 @@
 #include "app/desktop/qt_ui/text_console.h"
-#include "qt/text/ui_text.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>
+
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 

@@ -1,17 +1,19 @@
 #include "app/desktop/stock/label_layout_win.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
-#include "qt/text/ui_text.h"
 #include "core/base/cp1252.h"
 #include "core/program/program_state.h"
 #include "core/stock/sheet_preview.h"
 #include "core/stock/stock_fields.h"
 #include "qt/surface/qt_surface.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -92,7 +94,8 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
     for (const auto& b : buttons) {
         auto* button = new QPushButton(UiText("LabelLayoutWindow", b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
-        button->setGeometry(b.x, 370, 60, 30);
+        // A translation may need more room than the English the place was made for.
+        button->setGeometry(b.x, 370, std::max(60, button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 12), 30);
         if (b.id == 130) {
             button->setDefault(true);
             connect(button, &QPushButton::clicked, this, &QDialog::accept);

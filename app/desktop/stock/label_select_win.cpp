@@ -1,5 +1,7 @@
 #include "app/desktop/stock/label_select_win.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "qt/text/ui_text.h"
 #include "app/desktop/stock/label_layout_win.h"
 #include "core/base/cp1252.h"
 #include "core/commands/stock_import_report.h"
@@ -18,6 +19,7 @@
 #include "core/stock/stock_summary.h"
 #include "qt/stock/label_template_xml.h"
 #include "qt/surface/qt_surface.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -74,7 +76,10 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
     for (const auto& b : buttons) {
         auto* button = new QPushButton(UiText("LabelSelectWindow", b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
-        button->setGeometry(b.rect);
+        // A translation may need more room than the English the place was made for.
+        QRect place = b.rect;
+        place.setWidth(std::max(place.width(), button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 12));
+        button->setGeometry(place);
         button->setAutoDefault(false);
         switch (b.id) {
         case 1:
