@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Description                                      Size(X x Y)                    Label Code</source>
-        <translation>Beschreibung                                     Größe (X x Y)                  Etikettencode</translation>
+        <translation>Beschreibung                                     Größe (X x Y)                  Code</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -2162,6 +2162,37 @@ Soll sie angelegt werden?</translation>
     <message>
         <source>inch</source>
         <translation>Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>StockSummary</name>
+    <message>
+        <source>Number Across</source>
+        <translation>Anzahl quer</translation>
+    </message>
+    <message>
+        <source>Number Down</source>
+        <translation>Anzahl längs</translation>
+    </message>
+    <message>
+        <source>Label Width</source>
+        <translation>Etikettenbreite</translation>
+    </message>
+    <message>
+        <source>Label Height</source>
+        <translation>Etikettenhöhe</translation>
+    </message>
+    <message>
+        <source>Spacing between labels</source>
+        <translation>Etikettenabstand</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Senkrecht</translation>
     </message>
 </context>
 <context>
