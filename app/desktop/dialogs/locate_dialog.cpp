@@ -37,8 +37,13 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
     field->setCurrentIndex(std::max(fieldIndex, 0));
     auto* op = new QComboBox;
     op->setObjectName(QStringLiteral("ctl103"));
-    for (std::string_view choice : kLocateOperatorChoices) op->addItem(QString::fromLatin1(choice.data(), qsizetype(choice.size())));
-    op->setCurrentIndex(std::max(op->findText(QString::fromStdString(form.OperatorChoice)), 0));
+    // Shown in the user's language; the form keeps the English choice the search reads.
+    int opIndex = 0;
+    for (size_t i = 0; i < kLocateOperatorChoices.size(); ++i) {
+        op->addItem(UiText("LocateDialog", kLocateOperatorChoices[i].data()));
+        if (kLocateOperatorChoices[i] == form.OperatorChoice) opIndex = int(i);
+    }
+    op->setCurrentIndex(opIndex);
     auto* locate = new QRadioButton(UiText("LocateDialog", "&Locate record(Show all records)"));
     locate->setObjectName(QStringLiteral("ctl112"));
     auto* filter = new QRadioButton(UiText("LocateDialog", "&Enable  filter(Show matching records)"));
@@ -69,7 +74,7 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
     form.LocateText.SetText(Utf8ToCp1252(text->text().toStdString()));
     form.FieldIndex = field->currentIndex();
     form.FieldChoice = field->currentIndex() >= 0 ? fieldNames[size_t(field->currentIndex())] : std::string();
-    form.OperatorChoice = op->currentText().toStdString();
+    form.OperatorChoice = std::string(kLocateOperatorChoices[size_t(std::max(op->currentIndex(), 0))]);
     form.LocateChoice = locate->isChecked() ? 1 : 0;
     form.FilterChoice = filter->isChecked() ? 1 : 0;
     return true;

@@ -26,7 +26,11 @@ bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int f
         auto* list = new QComboBox;
         list->setObjectName(QStringLiteral("ctl%1").arg(101 + k));
         if (k < filledLists) {
-            for (const std::string& c : keyChoices) list->addItem(QString::fromStdString(Cp1252ToUtf8(c)));
+            for (const std::string& c : keyChoices) {
+                // The first entry is the program's own text, shown in the user's language.
+                const bool none = list->count() == 0 && c == kSortNotSelected;
+                list->addItem(none ? UiText("SortDialog", kSortNotSelected.data()) : QString::fromStdString(Cp1252ToUtf8(c)));
+            }
             int index = form.KeyIndex[size_t(k)];
             if (index < 0 || index >= int(keyChoices.size())) {
                 index = list->findText(QString::fromStdString(Cp1252ToUtf8(form.KeyChoice[size_t(k)])));
