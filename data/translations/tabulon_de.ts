@@ -843,6 +843,22 @@
         <source>Logic &amp;Operator</source>
         <translation>Logischer &amp;Operator</translation>
     </message>
+    <message>
+        <source>=   (Equal to)</source>
+        <translation>=   (gleich)</translation>
+    </message>
+    <message>
+        <source>&gt;   (Greater than)</source>
+        <translation>&gt;   (größer als)</translation>
+    </message>
+    <message>
+        <source>&lt;   (Less than)</source>
+        <translation>&lt;   (kleiner als)</translation>
+    </message>
+    <message>
+        <source>!=  (Not Equal)</source>
+        <translation>!=  (ungleich)</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -2088,6 +2104,10 @@ Soll sie angelegt werden?</translation>
     <message>
         <source>&amp;Descending</source>
         <translation>A&amp;bsteigend</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
     </message>
 </context>
 <context>
