@@ -200,7 +200,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     bool scanned = false;
     {
         // Gone before the summary asks its question.
-        const auto progress = ui.StartWorkProgress("Reading " + path + "...");
+        const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Reading %1..."), {path}));
         scanned = request.DataLibrary
                       ? ScanWithDataLibrary(state, path, layout, progress.get(), request.Header)
                       : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
@@ -234,7 +234,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
     std::string writeError, recordsWork;
-    const auto progress = ui.StartWorkProgress("Importing " + path + "...");
+    const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Importing %1..."), {path}));
     const bool imported =
         request.DataLibrary
             ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get(),

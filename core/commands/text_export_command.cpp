@@ -60,7 +60,7 @@ bool ExportDatabase(TProgramState& state)
     }
 
     const TDbLayout layout = d.DbLayout;
-    const auto progress = ui.StartWorkProgress("Exporting to " + *path + "...");
+    const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Exporting to %1..."), {*path}));
     std::string writeError;
     switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get(), &writeError)) {
     case TextExportResult::Written:
