@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>%1 is not a regular file; it is not read.</source>
-        <translation>%1 ist keine gewöhnliche Datei; sie wird nicht gelesen.</translation>
+        <translation>%1 ist keine gewöhnliche Datei und wird nicht gelesen.</translation>
     </message>
     <message>
         <source>Failed to import data file.
@@ -1548,7 +1548,7 @@
     </message>
     <message>
         <source>%1 is shorter than its header says; the missing objects were made empty.</source>
-        <translation>%1 ist kürzer, als ihr Kopf angibt; die fehlenden Objekte wurden leer angelegt.</translation>
+        <translation>%1 ist kürzer, als der Dateikopf angibt; die fehlenden Objekte wurden leer angelegt.</translation>
     </message>
     <message>
         <source>No matching record found</source>
@@ -1596,7 +1596,7 @@
     </message>
     <message>
         <source>%1 was changed by another program since it was read: its fields are not the ones the form shows</source>
-        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Ihre Felder sind nicht die, die das Formular zeigt</translation>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Die Felder der Datei sind nicht die, die das Formular zeigt</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was read: the record in this place is not the one shown</source>
@@ -1604,11 +1604,11 @@
     </message>
     <message>
         <source>%1 was changed by another program since it was read: it holds %2 record, not the %3 counted then</source>
-        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Sie enthält %2 Datensatz, nicht die damals gezählten %3</translation>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Die Datei enthält %2 Datensatz, nicht die damals gezählten %3</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was read: it holds %2 records, not the %3 counted then</source>
-        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Sie enthält %2 Datensätze, nicht die damals gezählten %3</translation>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert: Die Datei enthält %2 Datensätze, nicht die damals gezählten %3</translation>
     </message>
     <message>
         <source>%1. %2 The database is shown as it now is.</source>
@@ -1770,7 +1770,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden.
-Soll sie ersetzt werden?</translation>
+Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>%1
@@ -1895,6 +1895,70 @@ Soll sie angelegt werden?</translation>
     <message>
         <source>Line %1: the quote that opens a field is not closed; the field ends at the end of the file</source>
         <translation>Zeile %1: Das Anführungszeichen, das ein Feld öffnet, wird nicht geschlossen; das Feld endet am Ende der Datei</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 wird importiert...</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Export nach %1...</translation>
+    </message>
+    <message>
+        <source>no label shape</source>
+        <translation>keine Etikettenform</translation>
+    </message>
+    <message>
+        <source>several label shapes</source>
+        <translation>mehrere Etikettenformen</translation>
+    </message>
+    <message>
+        <source>a %1 shape</source>
+        <translation>eine Form %1</translation>
+    </message>
+    <message>
+        <source>no layout</source>
+        <translation>keine Anordnung</translation>
+    </message>
+    <message>
+        <source>several layouts</source>
+        <translation>mehrere Anordnungen</translation>
+    </message>
+    <message>
+        <source>the radius &quot;%1&quot; is no length</source>
+        <translation>der Radius „%1“ ist keine Länge</translation>
+    </message>
+    <message>
+        <source>the label size is no length</source>
+        <translation>die Etikettengröße ist keine Länge</translation>
+    </message>
+    <message>
+        <source>the corner &quot;%1&quot; is no length</source>
+        <translation>die Ecke „%1“ ist keine Länge</translation>
+    </message>
+    <message>
+        <source>the layout&apos;s counts</source>
+        <translation>die Anzahlen der Anordnung</translation>
+    </message>
+    <message>
+        <source>the layout&apos;s lengths</source>
+        <translation>die Längen der Anordnung</translation>
+    </message>
+    <message>
+        <source>labels that overlap</source>
+        <translation>Etiketten, die sich überlappen</translation>
+    </message>
+    <message>
+        <source>its equivalent %1 is not in the file</source>
+        <translation>seine Entsprechung %1 ist nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>already in the stock list</source>
+        <translation>schon in der Bogenliste</translation>
     </message>
 </context>
 <context>
