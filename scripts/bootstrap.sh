@@ -12,6 +12,9 @@ packages=(
   # GUI and drawing library
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libgl1-mesa-dev
+  # lupdate and lrelease for the catalogues of the desktop program's texts, and Qt's own
+  # catalogues (German standard buttons)
+  qt6-l10n-tools qt6-translations-l10n
   # picture formats beyond Qt's: WordPerfect Graphics, and EPS through Ghostscript drawn
   # from its PDF by poppler
   libwpg-dev librevenge-dev ghostscript libpoppler-qt6-dev

@@ -12,12 +12,15 @@
 #include "core/program/program_state.h"
 #include "qt/picture/scratch_directory.h"
 #include "qt/program/program_identity.h"
+#include "qt/text/qt_translations.h"
 
 namespace tabulon::desktop {
 
 int RunDesktop(int& argc, char** argv, const TDesktopOptions& options)
 {
     QApplication app(argc, argv);
+    // The texts follow the user's language; the command line's stay English.
+    TQtTranslations translations(QLocale::system());
     // The names are the program's (SetProgramIdentity, set by the caller); settings kept
     // before it had them come along once.
     MoveSettingsOfOlderVersions();

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 int OpenRegularFile(const std::string& path, int flags)
@@ -42,7 +44,7 @@ bool IsSpecialFile(const std::string& path)
 
 std::string NotRegularFileText(const std::string& path)
 {
-    return path + " is not a regular file; it is not read.";
+    return Fill(Tr("Messages", "%1 is not a regular file; it is not read."), {path});
 }
 
 } // namespace tabulon

@@ -2,6 +2,7 @@
 
 #include "core/barcode/barcode_text.h"
 #include "core/barcode/symbology.h"
+#include "core/base/translation.h"
 
 namespace tabulon {
 
@@ -17,7 +18,7 @@ bool AdmitNewBarCode(const TBarCodeParams& params, UiServices& ui)
     const std::string_view data = BarCodeData(params);
     if (data.empty()) return false;
     if (SelectedSymbology(params) == kSymUpcA && data.size() != kUpcADataLength) {
-        ui.MessageBox("Needs 11 digits", "UPC A  bar code", MbButtons::Ok, MbIcon::Stop);
+        ui.MessageBox(Tr("Messages", "Needs 11 digits"), Tr("Messages", "UPC A  bar code"), MbButtons::Ok, MbIcon::Stop);
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/datafile/cell_to_text.h"
 #include "core/database/datafile/data_file_formats.h"
@@ -228,8 +229,8 @@ bool ImportWithDataLibrary(TProgramState& state, const std::string& path,
     if (recordsWork) *recordsWork = work;
     layout = measured;
     if (replaced > 0) {
-        state.Ui.ConsoleLine(std::to_string(replaced) +
-                             " characters could not be stored and were replaced by ?");
+        state.Ui.ConsoleLine(Fill(Tr("Messages", "%1 characters could not be stored and were replaced by ?"),
+                                  {std::to_string(replaced)}));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/fixed_text.h"
+#include "core/base/translation.h"
 #include "core/commands/record_store.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
@@ -27,7 +28,7 @@ void GotoRecord(TProgramState& state)
             std::max<int64_t>(n - 1, std::numeric_limits<int32_t>::min()));
         state.ShowRecord(0);
     } else {
-        state.Ui.MessageBox("Max record number exceeded", "Warning");
+        state.Ui.MessageBox(Tr("Messages", "Max record number exceeded"), Tr("Messages", "Warning"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/base/regular_file.h"
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/commands/data_library_import.h"
 #include "core/database/database_lock.h"
 #include "core/database/delimiter_guess.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr size_t kMaxMessageLength = 255;
 
-constexpr const char* kImportFailedText =
+constexpr const char* kImportFailedText = TR_NOOP("Messages",
     "Failed to import data file.\n\rMake sure each column has the \n\rsame format, every row "
-    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.";
+    "has the same\n\rnumber of columns, and there is no\n\rblank data cell inside.");
 
 FileDialogRequest ImportFileRequest()
 {
@@ -63,7 +64,7 @@ bool WouldReplaceSource(const std::string& path, const TWorkNames& names)
            IsSameFile(path, names.Record);
 }
 
-constexpr const char* kHeaderQuestionText = "First row holds the field names?";
+constexpr const char* kHeaderQuestionText = TR_NOOP("Messages", "First row holds the field names?");
 
 // A database file names its fields itself; no question is asked of it.
 bool NamesItsFields(const std::string& path)
@@ -89,21 +90,21 @@ std::string CutToCharacters(const std::string& text, size_t count)
 
 std::string ImportFileFilter()
 {
-    return std::string("All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|") +
-           "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|" +
-           "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|" +
-           "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|";
+    return Tr("FileDialog", "All files |*.XLS;*.XLSX;*.TXT;*.DBF;*.WKS;*.CSV;*.ODS|Excel (*.XLS)|*.XLS|"
+                            "Excel 2007 (*.XLSX)|*.XLSX|Tab delimiter(*.TXT)|*.TXT|"
+                            "Database (*.DBF)|*.DBF|Lotus (*.WKS)|*.WKS|Comma delimiter (*.CSV)|*.CSV|"
+                            "Calc (*.ODS)|*.ODS|All files  (*.*)|*.*|");
 }
 
 std::vector<std::string> ImportSummaryLines(const TDbLayout& layout, const TWorkNames& names)
 {
     return {
-        "Columns = " + std::to_string(layout.FieldCount),
-        "Rows    = " + std::to_string(layout.RecordCount),
-        "Record Size  = " + std::to_string(layout.RecordLength),
-        "Data Form header " + names.FieldLayout,
-        "Label object     " + names.Layout,
-        "Label database   " + names.Record,
+        Fill(Tr("Messages", "Columns = %1"), {std::to_string(layout.FieldCount)}),
+        Fill(Tr("Messages", "Rows    = %1"), {std::to_string(layout.RecordCount)}),
+        Fill(Tr("Messages", "Record Size  = %1"), {std::to_string(layout.RecordLength)}),
+        Fill(Tr("Messages", "Data Form header %1"), {names.FieldLayout}),
+        Fill(Tr("Messages", "Label object     %1"), {names.Layout}),
+        Fill(Tr("Messages", "Label database   %1"), {names.Record}),
     };
 }
 
@@ -132,9 +133,9 @@ bool MayReplaceDatabaseFiles(UiServices& ui, const TWorkNames& names)
     std::string existing;
     for (const std::string& name : ExistingDatabaseFiles(names)) existing += "\n\r" + name;
     if (existing.empty()) return true;
-    return ui.MessageBox(CutToCharacters("These files will be replaced:" + existing + "\n\rReplace them?",
+    return ui.MessageBox(CutToCharacters(Fill(Tr("Messages", "These files will be replaced:%1\n\rReplace them?"), {existing}),
                                          kMaxMessageLength),
-                         "Import Data File", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
+                         Tr("Messages", "Import Data File"), MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
 }
 
 bool ImportDataFile(TProgramState& state)
@@ -167,7 +168,7 @@ bool ImportChosenFile(TProgramState& state, const std::string& path)
         request.Header = state.Dialogs.TextImportForm.Header != 0;
     } else if (!NamesItsFields(path)) {
         // A spreadsheet's first row is as often the names above the columns as a record.
-        request.Header = state.Ui.MessageBox(kHeaderQuestionText, "Import Data File", MbButtons::YesNo,
+        request.Header = state.Ui.MessageBox(Tr("Messages", kHeaderQuestionText), Tr("Messages", "Import Data File"), MbButtons::YesNo,
                                              MbIcon::Question) == MbResult::Yes;
     }
     return RunImport(state, request).Outcome == ImportOutcome::Imported;
@@ -182,16 +183,16 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
 
     const TWorkNames names = DeriveSiblingNames(path, state.Settings);
     if (names.TooLong) {
-        ui.MessageBox(WorkNamesTooLongText(path), "Database Import Error");
+        ui.MessageBox(WorkNamesTooLongText(path), Tr("Messages", "Database Import Error"));
         return result;
     }
     if (WouldReplaceSource(path, names)) {
-        ui.MessageBox(path + ": the imported file would be replaced by the new database files.",
-                      "Database Import Error");
+        ui.MessageBox(Fill(Tr("Messages", "%1: the imported file would be replaced by the new database files."), {path}),
+                      Tr("Messages", "Database Import Error"));
         return result;
     }
     if (IsSpecialFile(path)) {
-        ui.MessageBox(NotRegularFileText(path), "File Error");
+        ui.MessageBox(NotRegularFileText(path), Tr("Messages", "File Error"));
         return result;
     }
 
@@ -199,7 +200,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     bool scanned = false;
     {
         // Gone before the summary asks its question.
-        const auto progress = ui.StartWorkProgress("Reading " + path + "...");
+        const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Reading %1..."), {path}));
         scanned = request.DataLibrary
                       ? ScanWithDataLibrary(state, path, layout, progress.get(), request.Header)
                       : ScanTextFile(ui, path, request.Delimiter, request.Skip, layout, *state.Files,
@@ -210,11 +211,11 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         }
     }
     if (!scanned) {
-        ui.MessageBox(path, "File Error");
+        ui.MessageBox(path, Tr("Messages", "File Error"));
         return result;
     }
     if (layout.RecordLength > kLastFieldOffset) {
-        ui.MessageBox("Max database record size(1024 bytes) exceeded.", "Database Import Error");
+        ui.MessageBox(Tr("Messages", "Max database record size(1024 bytes) exceeded."), Tr("Messages", "Database Import Error"));
         return result;
     }
 
@@ -233,7 +234,7 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
         return result;
     }
     std::string writeError, recordsWork;
-    const auto progress = ui.StartWorkProgress("Importing " + path + "...");
+    const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Importing %1..."), {path}));
     const bool imported =
         request.DataLibrary
             ? ImportWithDataLibrary(state, path, names.Record, layout, &writeError, progress.get(),
@@ -250,9 +251,9 @@ TImportResult RunImport(TProgramState& state, const TImportRequest& request)
     if (!imported) {
         // A full disk is no fault of the data file's columns.
         if (!writeError.empty()) {
-            ui.MessageBox(WithReason(names.Record + ": the file cannot be written.", writeError), path);
+            ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {names.Record}), writeError), path);
         }
-        else ui.MessageBox(kImportFailedText, path);
+        else ui.MessageBox(Tr("Messages", kImportFailedText), path);
         return result;
     }
 

@@ -6,6 +6,7 @@
 
 #include "core/base/system_reason.h"
 #include "core/base/file_set_commit.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
 #include "core/commands/import_data_file.h"
@@ -78,7 +79,7 @@ bool StartImportedDocument(TProgramState& state, const TDbLayout& layout, const 
     std::string fieldLayoutWork, layoutWork, layoutTarget, reason;
     // Each message says why, in the system's words, when the system gave any.
     const auto cannotWrite = [&](const std::string& name) {
-        state.Ui.MessageBox(WithReason(name + ": the file cannot be written.", reason), name);
+        state.Ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {name}), reason), name);
     };
     bool written =
         WriteWorkFileBeside(names.FieldLayout, WriteDbLayoutBytes(d.DbLayout), files, fieldLayoutWork, &reason);

@@ -8,6 +8,7 @@
 #include "core/base/file_identity.h"
 #include "core/base/file_set_commit.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/merge_choice.h"
 #include "core/program/program_state.h"
@@ -68,8 +69,10 @@ bool MaySaveOver(TProgramState& state, const std::string& path, const std::strin
     const auto now = FileIdentityOf(target);
     if (!now || now == seen.Identity) return true;
     const std::string name = std::filesystem::path(path).filename().string();
-    const std::string text = name + " was changed by another program since it was " +
-                             (seen.Saved ? "last saved" : "opened") + ". Save over it?";
+    const std::string text =
+        Fill(Tr("Messages", seen.Saved ? TR_NOOP("Messages", "%1 was changed by another program since it was last saved. Save over it?")
+                                       : TR_NOOP("Messages", "%1 was changed by another program since it was opened. Save over it?")),
+             {name});
     return state.Ui.MessageBox(text, "Tabulon", MbButtons::YesNo, MbIcon::Question) == MbResult::Yes;
 }
 
@@ -87,7 +90,7 @@ bool SaveLayout(TProgramState& state, const std::string& path)
     std::string target, temp;
     if (!WriteLayoutWorkFile(state, path, target, temp)) return false;
     const auto cannotWrite = [&](const std::string& name, const std::string& reason) {
-        state.Ui.MessageBox(WithReason(name + ": the file cannot be written.", reason), path);
+        state.Ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {name}), reason), path);
     };
     // The merge the labels take (data_file_merge.h) is remembered in a file beside the
     // layout, replaced together with it; a layout saved without one leaves none behind.
@@ -145,15 +148,15 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
     const size_t recordsEnd = stylesEnd + d.Objects.Count() * TObjectRecord::kSize;
     const Section sections[] = {
         {LayoutSettings::kSize, nullptr},
-        {stylesEnd, "SaveAs Disp Error"},
-        {recordsEnd, "SaveAs Obj Error"},
-        {bytes.size(), "SaveAs ListPtr Error"},
+        {stylesEnd, TR_NOOP("Messages", "SaveAs Disp Error")},
+        {recordsEnd, TR_NOOP("Messages", "SaveAs Obj Error")},
+        {bytes.size(), TR_NOOP("Messages", "SaveAs ListPtr Error")},
     };
 
     target = FileToReplace(path);
     // Each message says why, in the system's words, when the system gave any.
     auto cannotWrite = [&](const std::string& reason) {
-        state.Ui.MessageBox(WithReason(path + ": the file cannot be written.", reason), path);
+        state.Ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {path}), reason), path);
     };
 
     errno = 0;
@@ -168,7 +171,7 @@ bool WriteLayoutWorkFile(TProgramState& state, const std::string& path, std::str
             const std::string reason = writer->ErrorText();
             writer->Close();
             state.Files->Remove(temp);
-            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(s.shortWriteMessage, reason), "SaveAs");
+            if (s.shortWriteMessage) state.Ui.MessageBox(WithReason(Tr("Messages", s.shortWriteMessage), reason), Tr("Messages", "SaveAs"));
             else cannotWrite(reason);
             return false;
         }

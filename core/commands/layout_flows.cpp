@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/base/file_set_commit.h"
+#include "core/base/translation.h"
 #include "core/commands/layout_file.h"
 #include "core/database/work_files.h"
 #include "core/program/program_state.h"
@@ -43,7 +44,7 @@ bool MayReplaceLayout(TProgramState& state)
 
 MbResult AskSaveChanges(UiServices& ui)
 {
-    return ui.MessageBox("Save changes to file?", kProgramName, MbButtons::YesNoCancel,
+    return ui.MessageBox(Tr("Messages", "Save changes to file?"), kProgramName, MbButtons::YesNoCancel,
                          MbIcon::Question);
 }
 
@@ -51,7 +52,7 @@ std::optional<std::string> ChooseLayoutToOpen(UiServices& ui)
 {
     FileDialogRequest request;
     request.save = false;
-    request.filter = "Obj Files (*.lof)|*.lof|";
+    request.filter = Tr("FileDialog", "Obj Files (*.lof)|*.lof|");
     request.filterIndex = 1;
     request.defaultExtension = "LOF";
     request.initialName.clear();
@@ -66,7 +67,7 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
     TLabelDocument& d = state.Document;
     FileDialogRequest request;
     request.save = true;
-    request.filter = "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|";
+    request.filter = Tr("FileDialog", "Obj Files (*.lof)|*.lof|All files (*.*)|*.*|");
     request.filterIndex = 1;
     request.defaultExtension = "LOF";
     request.initialName = d.FileName;
@@ -90,8 +91,8 @@ bool SaveLayoutAs(TProgramState& state, bool offerDatabaseReset)
         d.WorkLayoutName = names.Layout;
         d.WorkFieldLayoutName = names.FieldLayout;
         d.WorkRecordName = names.Record;
-        const MbResult answer = state.Ui.MessageBox("Reset database file: " + names.Record,
-                                                    "Warning", MbButtons::YesNo, MbIcon::Question);
+        const MbResult answer = state.Ui.MessageBox(Fill(Tr("Messages", "Reset database file: %1"), {names.Record}),
+                                                    Tr("Messages", "Warning"), MbButtons::YesNo, MbIcon::Question);
         if (answer == MbResult::Yes) {
             ResetDatabaseFiles(*state.Files, state.Ui, names.FieldLayout, names.Record, *path);
             state.NoteChange(kChangedFields | kChangedRecords | kChangedHasRecords);
@@ -115,7 +116,7 @@ bool OpenNamedLayout(TProgramState& state, const std::string& path)
 
 std::string RecentLayoutGoneText(const std::string& path)
 {
-    return path + ": the file is gone. It is taken off the list of recent layouts.";
+    return Fill(Tr("Messages", "%1: the file is gone. It is taken off the list of recent layouts."), {path});
 }
 
 bool OpenRecentLayout(TProgramState& state, const std::string& path)
@@ -197,7 +198,7 @@ bool CloseDesignWindowCommand(TProgramState& state)
 {
     TLabelDocument& d = state.Document;
     if (!d.Modified) return true;
-    const MbResult answer = state.Ui.MessageBox("Close the Label Design window?", kProgramName,
+    const MbResult answer = state.Ui.MessageBox(Tr("Messages", "Close the Label Design window?"), kProgramName,
                                                 MbButtons::YesNoCancel, MbIcon::Question);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::Yes) {

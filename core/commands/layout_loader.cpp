@@ -4,6 +4,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/file_identity.h"
 #include "core/base/regular_file.h"
+#include "core/base/translation.h"
 #include "core/model/view_mapping.h"
 #include "core/commands/layout_file.h"
 #include "core/program/program_state.h"
@@ -89,7 +90,7 @@ void Commit(TProgramState& state, TLayoutContent& content)
 
 std::string TruncatedLayoutText(const std::string& path)
 {
-    return path + " is shorter than its header says; the missing objects were made empty.";
+    return Fill(Tr("Messages", "%1 is shorter than its header says; the missing objects were made empty."), {path});
 }
 
 LayoutReadStatus ParseLayout(std::span<const uint8_t> bytes, TLayoutContent& content)
@@ -159,15 +160,15 @@ bool LoadLayoutFromBytes(TProgramState& state, std::span<const uint8_t> bytes,
         }
         return true;
     case LayoutReadStatus::NotLayout:
-        state.Ui.MessageBox("Not a valid object data file.", path);
+        state.Ui.MessageBox(Tr("Messages", "Not a valid object data file."), path);
         return false;
     case LayoutReadStatus::RecordSizeMismatch:
-        state.Ui.MessageBox("Data record size mismatch.", path);
+        state.Ui.MessageBox(Tr("Messages", "Data record size mismatch."), path);
         return false;
     case LayoutReadStatus::Damaged:
         break;
     }
-    state.Ui.MessageBox(path + ": the layout file is damaged.", path);
+    state.Ui.MessageBox(Fill(Tr("Messages", "%1: the layout file is damaged."), {path}), path);
     return false;
 }
 
@@ -178,7 +179,7 @@ bool LoadLayout(TProgramState& state, const std::string& path)
     const TFileSeen before{path, FileIdentityOf(path), false};
     std::vector<uint8_t> bytes;
     if (!state.Files->ReadAll(path, bytes)) {
-        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : path + ": the file cannot be opened.",
+        state.Ui.MessageBox(IsSpecialFile(path) ? NotRegularFileText(path) : Fill(Tr("Messages", "%1: the file cannot be opened."), {path}),
                             path);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/base/translation.h"
 #include "core/database/locate_fields.h"
 #include "core/commands/record_store.h"
 #include "core/program/program_state.h"
@@ -54,8 +55,9 @@ TLocateCount CountLocateMatches(const std::string& recordName, const TDbLayout& 
 
 std::string LocateCountText(int32_t count)
 {
-    if (count <= 0) return "No matching record found";
-    return std::to_string(count) + (count > 1 ? " records found" : " record found");
+    if (count <= 0) return Tr("Messages", "No matching record found");
+    return Fill(Tr("Messages", count > 1 ? TR_NOOP("Messages", "%1 records found") : TR_NOOP("Messages", "%1 record found")),
+                {std::to_string(count)});
 }
 
 void LocateRecords(TProgramState& state)

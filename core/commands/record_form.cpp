@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/base/cp1252.h"
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/commands/goto_record.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
@@ -150,13 +152,13 @@ void TRecordForm::ShowRecord(int step)
 
 void TRecordForm::Status(const std::string& text) { state_.SetStatusText(text); }
 
-void TRecordForm::ReportFailure(const std::string& what)
+void TRecordForm::ReportFailure(const std::string& sentence)
 {
     const int error = errno;
     const std::string& file = state_.Document.WorkRecordName;
-    std::string text = file + ": the record could not be " + what;
+    std::string text = Fill(Tr("Messages", sentence), {file});
     if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
-    state_.Ui.MessageBox(text + ".", "Database", MbButtons::Ok, MbIcon::Stop);
+    state_.Ui.MessageBox(text + ".", Tr("Messages", "Database"), MbButtons::Ok, MbIcon::Stop);
 }
 
 void TRecordForm::RefreshHasRecords()
@@ -171,7 +173,7 @@ void TRecordForm::RefreshHasRecords()
 bool TRecordForm::Update()
 {
     TLabelDocument& d = state_.Document;
-    const std::string notDone = "Record #" + std::to_string(d.CurrentRecord + 1) + " was not updated.";
+    const std::string notDone = Fill(Tr("Messages", "Record #%1 was not updated."), {std::to_string(d.CurrentRecord + 1)});
     if (!StillAsRead(notDone)) return false;
     BoxesToRecord();
     errno = 0;
@@ -182,21 +184,21 @@ bool TRecordForm::Update()
         return false;
     }
     if (!written) {
-        ReportFailure("updated");
+        ReportFailure(TR_NOOP("Messages", "%1: the record could not be updated"));
         return false;
     }
     shown_ = state_.RecordBuffer;
     seen_ = state_.DatabaseSeen;
     read_ = d.DbLayout;
     edited_ = false;
-    Status("Database record  #" + std::to_string(d.CurrentRecord + 1) + "  updated.");
+    Status(Fill(Tr("Status", "Database record  #%1  updated."), {std::to_string(d.CurrentRecord + 1)}));
     return true;
 }
 
 bool TRecordForm::Append()
 {
     TLabelDocument& d = state_.Document;
-    const std::string notDone = "The record was not added.";
+    const std::string notDone = Tr("Messages", "The record was not added.");
     if (!StillAsRead(notDone)) return false;
     TLabelDatabase db(state_);
     errno = 0;
@@ -207,7 +209,7 @@ bool TRecordForm::Append()
         return false;
     }
     if (!written) {
-        ReportFailure("added");
+        ReportFailure(TR_NOOP("Messages", "%1: the record could not be added"));
         return false;
     }
     db.SaveDbLayout();
@@ -216,7 +218,7 @@ bool TRecordForm::Append()
     read_ = d.DbLayout;
     RefreshHasRecords();
     edited_ = false;
-    Status("Database record  #" + std::to_string(d.DbLayout.RecordCount) + "  added.");
+    Status(Fill(Tr("Status", "Database record  #%1  added."), {std::to_string(d.DbLayout.RecordCount)}));
     return true;
 }
 
@@ -243,10 +245,10 @@ bool TRecordForm::Delete()
     TLabelDocument& d = state_.Document;
     if (!HasCurrentRecord()) return true;
     const int32_t n = d.CurrentRecord + 1;
-    const std::string notDone = "Record #" + std::to_string(n) + " was not deleted.";
+    const std::string notDone = Fill(Tr("Messages", "Record #%1 was not deleted."), {std::to_string(n)});
     // Not a question about a record that is no longer the one shown.
     if (!StillAsRead(notDone)) return true;
-    if (state_.Ui.MessageBox("Delete current database record ?  ", "Database ", MbButtons::OkCancel,
+    if (state_.Ui.MessageBox(Tr("Messages", "Delete current database record ?  "), Tr("Messages", "Database "), MbButtons::OkCancel,
                              MbIcon::Question) != MbResult::Ok) {
         return true;
     }
@@ -260,10 +262,10 @@ bool TRecordForm::Delete()
         return true;
     }
     if (!deleted) {
-        ReportFailure("deleted");
+        ReportFailure(TR_NOOP("Messages", "%1: the record could not be deleted"));
         return true;
     }
-    Status("Database record  #" + std::to_string(n) + "  deleted.");
+    Status(Fill(Tr("Status", "Database record  #%1  deleted."), {std::to_string(n)}));
     db.SaveDbLayout();
     RefreshHasRecords();
     if (d.DbLayout.RecordCount > 0) {
@@ -289,20 +291,21 @@ bool TRecordForm::StillAsRead(const std::string& notDone)
 void TRecordForm::ReportChanged(const TDatabaseChange& change, int32_t countRead, const std::string& notDone)
 {
     const std::string name = std::filesystem::path(state_.Document.WorkRecordName).filename().string();
-    std::string text = name + " was changed by another program since it was read";
+    std::string text = Fill(Tr("Messages", "%1 was changed by another program since it was read"), {name});
     if (change.OtherFiles) {
-        text = name + " is not the database the form was read from";
+        text = Fill(Tr("Messages", "%1 is not the database the form was read from"), {name});
     } else if (change.FieldsChanged) {
-        text += ": its fields are not the ones the form shows";
+        text = Fill(Tr("Messages", "%1 was changed by another program since it was read: its fields are not the ones the form shows"), {name});
     } else if (change.RecordChanged) {
-        text += ": the record in this place is not the one shown";
+        text = Fill(Tr("Messages", "%1 was changed by another program since it was read: the record in this place is not the one shown"), {name});
     } else if (change.RecordsNow && *change.RecordsNow != countRead) {
         const int32_t now = *change.RecordsNow;
-        text += ": it holds " + std::to_string(now) + (now == 1 ? " record" : " records") + ", not the " +
-                std::to_string(countRead) + " counted then";
+        const char* sentence = now == 1 ? TR_NOOP("Messages", "%1 was changed by another program since it was read: it holds %2 record, not the %3 counted then")
+                                        : TR_NOOP("Messages", "%1 was changed by another program since it was read: it holds %2 records, not the %3 counted then");
+        text = Fill(Tr("Messages", sentence), {name, std::to_string(now), std::to_string(countRead)});
     }
-    text += ". " + notDone + " The database is shown as it now is.";
-    state_.Ui.MessageBox(text, "Database", MbButtons::Ok, MbIcon::Warning);
+    text = Fill(Tr("Messages", "%1. %2 The database is shown as it now is."), {text, notDone});
+    state_.Ui.MessageBox(text, Tr("Messages", "Database"), MbButtons::Ok, MbIcon::Warning);
 }
 
 void TRecordForm::Reread()
@@ -345,9 +348,9 @@ bool TRecordForm::FollowFilesOnDisk()
     }
     if (edited_) {
         const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
-        const std::string text = name + " was changed by another program. Read it again? What you typed in record #" +
-                                 std::to_string(d.CurrentRecord + 1) + " is lost.";
-        if (state_.Ui.MessageBox(text, "Database", MbButtons::YesNo, MbIcon::Question) != MbResult::Yes) return false;
+        const std::string text = Fill(Tr("Messages", "%1 was changed by another program. Read it again? What you typed in record #%2 is lost."),
+                                      {name, std::to_string(d.CurrentRecord + 1)});
+        if (state_.Ui.MessageBox(text, Tr("Messages", "Database"), MbButtons::YesNo, MbIcon::Question) != MbResult::Yes) return false;
     }
     Reread();
     return true;
@@ -365,7 +368,7 @@ bool TRecordForm::LeaveRecord()
     if (!edited_) return true;
     const TLabelDocument& d = state_.Document;
     const MbResult answer =
-        state_.Ui.MessageBox("Update record #" + std::to_string(d.CurrentRecord + 1) + "?", "Database",
+        state_.Ui.MessageBox(Fill(Tr("Messages", "Update record #%1?"), {std::to_string(d.CurrentRecord + 1)}), Tr("Messages", "Database"),
                              MbButtons::YesNoCancel, MbIcon::Question);
     if (answer == MbResult::Cancel) return false;
     if (answer == MbResult::No) {
@@ -469,9 +472,9 @@ size_t TRecordForm::Enter(size_t focused)
 
 std::string TRecordForm::RecordNumberText() const
 {
-    char text[40];
-    std::snprintf(text, sizeof text, " Record number:%4d", static_cast<int>(state_.Document.CurrentRecord + 1));
-    return text;
+    char number[16];
+    std::snprintf(number, sizeof number, "%4d", static_cast<int>(state_.Document.CurrentRecord + 1));
+    return Fill(Tr("Status", " Record number:%1"), {number});
 }
 
 IntRect TRecordForm::RecordNumberBox() const
@@ -487,10 +490,12 @@ std::string TRecordForm::MouseMoveStatus() const
 {
     const TLabelDocument& d = state_.Document;
     const int32_t count = d.DbLayout.RecordCount;
-    std::string text = std::to_string(count) + (count > 1 ? " records in " : count == 1 ? " record in " : " record ");
     const std::string name = std::filesystem::path(d.WorkRecordName).filename().string();
-    if (Upper(name) != "TEMPJUNK.LDB") text += d.WorkRecordName;
-    return text;
+    const std::string shown = Upper(name) != "TEMPJUNK.LDB" ? d.WorkRecordName : std::string();
+    const std::string_view sentence = count > 1    ? TR_NOOP("Status", "%1 records in %2")
+                                      : count == 1 ? TR_NOOP("Status", "%1 record in %2")
+                                                   : TR_NOOP("Status", "%1 record %2");
+    return Fill(Tr("Status", sentence), {std::to_string(count), shown});
 }
 
 } // namespace tabulon
@@ -533,7 +538,7 @@ void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, 
     s.SetBkMode(BackgroundMode::Transparent);
     s.SetTextColor(RGB(0, 0, 0));
     s.SetTextAlign(kAlignCenter | kAlignBottom);
-    s.TextOut((r.left + r.right) / 2, r.bottom - 1, form.RecordNumberText());
+    s.TextOut((r.left + r.right) / 2, r.bottom - 1, Utf8ToCp1252(form.RecordNumberText()));
 }
 
 } // namespace tabulon

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/base/file_system.h"
+#include "core/base/translation.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
 
@@ -73,8 +74,8 @@ std::optional<TStockText> ReadStockFile(const std::string& path, FileSystem& fil
 void ReportSkippedStocks(UiServices& ui, const std::string& path, const TStockText& text)
 {
     for (const auto& p : text.Skipped) {
-        ui.ConsoleLine(path + ": the stock definition on line " + std::to_string(p.Line) +
-                       " was skipped: " + p.Reason + ".");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1: the stock definition on line %2 was skipped: %3."),
+                            {path, std::to_string(p.Line), p.Reason}));
     }
 }
 
@@ -87,11 +88,10 @@ void LoadStockFile(TProgramState& state)
         ReportSkippedStocks(state.Ui, path, *text);
         state.StockList = std::move(text->Stocks);
         if (state.StockList.empty()) {
-            state.Ui.ConsoleLine(path +
-                                 ": no label stock definition; a full-page Letter stock is used.");
+            state.Ui.ConsoleLine(Fill(Tr("Messages", "%1: no label stock definition; a full-page Letter stock is used."), {path}));
         }
     } else {
-        state.Ui.MessageBox(path + " missing.", "File Error", MbButtons::Ok);
+        state.Ui.MessageBox(Fill(Tr("Messages", "%1 missing."), {path}), Tr("Messages", "File Error"), MbButtons::Ok);
     }
     if (state.StockList.empty()) state.StockList.push_back(FullPageLetterSpec());
     state.ActiveStock = state.StockList.front();
@@ -107,7 +107,7 @@ bool SaveStockFile(TProgramState& state)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     }
     if (!ReplaceFile(*state.Files, path, FormatStockText(state.StockList))) {
-        state.Ui.MessageBox("Can not open file.", kStockFileName, MbButtons::Ok);
+        state.Ui.MessageBox(Tr("Messages", "Can not open file."), kStockFileName, MbButtons::Ok);
         return false;
     }
     return true;

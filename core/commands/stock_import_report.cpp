@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/cp1252.h"
+#include "core/base/translation.h"
 
 namespace tabulon {
 
@@ -12,13 +13,13 @@ namespace {
 constexpr size_t kNamesShown = 12;
 
 template <typename T, typename Name>
-void ListNames(std::string& out, const char* heading, const std::vector<T>& items, Name name)
+void ListNames(std::string& out, std::string_view heading, const std::vector<T>& items, Name name)
 {
     if (items.empty()) return;
     out += "\n\n";
     out += heading;
     for (size_t i = 0; i < items.size() && i < kNamesShown; ++i) out += "\n  " + name(items[i]);
-    if (items.size() > kNamesShown) out += "\n  and " + std::to_string(items.size() - kNamesShown) + " more";
+    if (items.size() > kNamesShown) out += "\n  " + Fill(Tr("Messages", "and %1 more"), {std::to_string(items.size() - kNamesShown)});
 }
 
 } // namespace
@@ -33,8 +34,8 @@ FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, c
                                       const std::string& home)
 {
     FileDialogRequest r;
-    r.title = kTemplateImportCaption;
-    r.filter = "Label templates (*.xml)|*.xml|All files (*.*)|*.*|";
+    r.title = Tr("Messages", kTemplateImportCaption);
+    r.filter = Tr("FileDialog", "Label templates (*.xml)|*.xml|All files (*.*)|*.*|");
     r.fileMustExist = true;
     r.pathMustExist = true;
     r.hideReadOnly = true;
@@ -53,11 +54,11 @@ FileDialogRequest TemplateFileRequest(const std::vector<std::string>& folders, c
 
 std::string TemplateImportReport(const TTemplateConversion& c)
 {
-    std::string out = std::to_string(c.Stocks.size()) +
-                      (c.Stocks.size() == 1 ? " label stock added, " : " label stocks added, ") +
-                      std::to_string(c.Skipped.size()) + " skipped.";
-    ListNames(out, "Added:", c.Stocks, [](const TLabelSpec& s) { return Cp1252ToUtf8(s.Name); });
-    ListNames(out, "Skipped:", c.Skipped,
+    const char* sentence = c.Stocks.size() == 1 ? TR_NOOP("Messages", "%1 label stock added, %2 skipped.")
+                                                : TR_NOOP("Messages", "%1 label stocks added, %2 skipped.");
+    std::string out = Fill(Tr("Messages", sentence), {std::to_string(c.Stocks.size()), std::to_string(c.Skipped.size())});
+    ListNames(out, Tr("Messages", "Added:"), c.Stocks, [](const TLabelSpec& s) { return Cp1252ToUtf8(s.Name); });
+    ListNames(out, Tr("Messages", "Skipped:"), c.Skipped,
               [](const TSkippedTemplate& s) { return s.Name + " (" + s.Reason + ")"; });
     return out;
 }

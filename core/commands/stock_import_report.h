@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/base/translation.h"
 #include "core/stock/label_template.h"
 #include "core/ui/ui_services.h"
 
 namespace tabulon {
 
-inline constexpr const char* kTemplateImportCaption = "Import Label Templates";
+inline constexpr const char* kTemplateImportCaption = TR_NOOP("Messages", "Import Label Templates");
 
 // Where the system's label-template package puts its files, the newer first.
 std::vector<std::string> SystemTemplateFolders();

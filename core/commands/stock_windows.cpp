@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/cp1252.h"
+#include "core/base/translation.h"
 #include "core/commands/stock_file.h"
 #include "core/commands/stock_import_report.h"
 #include "core/commands/stock_selection.h"
@@ -82,7 +83,7 @@ bool TStockSelection::SetFilter(std::string_view text)
 bool TStockSelection::New()
 {
     if (state_.StockList.empty() || !CanActOnSelection() || customizing_) return false;
-    if (state_.Ui.MessageBox("Add new label definition ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
+    if (state_.Ui.MessageBox(Tr("Messages", "Add new label definition ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
     changed_ = true;
@@ -98,7 +99,7 @@ bool TStockSelection::New()
 bool TStockSelection::Delete()
 {
     if (!CanActOnSelection() || customizing_) return false;
-    if (state_.Ui.MessageBox("Delete the label item ?", "Label Setup", MbButtons::OkCancel) != MbResult::Ok) {
+    if (state_.Ui.MessageBox(Tr("Messages", "Delete the label item ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel) != MbResult::Ok) {
         return false;
     }
     changed_ = true;
@@ -128,8 +129,9 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
     for (const std::string& path : paths) {
         TTemplateFile file = read(path);
         if (!file.Error.empty()) {
-            const char* outcome = paths.size() == 1 ? "; nothing imported" : "; the file is left out";
-            state_.Ui.MessageBox(path + ": " + file.Error + outcome, kTemplateImportCaption, MbButtons::Ok,
+            const char* sentence = paths.size() == 1 ? TR_NOOP("Messages", "%1: %2; nothing imported")
+                                                     : TR_NOOP("Messages", "%1: %2; the file is left out");
+            state_.Ui.MessageBox(Fill(Tr("Messages", sentence), {path, file.Error}), Tr("Messages", kTemplateImportCaption), MbButtons::Ok,
                                  MbIcon::Stop);
             continue;
         }
@@ -139,7 +141,7 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
     }
     if (readable == 0) return false;
     const TTemplateConversion converted = ConvertTemplates(templates, state_.StockList);
-    state_.Ui.MessageBox(TemplateImportReport(converted), kTemplateImportCaption, MbButtons::Ok,
+    state_.Ui.MessageBox(TemplateImportReport(converted), Tr("Messages", kTemplateImportCaption), MbButtons::Ok,
                          MbIcon::Information);
     if (converted.Stocks.empty()) return false;
     changed_ = true;
@@ -150,7 +152,7 @@ bool TStockSelection::Import(const TemplateReader& read, const std::vector<std::
 bool TStockSelection::Ok()
 {
     if (!changed_) return true;
-    switch (state_.Ui.MessageBox("Save changes to file ?", kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
+    switch (state_.Ui.MessageBox(Tr("Messages", "Save changes to file ?"), kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
     case MbResult::Yes: return SaveStockFile(state_);
     case MbResult::No: return true;
     default: return false;
@@ -167,7 +169,7 @@ void TStockSelection::Cancel()
 bool TStockSelection::OwnerClosing()
 {
     if (!changed_) return true;
-    switch (state_.Ui.MessageBox("Save changes to file?", kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
+    switch (state_.Ui.MessageBox(Tr("Messages", "Save changes to file?"), kStockFileName, MbButtons::YesNoCancel, MbIcon::Question)) {
     case MbResult::Yes: return SaveStockFile(state_);
     case MbResult::No: return true;
     default: return false;
@@ -201,7 +203,7 @@ void TStockLayoutEdit::SetContinuous(bool on)
 
 bool TStockLayoutEdit::Ok(std::string_view name)
 {
-    if (state_.Ui.MessageBox("Change the Label specification ?", "Label Setup", MbButtons::OkCancel,
+    if (state_.Ui.MessageBox(Tr("Messages", "Change the Label specification ?"), Tr("Messages", "Label Setup"), MbButtons::OkCancel,
                              MbIcon::Question) != MbResult::Ok) {
         return false;
     }

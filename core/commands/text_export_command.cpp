@@ -4,6 +4,7 @@
 
 #include "core/base/same_file.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/database/text_export.h"
 #include "core/program/program_state.h"
 #include "core/ui/ui_services.h"
@@ -16,7 +17,7 @@ FileDialogRequest ExportFileRequest()
 {
     FileDialogRequest request;
     request.save = true;
-    request.filter = "Export Files (*.txt)|*.TXT|All files (*.*)|*.*|";
+    request.filter = Tr("FileDialog", "Export Files (*.txt)|*.TXT|All files (*.*)|*.*|");
     request.filterIndex = 1;
     request.defaultExtension = "TXT";
     request.hideReadOnly = true;
@@ -37,7 +38,7 @@ bool IsOwnFile(const TLabelDocument& d, const std::string& path)
 
 void RefuseOwnFile(UiServices& ui, const std::string& path)
 {
-    ui.MessageBox(path + ": this is one of the database's own files; the export needs another name.",
+    ui.MessageBox(Fill(Tr("Messages", "%1: this is one of the database's own files; the export needs another name."), {path}),
                   path);
 }
 
@@ -48,7 +49,7 @@ bool ExportDatabase(TProgramState& state)
     TLabelDocument& d = state.Document;
     UiServices& ui = state.Ui;
     if (d.DbLayout.FieldCount == 0) {
-        ui.MessageBox("Needs to open a database first", "Warning");
+        ui.MessageBox(Tr("Messages", "Needs to open a database first"), Tr("Messages", "Warning"));
         return false;
     }
     const auto path = ui.ChooseFile(ExportFileRequest());
@@ -59,7 +60,7 @@ bool ExportDatabase(TProgramState& state)
     }
 
     const TDbLayout layout = d.DbLayout;
-    const auto progress = ui.StartWorkProgress("Exporting to " + *path + "...");
+    const auto progress = ui.StartWorkProgress(Fill(Tr("Messages", "Exporting to %1..."), {*path}));
     std::string writeError;
     switch (ExportToText(*state.Files, d.WorkRecordName, *path, layout, progress.get(), &writeError)) {
     case TextExportResult::Written:
@@ -67,7 +68,7 @@ bool ExportDatabase(TProgramState& state)
     case TextExportResult::Stopped:
         return false;
     case TextExportResult::CannotReadRecords:
-        ui.MessageBox(d.WorkRecordName + ": the file cannot be read.", d.WorkRecordName);
+        ui.MessageBox(Fill(Tr("Messages", "%1: the file cannot be read."), {d.WorkRecordName}), d.WorkRecordName);
         return false;
     case TextExportResult::WouldReplaceRecords:
         RefuseOwnFile(ui, *path);
@@ -75,7 +76,7 @@ bool ExportDatabase(TProgramState& state)
     case TextExportResult::CannotWrite:
         break;
     }
-    ui.MessageBox(WithReason(*path + ": the file cannot be written.", writeError), *path);
+    ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {*path}), writeError), *path);
     return false;
 }
 

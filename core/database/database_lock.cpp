@@ -1,6 +1,7 @@
 #include "core/database/database_lock.h"
 
 #include "core/base/file_set_commit.h"
+#include "core/base/translation.h"
 
 namespace tabulon {
 
@@ -28,9 +29,9 @@ bool DatabasePending(const std::string& fieldLayoutName)
 
 std::string UnfinishedImportText(const std::string& fieldLayoutName)
 {
-    return fieldLayoutName +
-           ": an import was cut off while it replaced this database's files, and it cannot be "
-           "finished here (the directory may not be written).";
+    return Fill(Tr("Messages", "%1: an import was cut off while it replaced this database's files, and it cannot be "
+                               "finished here (the directory may not be written)."),
+                {fieldLayoutName});
 }
 
 } // namespace tabulon

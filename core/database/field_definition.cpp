@@ -5,6 +5,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/base/fixed_text.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_layout_file.h"
 #include "core/model/record_buffer.h"
@@ -74,14 +75,12 @@ TFieldDefinition DefineFieldsFromLayout(UserMessages& ui, TLabelDocument& d)
     }
 
     if (!pastBuffer.empty()) {
-        ui.ConsoleLine("Database fields left out, the record buffer is full: " +
-                       NameList(pastBuffer));
+        ui.ConsoleLine(Fill(Tr("Messages", "Database fields left out, the record buffer is full: %1"), {NameList(pastBuffer)}));
     }
     if (fresh.empty()) return result;
     if (RegularFileSize(d.WorkRecordName).value_or(0) > 0) {
-        ui.ConsoleLine(d.WorkRecordName +
-                       ": the record file holds records; database fields not defined: " +
-                       NameList(freshNames));
+        ui.ConsoleLine(Fill(Tr("Messages", "%1: the record file holds records; database fields not defined: %2"),
+                            {d.WorkRecordName, NameList(freshNames)}));
         return result;
     }
 

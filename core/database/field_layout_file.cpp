@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/database_lock.h"
 #include "core/database/record_file.h"
@@ -15,10 +16,10 @@ namespace {
 
 void ReportTooManyFields(UserMessages& ui)
 {
-    ui.ConsoleLine("Maximum number of database fields exceeded.");
-    char line[64];
-    std::snprintf(line, sizeof line, "Reset max number of fields to %20d", 20);
-    ui.ConsoleLine(line);
+    ui.ConsoleLine(Tr("Messages", "Maximum number of database fields exceeded."));
+    char count[32];
+    std::snprintf(count, sizeof count, "%20d", 20);
+    ui.ConsoleLine(Fill(Tr("Messages", "Reset max number of fields to %1"), {count}));
 }
 
 } // namespace
@@ -45,7 +46,7 @@ FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, T
     // a layout.
     TDbLayout read = ReadDbLayoutBytes(std::span<const uint8_t>(bytes.data(), got));
     if (read.LayoutSize != TDbLayout::kSize) {
-        ui.ConsoleLine(path + "  DB global record size incorrent.");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1  DB global record size incorrent."), {path}));
         return FieldLayoutRead::Refused;
     }
     if (read.FieldCount > TDbLayout::kMaxFields) {
@@ -53,7 +54,7 @@ FieldLayoutRead ReadFieldLayoutFile(UserMessages& ui, const std::string& path, T
         read.FieldCount = TDbLayout::kMaxFields;
     }
     if (!IsSoundDbLayout(read)) {
-        ui.ConsoleLine(path + ": the database field layout is damaged.");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1: the database field layout is damaged."), {path}));
         return FieldLayoutRead::Refused;
     }
     layout = read;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/translation.h"
 #include "core/model/db_layout.h"
 #include "core/model/object_params.h"
 
@@ -17,7 +18,8 @@ enum class LocateOp : int16_t { Equal = 0, Less = 1, Greater = 2, NotEqual = 3 }
 
 // The choices of the operator list (combo 103), in their order.
 inline constexpr std::array<std::string_view, 4> kLocateOperatorChoices = {
-    "=   (Equal to)", ">   (Greater than)", "<   (Less than)", "!=  (Not Equal)"};
+    TR_NOOP("LocateDialog", "=   (Equal to)"), TR_NOOP("LocateDialog", ">   (Greater than)"),
+    TR_NOOP("LocateDialog", "<   (Less than)"), TR_NOOP("LocateDialog", "!=  (Not Equal)")};
 
 // The dialog's values, kept between uses so it reopens with the last ones confirmed.
 struct TLocateForm {

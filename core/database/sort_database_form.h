@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 // The first entry of each key list: no field chosen for that key.
-inline constexpr std::string_view kSortNotSelected = "Not selected";
+inline constexpr std::string_view kSortNotSelected = TR_NOOP("SortDialog", "Not selected");
 
 // The dialog's values, kept between uses so it reopens with the last ones confirmed.
 struct TSortForm {

@@ -10,6 +10,7 @@
 #include "core/base/byte_reader.h"
 #include "core/base/chunked_file_writer.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/field_access.h"
 #include "core/base/user_messages.h"
@@ -66,12 +67,12 @@ std::string SortResultText(SortResult result)
 {
     switch (result) {
     case SortResult::Sorted: return {};
-    case SortResult::NoMemory: return "Error:  not enough memory to sort";
-    case SortResult::IllegalItemLength: return "Error:  illegal item length.";
-    case SortResult::TooManyItems: return "Error:  can only sort " + std::to_string(32767) + " records.";
-    case SortResult::WriteError: return "Error:  disk full or disk write error.";
-    case SortResult::ReadError: return "Error:  disk error during read.";
-    case SortResult::CreateError: return "Error:  directory full or invalid path name";
+    case SortResult::NoMemory: return Tr("Messages", "Error:  not enough memory to sort");
+    case SortResult::IllegalItemLength: return Tr("Messages", "Error:  illegal item length.");
+    case SortResult::TooManyItems: return Fill(Tr("Messages", "Error:  can only sort %1 records."), {std::to_string(32767)});
+    case SortResult::WriteError: return Tr("Messages", "Error:  disk full or disk write error.");
+    case SortResult::ReadError: return Tr("Messages", "Error:  disk error during read.");
+    case SortResult::CreateError: return Tr("Messages", "Error:  directory full or invalid path name");
     }
     return {};
 }
@@ -169,7 +170,7 @@ TDatabaseSortOutcome RunDatabaseSort(UserMessages& ui, const std::string& record
             errno = 0;
             outcome.Replaced = ReplaceFileWith(work, recordName, files);
             if (!outcome.Replaced) {
-                ui.ConsoleLine(WithReason(recordName + ": the file cannot be written.", SystemReason(errno)));
+                ui.ConsoleLine(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {recordName}), SystemReason(errno)));
             }
         } else {
             files.Remove(work);

@@ -10,6 +10,7 @@
 #include "core/base/chunked_file_writer.h"
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/database/atomic_file.h"
 #include "core/database/header_field_names.h"
 #include "core/model/record_buffer.h"
@@ -23,12 +24,12 @@ namespace {
 void ReportLosses(UserMessages& ui, const TTextLineReader& reader)
 {
     if (reader.ReplacedCharacters() > 0) {
-        ui.ConsoleLine(std::to_string(reader.ReplacedCharacters()) +
-                       " characters could not be stored and were replaced by ?");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1 characters could not be stored and were replaced by ?"),
+                            {std::to_string(reader.ReplacedCharacters())}));
     }
     if (reader.LongFields() > 0) {
-        ui.ConsoleLine(std::to_string(reader.LongFields()) +
-                       " fields longer than 255 characters were imported empty");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1 fields longer than 255 characters were imported empty"),
+                            {std::to_string(reader.LongFields())}));
     }
 }
 
@@ -86,8 +87,8 @@ bool ScanTextFile(UserMessages& ui, const std::string& path, uint8_t delimiter, 
     }
     const uint64_t maxRows = uint64_t(std::numeric_limits<int32_t>::max()) / recordLength;
     if (rows > maxRows) {
-        ui.ConsoleLine(path + ": " + std::to_string(rows) + " rows do not fit one database (at most " +
-                       std::to_string(maxRows) + " of " + std::to_string(recordLength) + " bytes)");
+        ui.ConsoleLine(Fill(Tr("Messages", "%1: %2 rows do not fit one database (at most %3 of %4 bytes)"),
+                            {path, std::to_string(rows), std::to_string(maxRows), std::to_string(recordLength)}));
         layout = TDbLayout();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -155,7 +156,7 @@ bool TTextLineReader::ReadLine()
         pendingChar_ = c;
         pendingStorable_ = storable;
         endField();
-        ui_.ConsoleLine("Line too long, 4095 max ");
+        ui_.ConsoleLine(Tr("Messages", "Line too long, 4095 max "));
         return false;
     };
 
@@ -174,8 +175,8 @@ bool TTextLineReader::ReadLine()
                 return false;
             }
             if (inQuotes) {
-                ui_.ConsoleLine("Line " + std::to_string(quoteLine) +
-                                ": the quote that opens a field is not closed; the field ends at the end of the file");
+                ui_.ConsoleLine(tabulon::Fill(Tr("Messages", "Line %1: the quote that opens a field is not closed; the field ends at the end of the file"),
+                                     {std::to_string(quoteLine)}));
             }
             endField();
             break;

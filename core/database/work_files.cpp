@@ -8,6 +8,7 @@
 
 #include "core/base/file_system.h"
 #include "core/base/system_reason.h"
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -102,8 +103,8 @@ TWorkNames DeriveSiblingNames(const std::string& path, const LayoutSettings& set
 
 std::string WorkNamesTooLongText(const std::string& path)
 {
-    return path + ": the name is too long for the database files beside it (" +
-           std::to_string(kMaxWorkNameLength) + " characters at most).";
+    return Fill(Tr("Messages", "%1: the name is too long for the database files beside it (%2 characters at most)."),
+                {path, std::to_string(kMaxWorkNameLength)});
 }
 
 bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& fieldLayoutName,
@@ -118,7 +119,7 @@ bool ResetDatabaseFiles(FileSystem& files, UserMessages& ui, const std::string& 
         if (!writer) reason = isLayout ? std::string() : SystemReason(errno);
         else if (!writer->Close()) reason = writer->ErrorText();
         else continue;
-        ui.MessageBox(WithReason(*name + ": the file cannot be written.", reason), *name);
+        ui.MessageBox(WithReason(Fill(Tr("Messages", "%1: the file cannot be written."), {*name}), reason), *name);
         ok = false;
     }
     return ok;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/design/design_commands.h"
 #include "core/model/geometry.h"
 #include "core/model/view_mapping.h"
@@ -206,8 +207,9 @@ std::string StatusText(const TProgramState& state, int32_t px, int32_t py)
     };
     std::string name = d.WorkLayoutName;
     if (upper(name) == upper(d.WorkDir + kTempLayoutName)) name.clear();
-    return "Scale:" + FormatFixed(d.Zoom * 100.0, 0, 3) + "%    X: " + FormatFixed(wx / 1000.0, decimals, decimals + 3) +
-           unit + " " + " Y: " + FormatFixed(wy / 1000.0, decimals, decimals + 3) + unit + "   " + name;
+    return Fill(Tr("Status", "Scale:%1%    X: %2%3  Y: %4%3   %5"),
+                {FormatFixed(d.Zoom * 100.0, 0, 3), FormatFixed(wx / 1000.0, decimals, decimals + 3), unit,
+                 FormatFixed(wy / 1000.0, decimals, decimals + 3), name});
 }
 
 int SelectionHitCode(const TLabelDocument& d, int32_t px, int32_t py)

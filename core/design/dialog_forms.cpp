@@ -5,6 +5,7 @@
 #include "core/barcode/added_symbologies.h"
 #include "core/barcode/zint_symbol.h"
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/design/strict_number.h"
 
 namespace tabulon {
@@ -16,7 +17,7 @@ std::string RangeMessage(long long min, long long max)
 
 std::string RangeMessage(std::string_view min, std::string_view max)
 {
-    return "Value is not in the range " + std::string(min) + " to " + std::string(max) + ".";
+    return Fill(Tr("Messages", "Value is not in the range %1 to %2."), {min, max});
 }
 
 // --- DBFIELD, STEXT
@@ -82,8 +83,8 @@ TScaleCheck CheckScaleText(std::string_view text)
 {
     // Any finite number first, so that a number out of range gets the range message.
     const auto any = ParseStrictNumber(text, -1e300, 1e300);
-    if (!any) return {std::nullopt, "number only. No text allowed.", "Data Error"};
-    if (*any > 10.0 || *any < 0.1) return {std::nullopt, "Scaling factor must be within 0.1 to 10", "Error"};
+    if (!any) return {std::nullopt, Tr("Messages", "number only. No text allowed."), Tr("Messages", "Data Error")};
+    if (*any > 10.0 || *any < 0.1) return {std::nullopt, Tr("Messages", "Scaling factor must be within 0.1 to 10"), Tr("Messages", "Error")};
     return {*any, {}, {}};
 }
 
@@ -95,10 +96,10 @@ void GridBoxUnitClicked(TGridBoxData& data, bool metric)
     data.English = !metric;
     if (metric) {
         data.XUnit = data.YUnit = "mm";
-        data.Heading = "Grid size in mm(0.1 cm)";
+        data.Heading = TR_NOOP("GridDialog", "Grid size in mm(0.1 cm)");
     } else {
         data.XUnit = data.YUnit = "x 1/16\"";
-        data.Heading = "Grid size in 1/16 inch";
+        data.Heading = TR_NOOP("GridDialog", "Grid size in 1/16 inch");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/base/translation.h"
 #include "core/commands/text_object_edit.h"
 #include "core/design/dialog_forms.h"
 #include "core/design/selection_marks.h"
@@ -42,7 +43,7 @@ void DeleteSelection(TDesignContext& c, bool cutting)
     }
     d.UndoRing.CloseStep();
     if (!deleted) {
-        c.State.Ui.MessageBox("Nothing selected", "", MbButtons::Ok, MbIcon::None);
+        c.State.Ui.MessageBox(Tr("Messages", "Nothing selected"), "", MbButtons::Ok, MbIcon::None);
     } else {
         d.Modified = 1;
         c.RequestRepaint();
@@ -187,7 +188,7 @@ void SelectAllCommand(TDesignContext& c)
 {
     TLabelDocument& d = c.Doc;
     if (d.Objects.Empty()) {
-        c.State.Ui.MessageBox("No object. Nothing to select", "Select All", MbButtons::Ok, MbIcon::None);
+        c.State.Ui.MessageBox(Tr("Messages", "No object. Nothing to select"), Tr("Messages", "Select All"), MbButtons::Ok, MbIcon::None);
         return;
     }
     HideHandles(c);

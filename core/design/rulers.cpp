@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/base/cp1252.h"
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/design/design_view.h"
 
 namespace tabulon {
@@ -95,7 +97,7 @@ void DrawCornerBox(Surface& s, const TProgramState& state, int32_t width, int32_
     if (state.Settings.MetricUnits == 1) {
         s.TextOut(3, 3, "cm");
     } else {
-        s.TextOut(1, 3, "inch");
+        s.TextOut(1, 3, Utf8ToCp1252(Tr("Status", "inch")));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/model/geometry.h"
 #include "core/model/view_mapping.h"
 #include "core/render/selection_handles.h"
@@ -112,7 +113,7 @@ void UpdateEditing(TDesignContext& c)
 void ShowDbFieldLocked(TDesignContext& c)
 {
     const TLabelDocument& d = c.Doc;
-    c.State.Ui.MessageBox("Database field can not be changed\n\rin a non-empty database file:\n\r" + d.WorkRecordName,
+    c.State.Ui.MessageBox(Fill(Tr("Messages", "Database field can not be changed\n\rin a non-empty database file:\n\r%1"), {d.WorkRecordName}),
                           d.WorkLayoutName, MbButtons::Ok, MbIcon::Stop);
 }
 

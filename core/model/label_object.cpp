@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
 
 namespace tabulon {
@@ -125,7 +126,7 @@ std::unique_ptr<TLabelObject> CopyObject(TLabelObject& source, int32_t undoIndex
 
 void ReplaceObject(const TLabelObject& source, TLabelObject& target, UserMessages& ui)
 {
-    if (!CopyRecordAndBlock(source, target)) ui.MessageBox("obj error", "Replace Obj");
+    if (!CopyRecordAndBlock(source, target)) ui.MessageBox(Tr("Messages", "obj error"), Tr("Messages", "Replace Obj"));
 }
 
 void SwapObjects(TLabelObject& a, TLabelObject& b)

@@ -1,5 +1,6 @@
 #include "core/model/undo_ring.h"
 
+#include "core/base/translation.h"
 #include "core/model/label_document.h"
 #include "core/base/user_messages.h"
 
@@ -36,19 +37,19 @@ bool TUndoRing::CanUndo()
 TUndoRing::ReplayResult TUndoRing::Undo(TLabelDocument& document, UserMessages& ui)
 {
     if (!CanUndo()) {
-        ui.MessageBox("Undo Buffer Empty", "Undo");
+        ui.MessageBox(Tr("Messages", "Undo Buffer Empty"), Tr("Messages", "Undo"));
         return {};
     }
-    return {true, ReplaySlot(document, ui, "No object to Undo")};
+    return {true, ReplaySlot(document, ui, Tr("Messages", "No object to Undo"))};
 }
 
 TUndoRing::ReplayResult TUndoRing::Redo(TLabelDocument& document, UserMessages& ui)
 {
     if (current_ == top_) {
-        ui.MessageBox("Redo Buffer Empty.", "Redo");
+        ui.MessageBox(Tr("Messages", "Redo Buffer Empty."), Tr("Messages", "Redo"));
         return {};
     }
-    const bool had = ReplaySlot(document, ui, "No object to Redo");
+    const bool had = ReplaySlot(document, ui, Tr("Messages", "No object to Redo"));
     current_ = Next(current_);
     return {true, had};
 }
@@ -57,7 +58,7 @@ bool TUndoRing::ReplaySlot(TLabelDocument& document, UserMessages& ui, std::stri
 {
     TObjectList* slot = slots_[current_].get();
     if (!slot || slot->Empty()) {
-        ui.MessageBox(emptyMessage, "Warning");
+        ui.MessageBox(emptyMessage, Tr("Messages", "Warning"));
         return false;
     }
     TObjectList& objects = document.Objects;
@@ -74,7 +75,7 @@ bool TUndoRing::ReplaySlot(TLabelDocument& document, UserMessages& ui, std::stri
             } else {
                 const int64_t at = index - deletions;
                 if (at < 0 || at >= static_cast<int64_t>(objects.Count())) {
-                    ui.MessageBox("Delete index error", "Undo");
+                    ui.MessageBox(Tr("Messages", "Delete index error"), Tr("Messages", "Undo"));
                 } else {
                     DeleteObjectAt(objects, static_cast<size_t>(at));
                 }
@@ -94,7 +95,7 @@ bool TUndoRing::ReplaySlot(TLabelDocument& document, UserMessages& ui, std::stri
         }
         case kUndoModified: {
             if (index < 0 || index >= static_cast<int64_t>(objects.Count())) {
-                ui.MessageBox("Delete index error", "Undo");
+                ui.MessageBox(Tr("Messages", "Delete index error"), Tr("Messages", "Undo"));
                 break;
             }
             TLabelObject& target = objects.At(static_cast<size_t>(index));

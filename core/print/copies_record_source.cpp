@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/translation.h"
 #include "core/database/field_access.h"
 #include "core/print/page_cells.h"
 
@@ -85,7 +86,7 @@ std::string SkippedRecordsText(const std::vector<TSkippedRecord>& skipped)
     std::string text;
     for (const TSkippedRecord& s : skipped) {
         if (!text.empty()) text += ", ";
-        text += "record " + std::to_string(s.Record) + " (copies \"" + s.Value + "\")";
+        text += Fill(Tr("Messages", "record %1 (copies \"%2\")"), {std::to_string(s.Record), s.Value});
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include "core/base/cp1252.h"
 #include "core/base/file_identity.h"
 #include "core/base/regular_file.h"
+#include "core/base/translation.h"
 #include "core/commands/data_library_import.h"
 #include "core/commands/import_data_file.h"
 #include "core/database/delimited_records.h"
@@ -27,8 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCaption = "Merge from Data File";
-constexpr const char* kBuiltInText = "The labels take the records of the built-in database.";
+std::string Caption() { return Tr("Merge", "Merge from Data File"); }
 
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
@@ -147,7 +147,7 @@ void NoteIdentity(TMergeChoice& c)
 std::string ColumnCaption(const std::vector<std::string>& names, size_t c)
 {
     if (c < names.size() && !names[c].empty()) return names[c];
-    return "Column " + std::to_string(c + 1);
+    return Fill(Tr("Merge", "Column %1"), {std::to_string(c + 1)});
 }
 
 void StartMerge(TProgramState& state, TMergeChoice choice, std::shared_ptr<TDataFileSource> source)
@@ -176,7 +176,7 @@ std::optional<std::vector<size_t>> TieChoice(TProgramState& state, TMergeChoice&
             if (!found) {
                 if (missing) {
                     const std::string was = m->By == TMergeColumn::Kind::Name ? m->Name : std::to_string(m->Number);
-                    missing->push_back("\"" + Cp1252ToUtf8(field) + "\" (column \"" + was + "\")");
+                    missing->push_back(Fill(Tr("Merge", "\"%1\" (column \"%2\")"), {Cp1252ToUtf8(field), was}));
                 }
                 columns.push_back(TDataFileSource::kNoColumn);
                 continue;
@@ -199,14 +199,18 @@ std::optional<std::vector<size_t>> TieChoice(TProgramState& state, TMergeChoice&
 std::string RecordCountText(int64_t count)
 {
     std::string digits = std::to_string(count < 0 ? -count : count);
-    for (int64_t at = int64_t(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
-    return (count < 0 ? "-" : "") + digits + (count == 1 ? " record" : " records");
+    // The separator of thousands is the language's: "1,234" in English, "1.234" in German.
+    const std::string separator = Tr("Thousands separator", ",");
+    for (int64_t at = int64_t(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), separator);
+    const std::string number = (count < 0 ? "-" : "") + digits;
+    return Fill(count == 1 ? Tr("Merge", "%1 record") : Tr("Merge", "%1 records"), {number});
 }
 
 std::string MergeStatusText(const TProgramState& state)
 {
     if (!state.Merging()) return {};
-    return "Merging " + FileNameOf(state.Merge->Path) + " \u2014 " + RecordCountText(state.MergeRecords->RecordCount());
+    return Fill(Tr("Merge", "Merging %1 — %2"),
+                {FileNameOf(state.Merge->Path), RecordCountText(state.MergeRecords->RecordCount())});
 }
 
 bool MergeFromDataFileCommand(TProgramState& state)
@@ -216,7 +220,7 @@ bool MergeFromDataFileCommand(TProgramState& state)
     request.filterIndex = 1;
     request.fileMustExist = true;
     request.hideReadOnly = true;
-    request.title = kCaption;
+    request.title = Caption();
     if (state.Merging()) request.initialName = state.Merge->Path;
     const auto path = state.Ui.ChooseFile(request);
     return path && MergeFromChosenFile(state, *path);
@@ -229,11 +233,11 @@ bool MergeFromChosenFile(TProgramState& state, const std::string& chosen)
     const fs::path absolute = fs::absolute(chosen, ec);
     const std::string path = ec ? chosen : absolute.lexically_normal().string();
     if (!fs::exists(path, ec)) {
-        ui.MessageBox(path + ": no such data file.", kCaption, MbButtons::Ok, MbIcon::Stop);
+        ui.MessageBox(Fill(Tr("Merge", "%1: no such data file."), {path}), Caption(), MbButtons::Ok, MbIcon::Stop);
         return false;
     }
     if (IsSpecialFile(path)) {
-        ui.MessageBox(NotRegularFileText(path), kCaption, MbButtons::Ok, MbIcon::Stop);
+        ui.MessageBox(NotRegularFileText(path), Caption(), MbButtons::Ok, MbIcon::Stop);
         return false;
     }
 
@@ -254,18 +258,18 @@ bool MergeFromChosenFile(TProgramState& state, const std::string& chosen)
         for (char& c : extension) c = char(std::toupper(static_cast<unsigned char>(c)));
         // A database file names its columns itself.
         if (extension != ".DBF") {
-            choice.Header = ui.MessageBox("First row holds the field names?", kCaption, MbButtons::YesNo,
+            choice.Header = ui.MessageBox(Tr("Merge", "First row holds the field names?"), Caption(), MbButtons::YesNo,
                                           MbIcon::Question) == MbResult::Yes;
         }
     }
 
     auto source = std::make_shared<TDataFileSource>();
     if (auto failed = source->OpenFile(RequestOf(choice), state.DataFileFormats, *state.Files)) {
-        ui.MessageBox(*failed, kCaption, MbButtons::Ok, MbIcon::Stop);
+        ui.MessageBox(*failed, Caption(), MbButtons::Ok, MbIcon::Stop);
         return false;
     }
     if (source->ColumnCount() == 0) {
-        ui.MessageBox(path + ": the file holds no columns to merge.", kCaption, MbButtons::Ok, MbIcon::Stop);
+        ui.MessageBox(Fill(Tr("Merge", "%1: the file holds no columns to merge."), {path}), Caption(), MbButtons::Ok, MbIcon::Stop);
         return false;
     }
 
@@ -332,19 +336,22 @@ void RestoreLayoutMerge(TProgramState& state)
     std::string why;
     std::optional<TMergeChoice> choice;
     if (!state.Files->ReadAll(mergeFile, bytes)) {
-        why = "it cannot be read";
+        why = Tr("Merge", "it cannot be read");
     } else {
         choice = ParseMergeFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, d.FileName, &why);
     }
     if (!choice) {
-        ui.MessageBox(mergeFile + ": the merge remembered with " + layout + " is not taken up, as " + why + ". " +
-                          kBuiltInText,
-                      kCaption, MbButtons::Ok, MbIcon::Warning);
+        ui.MessageBox(Fill(Tr("Merge", "%1: the merge remembered with %2 is not taken up, as %3. The labels take "
+                                       "the records of the built-in database."),
+                           {mergeFile, layout, why}),
+                      Caption(), MbButtons::Ok, MbIcon::Warning);
         return;
     }
     if (!fs::exists(choice->Path, ec)) {
-        ui.MessageBox(layout + " merges from the data file " + choice->Path + ", which is missing. " + kBuiltInText,
-                      kCaption, MbButtons::Ok, MbIcon::Warning);
+        ui.MessageBox(Fill(Tr("Merge", "%1 merges from the data file %2, which is missing. The labels take the "
+                                       "records of the built-in database."),
+                           {layout, choice->Path}),
+                      Caption(), MbButtons::Ok, MbIcon::Warning);
         return;
     }
     const auto identity = FileIdentityOf(choice->Path);
@@ -352,24 +359,27 @@ void RestoreLayoutMerge(TProgramState& state)
 
     auto source = std::make_shared<TDataFileSource>();
     if (auto failed = source->OpenFile(RequestOf(*choice), state.DataFileFormats, *state.Files)) {
-        ui.MessageBox(*failed + " " + kBuiltInText, kCaption, MbButtons::Ok, MbIcon::Warning);
+        ui.MessageBox(Fill(Tr("Merge", "%1 The labels take the records of the built-in database."), {*failed}), Caption(), MbButtons::Ok, MbIcon::Warning);
         return;
     }
     std::vector<std::string> missing;
     if (!TieChoice(state, *choice, *source, &missing)) {
         std::string fields;
         for (size_t i = 0; i < missing.size(); ++i) fields += (i ? ", " : "") + missing[i];
-        ui.MessageBox(FileNameOf(choice->Path) + " has changed: it has no column any more for " +
-                          (missing.size() == 1 ? "the field " : "the fields ") + fields + ". " + kBuiltInText,
-                      kCaption, MbButtons::Ok, MbIcon::Warning);
+        const std::string text =
+            missing.size() == 1 ? Tr("Merge", "%1 has changed: it has no column any more for the field %2. The labels "
+                                              "take the records of the built-in database.")
+                                : Tr("Merge", "%1 has changed: it has no column any more for the fields %2. The "
+                                              "labels take the records of the built-in database.");
+        ui.MessageBox(Fill(text, {FileNameOf(choice->Path), fields}), Caption(), MbButtons::Ok, MbIcon::Warning);
         return;
     }
     if (changed) {
         NoteIdentity(*choice);
-        ui.MessageBox(FileNameOf(choice->Path) + " has changed since the merge was chosen: its " +
-                          RecordCountText(source->RecordCount()) +
-                          " are read again, each field from the column it took before.",
-                      kCaption, MbButtons::Ok, MbIcon::Information);
+        ui.MessageBox(Fill(Tr("Merge", "%1 has changed since the merge was chosen: its %2 are read again, each "
+                                       "field from the column it took before."),
+                           {FileNameOf(choice->Path), RecordCountText(source->RecordCount())}),
+                      Caption(), MbButtons::Ok, MbIcon::Information);
     }
     StartMerge(state, std::move(*choice), std::move(source));
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/model/view_mapping.h"
 #include "core/print/page_composition.h"
 #include "core/print/page_count.h"
@@ -80,17 +81,17 @@ bool IsPreviewPageCommand(int command)
 
 std::string PreviewMoveStatus(double zoom, int32_t page)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "Page scale:%3d%%         Page number:%4d",
-                  RoundToInt32(zoom * 100), static_cast<int>(page));
-    return text;
+    char scale[16], number[16];
+    std::snprintf(scale, sizeof scale, "%3d", RoundToInt32(zoom * 100));
+    std::snprintf(number, sizeof number, "%4d", static_cast<int>(page));
+    return Fill(Tr("Status", "Page scale:%1%         Page number:%2"), {scale, number});
 }
 
 std::string PreviewPageStatus(int32_t page)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "Page number:%4d", static_cast<int>(page));
-    return text;
+    char number[16];
+    std::snprintf(number, sizeof number, "%4d", static_cast<int>(page));
+    return Fill(Tr("Status", "Page number:%1"), {number});
 }
 
 TPreviewCommandResult RunPreviewCommand(TProgramState& state, RecordSource& records, int command)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/translation.h"
 #include "core/print/label_records.h"
 #include "core/print/page_count.h"
 #include "core/program/program_state.h"
@@ -20,7 +21,7 @@ void ClampPageRange(TPrintRequest& request, int32_t pageCount)
 TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& records, TPrintCommandHost& host)
 {
     if (!host.PreviewOpen()) {
-        state.Ui.MessageBox("The Print Preview window must be active to print", "Warning", MbButtons::Ok);
+        state.Ui.MessageBox(Tr("Messages", "The Print Preview window must be active to print"), Tr("Messages", "Warning"), MbButtons::Ok);
         return {PrintCommandOutcome::NoPreview, {}};
     }
     if (!host.AskStartLabel(state.Dialogs.StartLabelForm)) return {};
@@ -47,9 +48,9 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
     const TPrintResult job = RunPrintJob(state, labels->Source(), host.ChosenPrinter(), request,
                                          [&](int64_t printed, int64_t total) { host.Progress(printed, total); });
     if (!labels->Skipped().empty() && job.Outcome != PrintOutcome::EmptyRange) {
-        state.Ui.MessageBox("These records got no labels, as their copies field does not hold a whole number "
-                            "from 0 to " + std::to_string(kMaxCopiesARecord) + ": " +
-                                SkippedRecordsText(labels->Skipped()) + ".",
+        state.Ui.MessageBox(Fill(Tr("Messages", "These records got no labels, as their copies field does not hold a whole number "
+                                                 "from 0 to %1: %2."),
+                                 {std::to_string(kMaxCopiesARecord), SkippedRecordsText(labels->Skipped())}),
                             "Tabulon", MbButtons::Ok, MbIcon::Warning);
     }
     switch (job.Outcome) {
@@ -58,11 +59,11 @@ TPrintCommandResult PrintLabelsCommand(TProgramState& state, RecordSource& recor
     case PrintOutcome::Cancelled:
         return {PrintCommandOutcome::Cancelled, job};
     case PrintOutcome::PrinterFailed:
-        state.Ui.MessageBox("The labels could not be printed: " + job.Error, "Tabulon", MbButtons::Ok,
+        state.Ui.MessageBox(Fill(Tr("Messages", "The labels could not be printed: %1"), {job.Error}), "Tabulon", MbButtons::Ok,
                             MbIcon::Stop);
         break;
     case PrintOutcome::NoPageSize:
-        state.Ui.MessageBox("The printer reports no printable page.", "Tabulon", MbButtons::Ok, MbIcon::Stop);
+        state.Ui.MessageBox(Tr("Messages", "The printer reports no printable page."), "Tabulon", MbButtons::Ok, MbIcon::Stop);
         break;
     case PrintOutcome::EmptyRange:
         break;

@@ -30,9 +30,7 @@ std::optional<uint64_t> ParseMemAvailable(std::string_view meminfo)
 
 std::string AvailableMemoryText(std::optional<uint64_t> bytes)
 {
-    std::string text = "Available memory = ";
-    if (bytes) text += std::to_string(*bytes);
-    return text;
+    return Fill(Tr("AboutBox", "Available memory = %1"), {bytes ? std::to_string(*bytes) : std::string()});
 }
 
 } // namespace tabulon

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 inline constexpr std::string_view kProductName = "Tabulon";
-inline constexpr std::string_view kAboutCaption = "About...";
+inline constexpr std::string_view kAboutCaption = TR_NOOP("AboutBox", "About...");
 
 // The "MemAvailable:" line of a Linux /proc/meminfo text in bytes; nothing when it has none
 // or it cannot be read.

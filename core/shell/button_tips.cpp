@@ -1,5 +1,6 @@
 #include "core/shell/button_tips.h"
 
+#include "core/base/translation.h"
 #include "core/shell/button_sets.h"
 #include "core/shell/command_table.h"
 #include "core/shell/menus.h"
@@ -31,11 +32,11 @@ std::string ButtonToolTip(int set, int command)
     case kButtonSetDatabase: first = TMenuId::DbForm; break;
     default: break;
     }
-    if (const TMenuItem* item = FindMenuItem(MenuResource(first), id)) return PlainMenuText(item->Text);
+    if (const TMenuItem* item = FindMenuItem(MenuResource(first), id)) return PlainMenuText(Tr("Menus", item->Text));
     for (TMenuId menu : {TMenuId::Map, TMenuId::PageView, TMenuId::DbForm, TMenuId::Main}) {
-        if (const TMenuItem* item = FindMenuItem(MenuResource(menu), id)) return PlainMenuText(item->Text);
+        if (const TMenuItem* item = FindMenuItem(MenuResource(menu), id)) return PlainMenuText(Tr("Menus", item->Text));
     }
-    if (const auto hint = HintString(id)) return std::string(*hint);
+    if (const auto hint = HintString(id)) return Tr("Hints", *hint);
     return {};
 }
 

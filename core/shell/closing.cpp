@@ -1,5 +1,7 @@
 #include "core/shell/closing.h"
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 bool MayExit(const std::function<bool(TExitAsker)>& ask)
@@ -12,7 +14,7 @@ bool MayExit(const std::function<bool(TExitAsker)>& ask)
 
 bool ConfirmClosePreview(UserMessages& ui)
 {
-    return ui.MessageBox("Close the Print Preview window?", "Tabulon", MbButtons::YesNo,
+    return ui.MessageBox(Tr("Messages", "Close the Print Preview window?"), "Tabulon", MbButtons::YesNo,
                          MbIcon::Question) == MbResult::Yes;
 }
 

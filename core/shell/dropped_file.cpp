@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 namespace {
@@ -38,7 +40,7 @@ TDataFileDrop AskDroppedDataFile(UserMessages& ui, std::string_view path)
 {
     const size_t slash = path.find_last_of('/');
     const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    switch (ui.MessageBox("Merge the labels straight from " + name + " (Yes), or import it into the database (No)?",
+    switch (ui.MessageBox(Fill(Tr("Messages", "Merge the labels straight from %1 (Yes), or import it into the database (No)?"), {name}),
                           "Tabulon", MbButtons::YesNoCancel, MbIcon::Question)) {
     case MbResult::Yes: return TDataFileDrop::Merge;
     case MbResult::No: return TDataFileDrop::Import;

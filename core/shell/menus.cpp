@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/base/translation.h"
 #include "core/ui/commands.h"
 
 namespace tabulon {
@@ -18,106 +19,106 @@ constexpr TMenuItem kRecent1{cmRecentLayout1, ""}, kRecent2{cmRecentLayout2, ""}
 
 // --- "MENUMAIN"
 constexpr TMenuItem kMainFile[] = {
-    {cmNew, "&New\tCtrl+N"}, kSep, kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep, {cmExit, "E&xit"}};
+    {cmNew, TR_NOOP("Menus", "&New\tCtrl+N")}, kSep, kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep, {cmExit, TR_NOOP("Menus", "E&xit")}};
 constexpr TMenuItem kMainHelp[] = {
-    {cmHelpIndex, "&Index\tF1"}, {cmHelpOnHelp, "&Using Help"}, kSep, {cmAbout, "&About..."}};
-constexpr TMenuPopup kMain[] = {{"&File", kMainFile}, {"&Help", kMainHelp}};
+    {cmHelpIndex, TR_NOOP("Menus", "&Index\tF1")}, {cmHelpOnHelp, TR_NOOP("Menus", "&Using Help")}, kSep, {cmAbout, TR_NOOP("Menus", "&About...")}};
+constexpr TMenuPopup kMain[] = {{TR_NOOP("Menus", "&File"), kMainFile}, {TR_NOOP("Menus", "&Help"), kMainHelp}};
 
 // --- "MENUMAP", the design window's
 constexpr TMenuItem kMapFile[] = {
-    {cmNew, "&New\tCtrl+N"},          kSep,
-    {cmOpen, "&Open...\tCtrl+F12"},   {cmClose, "&Close\tCtrl+F4"},
-    {cmSave, "&Save\tShift+F12"},     {cmSaveAs, "Save &As...\tF12"},
+    {cmNew, TR_NOOP("Menus", "&New\tCtrl+N")},          kSep,
+    {cmOpen, TR_NOOP("Menus", "&Open...\tCtrl+F12")},   {cmClose, TR_NOOP("Menus", "&Close\tCtrl+F4")},
+    {cmSave, TR_NOOP("Menus", "&Save\tShift+F12")},     {cmSaveAs, TR_NOOP("Menus", "Save &As...\tF12")},
     kSep,
-    {cmPrint, "&Print\tCtrl+Shift+F12"}, {cmPrintPreview, "Print Pre&view"},
-    {cmMergeDataFile, "&Merge from Data File..."}, {cmUseBuiltInDatabase, "&Use Built-in Database"},
+    {cmPrint, TR_NOOP("Menus", "&Print\tCtrl+Shift+F12")}, {cmPrintPreview, TR_NOOP("Menus", "Print Pre&view")},
+    {cmMergeDataFile, TR_NOOP("Menus", "&Merge from Data File...")}, {cmUseBuiltInDatabase, TR_NOOP("Menus", "&Use Built-in Database")},
     kSep,
     kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
-    {cmExit, "E&xit"}};
+    {cmExit, TR_NOOP("Menus", "E&xit")}};
 constexpr TMenuItem kMapEdit[] = {
-    {cmUndo, "&Undo\tCtrl+Z"},   {cmRedo, "&Redo\tCtrl+R"},   {cmSelectTool, "&Select"},
+    {cmUndo, TR_NOOP("Menus", "&Undo\tCtrl+Z")},   {cmRedo, TR_NOOP("Menus", "&Redo\tCtrl+R")},   {cmSelectTool, TR_NOOP("Menus", "&Select")},
     kSep,
-    {cmCut, "Cu&t\tCtrl+X"},     {cmCopy, "&Copy\tCtrl+C"},   {cmPaste, "&Paste\tCtrl+V"},
-    {cmClear, "Cl&ear\tDel"},    {cmSelectAll, "Select &All\tCtrl+A"},
+    {cmCut, TR_NOOP("Menus", "Cu&t\tCtrl+X")},     {cmCopy, TR_NOOP("Menus", "&Copy\tCtrl+C")},   {cmPaste, TR_NOOP("Menus", "&Paste\tCtrl+V")},
+    {cmClear, TR_NOOP("Menus", "Cl&ear\tDel")},    {cmSelectAll, TR_NOOP("Menus", "Select &All\tCtrl+A")},
     kSep,
-    {cmBringToFront, "Bring To Front"}, {cmSendToBack, "Send To Back"},
-    {cmFlipVertical, "Flip &Vertical"}, {cmFlipHorizontal, "Flip &Horizontal"},
-    {cmScale, "&Scale"},
+    {cmBringToFront, TR_NOOP("Menus", "Bring To Front")}, {cmSendToBack, TR_NOOP("Menus", "Send To Back")},
+    {cmFlipVertical, TR_NOOP("Menus", "Flip &Vertical")}, {cmFlipHorizontal, TR_NOOP("Menus", "Flip &Horizontal")},
+    {cmScale, TR_NOOP("Menus", "&Scale")},
     kSep,
-    {cmAlignLeft, "Align &Left"},       {cmAlignCenter, "Align Ce&nter"},
-    {cmAlignRight, "Align Ri&ght"},     {cmAlignTop, "Align T&op"},
-    {cmAlignMiddle, "Align &Middle"},   {cmAlignBottom, "Align &Bottom"}};
+    {cmAlignLeft, TR_NOOP("Menus", "Align &Left")},       {cmAlignCenter, TR_NOOP("Menus", "Align Ce&nter")},
+    {cmAlignRight, TR_NOOP("Menus", "Align Ri&ght")},     {cmAlignTop, TR_NOOP("Menus", "Align T&op")},
+    {cmAlignMiddle, TR_NOOP("Menus", "Align &Middle")},   {cmAlignBottom, TR_NOOP("Menus", "Align &Bottom")}};
 constexpr TMenuItem kMapView[] = {
-    {cmLabelTypes, "&Label Types..."}, kSep,
-    {cmActualSize, "&Actual Size"},    {cmZoomIn, "Zoom 200%\tCtrl+I"},
-    {cmZoomOut, "Zoom 50%\tCtrl+O"},   {cmFitInWindow, "Fit In Window\tCtrl+F"},
-    {cmZoomRect, "Zoo&m In Rectangle"}, kSep,
-    {cmRedraw, "&Redraw\tF10"}};
+    {cmLabelTypes, TR_NOOP("Menus", "&Label Types...")}, kSep,
+    {cmActualSize, TR_NOOP("Menus", "&Actual Size")},    {cmZoomIn, TR_NOOP("Menus", "Zoom 200%\tCtrl+I")},
+    {cmZoomOut, TR_NOOP("Menus", "Zoom 50%\tCtrl+O")},   {cmFitInWindow, TR_NOOP("Menus", "Fit In Window\tCtrl+F")},
+    {cmZoomRect, TR_NOOP("Menus", "Zoo&m In Rectangle")}, kSep,
+    {cmRedraw, TR_NOOP("Menus", "&Redraw\tF10")}};
 constexpr TMenuItem kMapTools[] = {
-    {cmDbFieldTool, "&DB Record Field"}, {cmBarCodeTool, "&Bar Code"},
-    {cmSerialTextTool, "&Serial Text"},  {cmFastAddress, "&Fast Address"},
+    {cmDbFieldTool, TR_NOOP("Menus", "&DB Record Field")}, {cmBarCodeTool, TR_NOOP("Menus", "&Bar Code")},
+    {cmSerialTextTool, TR_NOOP("Menus", "&Serial Text")},  {cmFastAddress, TR_NOOP("Menus", "&Fast Address")},
     kSep,
-    {cmPlaceClipart, "&Place Clipart"}, {cmFreehandTool, "Freeh&and"},
-    {cmLineTool, "&Line"},              {cmRectangleTool, "&Rectangle"},
-    {cmEllipseTool, "&Ellipse"},        {cmParabolaTool, "&Parabola"},
-    {cmPolygonTool, "Po&lygon"},        {cmTextTool, "&Text"},
-    {cmCircleTool, "&Circle"},          {cmSquareTool, "S&quare"},
-    {cmRoundRectTool, "R&ound Rect"},   {cmHVLineTool, "&Horz/Vert Line"},
-    {cmArcTool, "&Arc"}};
+    {cmPlaceClipart, TR_NOOP("Menus", "&Place Clipart")}, {cmFreehandTool, TR_NOOP("Menus", "Freeh&and")},
+    {cmLineTool, TR_NOOP("Menus", "&Line")},              {cmRectangleTool, TR_NOOP("Menus", "&Rectangle")},
+    {cmEllipseTool, TR_NOOP("Menus", "&Ellipse")},        {cmParabolaTool, TR_NOOP("Menus", "&Parabola")},
+    {cmPolygonTool, TR_NOOP("Menus", "Po&lygon")},        {cmTextTool, TR_NOOP("Menus", "&Text")},
+    {cmCircleTool, TR_NOOP("Menus", "&Circle")},          {cmSquareTool, TR_NOOP("Menus", "S&quare")},
+    {cmRoundRectTool, TR_NOOP("Menus", "R&ound Rect")},   {cmHVLineTool, TR_NOOP("Menus", "&Horz/Vert Line")},
+    {cmArcTool, TR_NOOP("Menus", "&Arc")}};
 constexpr TMenuItem kMapOptions[] = {
-    {cmColorPalette, "Color &Palette..."}, {cmScreenColor, "&Screen Color..."},
-    {cmGrid, "&Grid..."}, {cmFonts, "&Fonts..."}, {cmMeasure, "&Measure"}};
+    {cmColorPalette, TR_NOOP("Menus", "Color &Palette...")}, {cmScreenColor, TR_NOOP("Menus", "&Screen Color...")},
+    {cmGrid, TR_NOOP("Menus", "&Grid...")}, {cmFonts, TR_NOOP("Menus", "&Fonts...")}, {cmMeasure, TR_NOOP("Menus", "&Measure")}};
 constexpr TMenuItem kMapWindow[] = {
-    {cmCascade, "&Cascade"}, {cmTile, "&Tile"}, {cmArrangeIcons, "&Arrange icons"},
-    {cmCloseAll, "C&lose All"}};
+    {cmCascade, TR_NOOP("Menus", "&Cascade")}, {cmTile, TR_NOOP("Menus", "&Tile")}, {cmArrangeIcons, TR_NOOP("Menus", "&Arrange icons")},
+    {cmCloseAll, TR_NOOP("Menus", "C&lose All")}};
 constexpr TMenuItem kMapHelp[] = {
-    {cmHelpIndex, "&Index\tF1"}, {cmHelpOnHelp, "&Using help"}, kSep, {cmAbout, "&About..."}};
+    {cmHelpIndex, TR_NOOP("Menus", "&Index\tF1")}, {cmHelpOnHelp, TR_NOOP("Menus", "&Using help")}, kSep, {cmAbout, TR_NOOP("Menus", "&About...")}};
 constexpr TMenuPopup kMap[] = {
-    {"&File", kMapFile},       {"&Edit", kMapEdit},     {"&View", kMapView},
-    {"&Tools", kMapTools},     {"&Options", kMapOptions}, {"&Window", kMapWindow},
-    {"&Help", kMapHelp}};
+    {TR_NOOP("Menus", "&File"), kMapFile},       {TR_NOOP("Menus", "&Edit"), kMapEdit},     {TR_NOOP("Menus", "&View"), kMapView},
+    {TR_NOOP("Menus", "&Tools"), kMapTools},     {TR_NOOP("Menus", "&Options"), kMapOptions}, {TR_NOOP("Menus", "&Window"), kMapWindow},
+    {TR_NOOP("Menus", "&Help"), kMapHelp}};
 
 // --- "MENUPAGEVIEW", the print preview's
 constexpr TMenuItem kPageFile[] = {
-    {cmClose, "&Close"}, kSep, {cmPrint, "&Print\tCtrl+Shift+F12"},
-    {cmPrintSetup, "Prin&t setup"}, {cmPrintAlignmentPage, "Print &Alignment Page"},
-    {cmPrinterOffset, "Printer O&ffset..."},
-    {cmMergeDataFile, "&Merge from Data File..."}, {cmUseBuiltInDatabase, "&Use Built-in Database"}, kSep,
+    {cmClose, TR_NOOP("Menus", "&Close")}, kSep, {cmPrint, TR_NOOP("Menus", "&Print\tCtrl+Shift+F12")},
+    {cmPrintSetup, TR_NOOP("Menus", "Prin&t setup")}, {cmPrintAlignmentPage, TR_NOOP("Menus", "Print &Alignment Page")},
+    {cmPrinterOffset, TR_NOOP("Menus", "Printer O&ffset...")},
+    {cmMergeDataFile, TR_NOOP("Menus", "&Merge from Data File...")}, {cmUseBuiltInDatabase, TR_NOOP("Menus", "&Use Built-in Database")}, kSep,
     kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
-    {cmExit, "E&xit"}};
+    {cmExit, TR_NOOP("Menus", "E&xit")}};
 constexpr TMenuItem kPagePage[] = {
-    {cmZoomIn, "&ZoomIn"}, {cmZoomOut, "Zoom&Out"}, kSep,
-    {cmFirstPage, "&First Page"}, {cmNextPage, "&Next Page"},
-    {cmPreviousPage, "&Previous Page"}, {cmLastPage, "&Last Page"}};
+    {cmZoomIn, TR_NOOP("Menus", "&ZoomIn")}, {cmZoomOut, TR_NOOP("Menus", "Zoom&Out")}, kSep,
+    {cmFirstPage, TR_NOOP("Menus", "&First Page")}, {cmNextPage, TR_NOOP("Menus", "&Next Page")},
+    {cmPreviousPage, TR_NOOP("Menus", "&Previous Page")}, {cmLastPage, TR_NOOP("Menus", "&Last Page")}};
 constexpr TMenuItem kPageWindow[] = {
-    {cmCascade, "&Cascade"}, {cmTile, "&Tile"}, {cmArrangeIcons, "&Arrange Icons"},
-    {cmCloseAll, "C&lose All"}};
+    {cmCascade, TR_NOOP("Menus", "&Cascade")}, {cmTile, TR_NOOP("Menus", "&Tile")}, {cmArrangeIcons, TR_NOOP("Menus", "&Arrange Icons")},
+    {cmCloseAll, TR_NOOP("Menus", "C&lose All")}};
 constexpr TMenuPopup kPageView[] = {
-    {"&File", kPageFile}, {"&Page", kPagePage}, {"&Window", kPageWindow}, {"&Help", kMainHelp}};
+    {TR_NOOP("Menus", "&File"), kPageFile}, {TR_NOOP("Menus", "&Page"), kPagePage}, {TR_NOOP("Menus", "&Window"), kPageWindow}, {TR_NOOP("Menus", "&Help"), kMainHelp}};
 
 // --- "MENUDBform", the database window's. Open shows its own key, Ctrl+F12 (Ctrl+N is
 // New's).
 constexpr TMenuItem kDbFile[] = {
-    {cmNew, "&New\tCtrl+N"},        kSep,
-    {cmOpen, "&Open...\tCtrl+F12"}, {cmClose, "&Close\tCtrl+F4"},
-    {cmSave, "&Save\tShift+F12"},   kSep,
-    {cmPrint, "&Print\tCtrl+Shift+F12"}, {cmPrintSetup, "Prin&t Setup"},
+    {cmNew, TR_NOOP("Menus", "&New\tCtrl+N")},        kSep,
+    {cmOpen, TR_NOOP("Menus", "&Open...\tCtrl+F12")}, {cmClose, TR_NOOP("Menus", "&Close\tCtrl+F4")},
+    {cmSave, TR_NOOP("Menus", "&Save\tShift+F12")},   kSep,
+    {cmPrint, TR_NOOP("Menus", "&Print\tCtrl+Shift+F12")}, {cmPrintSetup, TR_NOOP("Menus", "Prin&t Setup")},
     kSep,
-    {cmExportDatabase, "&Export Database..."}, {cmImportDataFile, "&Import Data File..."},
+    {cmExportDatabase, TR_NOOP("Menus", "&Export Database...")}, {cmImportDataFile, TR_NOOP("Menus", "&Import Data File...")},
     kSep,
     kRecent1, kRecent2, kRecent3, kRecent4, kRecentSep,
-    {cmExit, "E&xit"}};
+    {cmExit, TR_NOOP("Menus", "E&xit")}};
 constexpr TMenuItem kDbDatabase[] = {
-    {cmClearRecord, "&Clear"},  {cmUpdateRecord, "&Update"},    {cmAddRecord, "&Add"},
-    {cmFindRecords, "&Find Records"}, {cmGotoRecord, "&Goto Record #"},
-    {cmDeleteRecord, "&Delete"},
+    {cmClearRecord, TR_NOOP("Menus", "&Clear")},  {cmUpdateRecord, TR_NOOP("Menus", "&Update")},    {cmAddRecord, TR_NOOP("Menus", "&Add")},
+    {cmFindRecords, TR_NOOP("Menus", "&Find Records")}, {cmGotoRecord, TR_NOOP("Menus", "&Goto Record #")},
+    {cmDeleteRecord, TR_NOOP("Menus", "&Delete")},
     kSep,
-    {cmDuplicateLabel, "&Duplicate Label"},
+    {cmDuplicateLabel, TR_NOOP("Menus", "&Duplicate Label")},
     kSep,
-    {cmTopOfRecord, "&Top Of Record\tHome"}, {cmEndOfRecord, "&End Of Record\tEnd"},
-    {cmNextRecord, "&Next Record\tDown arrow"}, {cmPrevRecord, "&Prev Record\tUp arrow"}};
+    {cmTopOfRecord, TR_NOOP("Menus", "&Top Of Record\tHome")}, {cmEndOfRecord, TR_NOOP("Menus", "&End Of Record\tEnd")},
+    {cmNextRecord, TR_NOOP("Menus", "&Next Record\tDown arrow")}, {cmPrevRecord, TR_NOOP("Menus", "&Prev Record\tUp arrow")}};
 constexpr TMenuPopup kDbForm[] = {
-    {"&File", kDbFile}, {"&DataBase", kDbDatabase}, {"&Window", kMapWindow}, {"&Help", kMapHelp}};
+    {TR_NOOP("Menus", "&File"), kDbFile}, {TR_NOOP("Menus", "&DataBase"), kDbDatabase}, {TR_NOOP("Menus", "&Window"), kMapWindow}, {TR_NOOP("Menus", "&Help"), kMapHelp}};
 
 constexpr std::array<TMenuResource, 4> kMenus = {{
     {"MENUMAIN", kMain, std::nullopt},

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/base/cp1252.h"
+#include "core/base/translation.h"
 
 namespace tabulon {
 
@@ -53,23 +54,23 @@ std::string NameOf(const TLabelTemplate& t, const std::string& description)
 // The geometry of one template as a stock, or why it has none.
 std::string Convert(const TLabelTemplate& t, TLabelSpec& s)
 {
-    if (t.Shapes.empty()) return "no label shape";
-    if (t.Shapes.size() > 1) return "several label shapes";
+    if (t.Shapes.empty()) return Tr("Messages", "no label shape");
+    if (t.Shapes.size() > 1) return Tr("Messages", "several label shapes");
     const std::string& shape = t.Shapes[0];
-    if (shape != "Label-rectangle" && shape != "Label-round") return "a " + shape + " shape";
-    if (t.Layouts.size() != 1) return t.Layouts.empty() ? "no layout" : "several layouts";
+    if (shape != "Label-rectangle" && shape != "Label-round") return Fill(Tr("Messages", "a %1 shape"), {shape});
+    if (t.Layouts.size() != 1) return t.Layouts.empty() ? Tr("Messages", "no layout") : Tr("Messages", "several layouts");
     const TTemplateLayout& l = t.Layouts[0];
 
     double w, h, curve;
     if (shape == "Label-round") {
         const auto r = ParseTemplateLength(t.Radius);
-        if (!r || *r <= 0) return "the radius \"" + t.Radius + "\" is no length";
+        if (!r || *r <= 0) return Fill(Tr("Messages", "the radius \"%1\" is no length"), {t.Radius});
         w = h = curve = 2 * *r;
     } else {
         const auto width = ParseTemplateLength(t.Width), height = ParseTemplateLength(t.Height);
-        if (!width || !height || *width <= 0 || *height <= 0) return "the label size is no length";
+        if (!width || !height || *width <= 0 || *height <= 0) return Tr("Messages", "the label size is no length");
         const auto round = t.Round.empty() ? std::optional<double>(0) : ParseTemplateLength(t.Round);
-        if (!round || *round < 0) return "the corner \"" + t.Round + "\" is no length";
+        if (!round || *round < 0) return Fill(Tr("Messages", "the corner \"%1\" is no length"), {t.Round});
         w = *width, h = *height;
         curve = std::min(2 * *round, std::min(w, h));
     }
@@ -77,12 +78,12 @@ std::string Convert(const TLabelTemplate& t, TLabelSpec& s)
     const auto x0 = ParseTemplateLength(l.X0), y0 = ParseTemplateLength(l.Y0);
     const auto dx = l.Dx.empty() ? std::optional<double>(0) : ParseTemplateLength(l.Dx);
     const auto dy = l.Dy.empty() ? std::optional<double>(0) : ParseTemplateLength(l.Dy);
-    if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > 1000 || *ny > 1000) return "the layout's counts";
-    if (!x0 || !y0 || !dx || !dy || *x0 < 0 || *y0 < 0) return "the layout's lengths";
+    if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > 1000 || *ny > 1000) return Tr("Messages", "the layout's counts");
+    if (!x0 || !y0 || !dx || !dy || *x0 < 0 || *y0 < 0) return Tr("Messages", "the layout's lengths");
     // A pitch below the label's size would make labels overlap; with one label a row (or a
     // column) the pitch says nothing.
     const double hGap = *nx > 1 ? *dx - w : 0, vGap = *ny > 1 ? *dy - h : 0;
-    if (hGap < -1e-6 || vGap < -1e-6) return "labels that overlap";
+    if (hGap < -1e-6 || vGap < -1e-6) return Tr("Messages", "labels that overlap");
 
     s = TLabelSpec{};
     s.Kind = 'D';
@@ -152,7 +153,7 @@ TTemplateConversion ConvertTemplates(const std::vector<TLabelTemplate>& template
                 }
             }
             if (!geometry) {
-                out.Skipped.push_back({t.Brand + " " + t.Part, "its equivalent " + t.Equiv + " is not in the file"});
+                out.Skipped.push_back({t.Brand + " " + t.Part, Fill(Tr("Messages", "its equivalent %1 is not in the file"), {t.Equiv})});
                 continue;
             }
             if (description.empty()) description = geometry->Description;
@@ -167,7 +168,7 @@ TTemplateConversion ConvertTemplates(const std::vector<TLabelTemplate>& template
         stock.TypeCode = TemplatePaperCode(t.Size.empty() ? geometry->Size : t.Size);
         stock.Name = Utf8ToCp1252(utf8Name).substr(0, kStockNameMax);
         if (!names.insert(stock.Name).second) {
-            out.Skipped.push_back({utf8Name, "already in the stock list"});
+            out.Skipped.push_back({utf8Name, Tr("Messages", "already in the stock list")});
             continue;
         }
         out.Stocks.push_back(stock);

@@ -4,6 +4,7 @@
 
 #include "core/base/fixed_text.h"
 #include "core/base/rounding.h"
+#include "core/base/translation.h"
 #include "core/stock/label_stock.h"
 
 namespace tabulon {
@@ -44,7 +45,7 @@ bool CheckStartLabelForm(const TStartLabelForm& form, const TLabelSpec& stock, s
     for (const auto& c : checks) {
         int32_t v = 0;
         if (!WholeNumber(c.field.Text(), v) || v < 1 || v > c.max) {
-            message = "Please enter a value between 1 and " + std::to_string(c.max) + ".";
+            message = Fill(Tr("Messages", "Please enter a value between 1 and %1."), {std::to_string(c.max)});
             return false;
         }
     }

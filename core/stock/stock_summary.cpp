@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/base/cp1252.h"
+#include "core/base/translation.h"
 #include "core/surface/surface.h"
 #include "core/stock/stock_number.h"
 
@@ -34,16 +36,17 @@ void DrawStockSummary(Surface& surface, const TLabelSpec& stock, const IntRect& 
         std::string value;  // empty: a heading without a value
     };
     const Line lines[] = {
-        {30, "Number Across", FormatCount(stock.Columns, 0)},
-        {48, "Number Down", FormatCount(stock.Rows, 0)},
-        {84, "Label Width", Inches(stock.Width)},
-        {102, "Label Height", Inches(stock.Height)},
-        {138, "Spacing between labels", ""},
-        {156, "Horizontal", Inches(stock.HorzSpacing)},
-        {174, "Vertical", Inches(stock.VertSpacing)},
+        {30, TR_NOOP("StockSummary", "Number Across"), FormatCount(stock.Columns, 0)},
+        {48, TR_NOOP("StockSummary", "Number Down"), FormatCount(stock.Rows, 0)},
+        {84, TR_NOOP("StockSummary", "Label Width"), Inches(stock.Width)},
+        {102, TR_NOOP("StockSummary", "Label Height"), Inches(stock.Height)},
+        {138, TR_NOOP("StockSummary", "Spacing between labels"), ""},
+        {156, TR_NOOP("StockSummary", "Horizontal"), Inches(stock.HorzSpacing)},
+        {174, TR_NOOP("StockSummary", "Vertical"), Inches(stock.VertSpacing)},
     };
     for (const auto& l : lines) {
-        surface.TextOut(x, y + l.offset, l.caption);
+        // The surface takes the layouts' Windows-1252 texts; a translation is UTF-8.
+        surface.TextOut(x, y + l.offset, Utf8ToCp1252(Tr("StockSummary", l.caption)));
         if (!l.value.empty()) surface.TextOut(x + kValueColumn, y + l.offset, l.value);
     }
     surface.ClearClip();

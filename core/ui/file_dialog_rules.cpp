@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 namespace {
@@ -80,12 +82,12 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
 
 std::string OverwritePromptText(std::string_view path)
 {
-    return std::string(path) + " already exists.\nDo you want to replace it?";
+    return Fill(Tr("Messages", "%1 already exists.\nDo you want to replace it?"), {path});
 }
 
 std::string CreatePromptText(std::string_view path)
 {
-    return std::string(path) + "\nThis file does not exist.\nDo you want to create it?";
+    return Fill(Tr("Messages", "%1\nThis file does not exist.\nDo you want to create it?"), {path});
 }
 
 } // namespace tabulon

@@ -3,6 +3,8 @@
 // changed only by OK.
 #include <string>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 struct TGridBoxData {
@@ -14,7 +16,7 @@ struct TGridBoxData {
     bool Line = false;        // radio 112 "&Line"
     bool Metric = false;      // radio 108 "&Metric"
     bool English = true;      // radio 107 "&English"
-    std::string Heading = "Enter grid size";  // static 109
+    std::string Heading = TR_NOOP("GridDialog", "Enter grid size");  // static 109
     std::string XUnit = " x 1/16";            // static 105
     std::string YUnit = " x 1/16";            // static 106
     bool operator==(const TGridBoxData&) const = default;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 struct TMergeMapForm {
@@ -28,6 +30,6 @@ struct TMergeMapForm {
 };
 
 // What the list shows for "no column".
-inline constexpr const char* kMergeNoColumn = "(none)";
+inline constexpr const char* kMergeNoColumn = TR_NOOP("MergeMapDialog", "(none)");
 
 } // namespace tabulon

@@ -2,17 +2,27 @@
 
 #include <array>
 
+#include "core/base/translation.h"
+
 namespace tabulon {
 
 namespace {
-// The questions whose first button throws data away.
+// The questions whose first button throws data away, as the catalogue has them.
 constexpr std::array<std::string_view, 3> kDestructive = {
-    "Reset database file: ",             // the record and field-layout files emptied
-    "Delete current database record ?",  // the record removed from its file
-    "Delete the label item ?",           // the label stock removed from the list
+    "Reset database file: %1",             // the record and field-layout files emptied
+    "Delete current database record ?  ",  // the record removed from its file
+    "Delete the label item ?",             // the label stock removed from the list
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// The question's text up to the first place filled in, in English and in the user's
+// language, so the safe button stays the default in either.
+bool IsQuestion(std::string_view text, std::string_view sentence)
+{
+    const auto fixedPart = [](std::string_view s) { return s.substr(0, s.find("%1")); };
+    return StartsWith(text, fixedPart(sentence)) || StartsWith(text, fixedPart(Tr("Messages", sentence)));
+}
 
 MbResult SafeButton(MbButtons buttons)
 {
@@ -42,7 +52,7 @@ MbResult FirstButton(MbButtons buttons)
 MbResult DefaultButton(std::string_view text, MbButtons buttons)
 {
     for (std::string_view q : kDestructive) {
-        if (StartsWith(text, q)) return SafeButton(buttons);
+        if (IsQuestion(text, q)) return SafeButton(buttons);
     }
     return FirstButton(buttons);
 }
@@ -67,7 +77,7 @@ std::string DisplayText(std::string_view text)
 
 std::string RangeRefusalText(const TRangeRefusal& refusal)
 {
-    return "Value is not in the range " + std::to_string(refusal.Min) + " to " + std::to_string(refusal.Max) + ".";
+    return Fill(Tr("Messages", "Value is not in the range %1 to %2."), {std::to_string(refusal.Min), std::to_string(refusal.Max)});
 }
 
 } // namespace tabulon

@@ -16,6 +16,7 @@
 #include "app/desktop/design/ruler.h"
 #include "core/design/clipboard_bytes.h"
 #include "core/design/design_commands.h"
+#include "core/base/translation.h"
 #include "core/shell/canvas_menu.h"
 
 namespace tabulon::desktop {
@@ -78,7 +79,7 @@ void TLBdesignWin::MakeCanvasMenu()
             canvasMenu_->addSeparator();
             continue;
         }
-        QAction* action = canvasMenu_->addAction(QString::fromLatin1(item.Text.data(), qsizetype(item.Text.size())));
+        QAction* action = canvasMenu_->addAction(QString::fromStdString(Tr("Menus", item.Text)));
         const int command = item.Command;
         action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { emit CommandRequested(command); });

@@ -16,6 +16,7 @@
 #include "core/barcode/symbology.h"
 #include "core/design/dialog_forms.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -37,7 +38,7 @@ void Fill(QComboBox& box, const std::vector<std::string>& entries, int selected)
 
 QCheckBox* Box(QWidget* parent, int control, const char* text, bool checked)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    auto* box = new QCheckBox(UiText("BarCodeDialog", text), parent);
     box->setObjectName(ControlId(control));
     box->setChecked(checked);
     return box;
@@ -58,24 +59,24 @@ TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, 
       choice_(BarCodeChoiceFor(symbology))
 {
     setObjectName(QStringLiteral("BARCODE"));
-    setWindowTitle(QStringLiteral("Bar Code"));
+    setWindowTitle(UiText("BarCodeDialog", "Bar Code"));
     data_ = FieldEdit(this, kBarCodeData, QStringFromCp1252(params.Data.Text()), 15);
-    auto* dataLabel = new QLabel(QStringLiteral("Number:"), this);
+    auto* dataLabel = new QLabel(UiText("BarCodeDialog", "Number:"), this);
     dataLabel->setBuddy(data_);
 
     auto* kinds = new QGroupBox(this);
     auto* kindRows = new QVBoxLayout(kinds);
     symbologies_ = new QButtonGroup(this);
-    const char* const names[kSymbologyCount] = {"Code &39", "UPC &A", "&Interleaved 2/5", "&Postnet"};
+    const char* const names[kSymbologyCount] = {QT_TRANSLATE_NOOP("BarCodeDialog", "Code &39"), QT_TRANSLATE_NOOP("BarCodeDialog", "UPC &A"), QT_TRANSLATE_NOOP("BarCodeDialog", "&Interleaved 2/5"), QT_TRANSLATE_NOOP("BarCodeDialog", "&Postnet")};
     for (int i = 0; i < kSymbologyCount; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(names[i]), kinds);
+        auto* radio = new QRadioButton(UiText("BarCodeDialog", names[i]), kinds);
         radio->setObjectName(ControlId(kBarCodeFirstRadio + i));
         symbologies_->addButton(radio, i);
         kindRows->addWidget(radio);
     }
     added_ = DropDown(kinds, kBarCodeAdded);
     Fill(*added_, AddedSymbologyEntries(), 0);
-    auto* addedLabel = new QLabel(QStringLiteral("Ot&her:"), kinds);
+    auto* addedLabel = new QLabel(UiText("BarCodeDialog", "Ot&her:"), kinds);
     addedLabel->setBuddy(added_);
     auto* addedRow = new QHBoxLayout;
     addedRow->addWidget(addedLabel);
@@ -88,20 +89,20 @@ TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, 
     size_->setMinimumContentsLength(12);
     level_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* levelLabel = new QLabel(QStringLiteral("&Error correction:"), this);
-    auto* sizeLabel = new QLabel(QStringLiteral("Si&ze:"), this);
+    auto* levelLabel = new QLabel(UiText("BarCodeDialog", "&Error correction:"), this);
+    auto* sizeLabel = new QLabel(UiText("BarCodeDialog", "Si&ze:"), this);
     levelLabel->setBuddy(level_);
     sizeLabel->setBuddy(size_);
 
-    printDigits_ = Box(this, 106, "Print &digits", params.PrintDigits == 1);
-    checkDigit_ = Box(this, 107, "Chec&k digit", params.CheckDigit != 0);
-    startStop_ = Box(this, 108, "&Start/Stop'*'", params.StartStop == 1);
+    printDigits_ = Box(this, 106, QT_TRANSLATE_NOOP("BarCodeDialog", "Print &digits"), params.PrintDigits == 1);
+    checkDigit_ = Box(this, 107, QT_TRANSLATE_NOOP("BarCodeDialog", "Chec&k digit"), params.CheckDigit != 0);
+    startStop_ = Box(this, 108, QT_TRANSLATE_NOOP("BarCodeDialog", "&Start/Stop'*'"), params.StartStop == 1);
     xScale_ = FieldEdit(this, kBarCodeXScale, QStringFromCp1252(params.XScale.Text()), 7);
     yScale_ = FieldEdit(this, kBarCodeYScale, QStringFromCp1252(params.YScale.Text()), 7);
     ratio_ = FieldEdit(this, kBarCodeRatio, QStringFromCp1252(BarCodeRatioText(params, symbology)), 7);
-    xLabel_ = new QLabel(QStringLiteral("Xscale(0.5..3)"), this);
-    yLabel_ = new QLabel(QStringLiteral("Yscale(0.5..3)"), this);
-    ratioLabel_ = new QLabel(QStringLiteral("Ratio(2..3)"), this);
+    xLabel_ = new QLabel(UiText("BarCodeDialog", "Xscale(0.5..3)"), this);
+    yLabel_ = new QLabel(UiText("BarCodeDialog", "Yscale(0.5..3)"), this);
+    ratioLabel_ = new QLabel(UiText("BarCodeDialog", "Ratio(2..3)"), this);
     xLabel_->setBuddy(xScale_);
     yLabel_->setBuddy(yScale_);
     ratioLabel_->setBuddy(ratio_);
@@ -136,7 +137,7 @@ TBarCodeDialog::TBarCodeDialog(const TBarCodeParams& params, uint8_t symbology, 
     layout->addLayout(top);
     layout->addLayout(scales);
     layout->addLayout(options);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    layout->addWidget(OkCancelButtons(*this, UiText("BarCodeDialog", "&OK"), UiText("BarCodeDialog", "&Cancel")));
 
     QWidget* order[] = {data_,   symbologies_->button(0), symbologies_->button(1), symbologies_->button(2),
                         symbologies_->button(3), added_, printDigits_, checkDigit_, startStop_,

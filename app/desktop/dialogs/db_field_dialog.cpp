@@ -11,6 +11,7 @@
 #include "core/design/dialog_forms.h"
 #include "core/model/label_object.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -18,7 +19,7 @@ TDbFieldDialog::TDbFieldDialog(const TDbFieldParams& params, UserMessages& messa
     : QDialog(parent), messages_(messages), options_(params.Options)
 {
     setObjectName(QStringLiteral("DBFIELD"));
-    setWindowTitle(QStringLiteral("Database Field"));
+    setWindowTitle(UiText("DbFieldDialog", "Database Field"));
     name_ = FieldEdit(this, 101, QStringFromCp1252(params.Name.Text()), 39);
     length_ = FieldEdit(this, 106, QStringFromCp1252(params.Length.Text()), 7);
     height_ = FieldEdit(this, 109, QStringFromCp1252(params.Height.Text()), 7);
@@ -29,32 +30,32 @@ TDbFieldDialog::TDbFieldDialog(const TDbFieldParams& params, UserMessages& messa
         QLineEdit* edit;
         const char* unit;
     } rows[] = {
-        {"Field &name:", name_, ""},
-        {"&Length (1..255):", length_, "characters"},
-        {"&Height (20..72):", height_, "pixels"},
+        {QT_TRANSLATE_NOOP("DbFieldDialog", "Field &name:"), name_, ""},
+        {QT_TRANSLATE_NOOP("DbFieldDialog", "&Length (1..255):"), length_, QT_TRANSLATE_NOOP("DbFieldDialog", "characters")},
+        {QT_TRANSLATE_NOOP("DbFieldDialog", "&Height (20..72):"), height_, QT_TRANSLATE_NOOP("DbFieldDialog", "pixels")},
     };
     int row = 0;
     for (const auto& r : rows) {
-        auto* label = new QLabel(QString::fromLatin1(r.label), this);
+        auto* label = new QLabel(UiText("DbFieldDialog", r.label), this);
         label->setBuddy(r.edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(r.edit, row, 1);
-        if (*r.unit) grid->addWidget(new QLabel(QString::fromLatin1(r.unit), this), row, 2);
+        if (*r.unit) grid->addWidget(new QLabel(UiText("DbFieldDialog", r.unit), this), row, 2);
         ++row;
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    closeUp_ = new QCheckBox(QStringLiteral("Close &up when empty"), this);
+    closeUp_ = new QCheckBox(UiText("DbFieldDialog", "Close &up when empty"), this);
     closeUp_->setObjectName(QStringLiteral("closeUp"));
     closeUp_->setChecked(params.Options & kCloseUpFlag);
-    closeUp_->setToolTip(QStringLiteral("When the record leaves this field empty, the marked fields below it move up"));
-    shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+    closeUp_->setToolTip(UiText("DbFieldDialog", "When the record leaves this field empty, the marked fields below it move up"));
+    shrink_ = new QCheckBox(UiText("DbFieldDialog", "Shrink to &fit"), this);
     shrink_->setObjectName(QStringLiteral("shrinkToFit"));
     shrink_->setChecked(params.Options & kShrinkToFitFlag);
-    shrink_->setToolTip(QStringLiteral("A value wider than the box prints in a smaller font"));
+    shrink_->setToolTip(UiText("DbFieldDialog", "A value wider than the box prints in a smaller font"));
     layout->addWidget(closeUp_);
     layout->addWidget(shrink_);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    layout->addWidget(OkCancelButtons(*this, UiText("DbFieldDialog", "&OK"), UiText("DbFieldDialog", "&Cancel")));
     setTabOrder(name_, length_);
     setTabOrder(length_, height_);
     name_->setFocus();

@@ -7,16 +7,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/text/ui_text.h"
+
 namespace tabulon::desktop {
 
 TGotoRecordDialog::TGotoRecordDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DBGOTO"));
-    setWindowTitle(QStringLiteral("Enter Record Number"));
+    setWindowTitle(UiText("GotoRecordDialog", "Enter Record Number"));
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("ctl101"));
     edit_->setMaxLength(255);
-    auto* label = new QLabel(QStringLiteral("&Record number:"), this);
+    auto* label = new QLabel(UiText("GotoRecordDialog", "&Record number:"), this);
     label->setBuddy(edit_);
     auto* form = new QFormLayout;
     form->addRow(label, edit_);

@@ -14,6 +14,7 @@
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/design/dialog_forms.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -25,7 +26,7 @@ QString Q(const std::string& s) { return QStringFromCp1252(s); }
 template <class Button>
 Button* Make(QWidget* parent, int control, const char* text)
 {
-    auto* b = new Button(QString::fromLatin1(text), parent);
+    auto* b = new Button(UiText("GridDialog", text), parent);
     b->setObjectName(ControlId(control));
     return b;
 }
@@ -43,7 +44,7 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
     : QDialog(parent), messages_(messages), shown_(data)
 {
     setObjectName(QStringLiteral("GRIDBOX"));
-    setWindowTitle(QStringLiteral("Grid & Ruler Control"));
+    setWindowTitle(UiText("GridDialog", "Grid & Ruler Control"));
 
     heading_ = Static(this, 109);
     x_ = FieldEdit(this, 101, Q(data.XText), kFieldChars);
@@ -63,16 +64,16 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
     sizes->addWidget(y_, 2, 1);
     sizes->addWidget(yUnit_, 2, 2);
 
-    auto* grid = new QGroupBox(QStringLiteral("Grid"), this);
-    showGrid_ = Make<QCheckBox>(grid, 103, "&Show grid");
-    snap_ = Make<QCheckBox>(grid, 104, "&Grid Snap");
+    auto* grid = new QGroupBox(UiText("GridDialog", "Grid"), this);
+    showGrid_ = Make<QCheckBox>(grid, 103, QT_TRANSLATE_NOOP("GridDialog", "&Show grid"));
+    snap_ = Make<QCheckBox>(grid, 104, QT_TRANSLATE_NOOP("GridDialog", "&Grid Snap"));
     auto* gridRows = new QVBoxLayout(grid);
     gridRows->addWidget(showGrid_);
     gridRows->addWidget(snap_);
 
-    auto* ruler = new QGroupBox(QStringLiteral("Ruler"), this);
-    english_ = Make<QRadioButton>(ruler, 107, "&English");
-    metric_ = Make<QRadioButton>(ruler, 108, "&Metric");
+    auto* ruler = new QGroupBox(UiText("GridDialog", "Ruler"), this);
+    english_ = Make<QRadioButton>(ruler, 107, QT_TRANSLATE_NOOP("GridDialog", "&English"));
+    metric_ = Make<QRadioButton>(ruler, 108, QT_TRANSLATE_NOOP("GridDialog", "&Metric"));
     auto* units = new QButtonGroup(this);
     units->addButton(english_);
     units->addButton(metric_);
@@ -81,9 +82,9 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
     rulerRows->addWidget(metric_);
 
     // "&Dot" and "&Line" are a group each; the record's reactions keep them exclusive.
-    auto* style = new QGroupBox(QStringLiteral("Grid Style"), this);
-    dot_ = Make<QRadioButton>(style, 111, "&Dot");
-    line_ = Make<QRadioButton>(style, 112, "&Line");
+    auto* style = new QGroupBox(UiText("GridDialog", "Grid Style"), this);
+    dot_ = Make<QRadioButton>(style, 111, QT_TRANSLATE_NOOP("GridDialog", "&Dot"));
+    line_ = Make<QRadioButton>(style, 112, QT_TRANSLATE_NOOP("GridDialog", "&Line"));
     dot_->setAutoExclusive(false);
     line_->setAutoExclusive(false);
     auto* styleRows = new QVBoxLayout(style);
@@ -97,7 +98,7 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sizes);
     layout->addLayout(boxes);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    layout->addWidget(OkCancelButtons(*this, UiText("GridDialog", "&OK"), UiText("GridDialog", "&Cancel")));
 
     const auto react = [this](auto change) {
         TGridBoxData d = Data();
@@ -119,7 +120,7 @@ TGridDialog::TGridDialog(const TGridBoxData& data, UserMessages& messages, QWidg
 void TGridDialog::Show(const TGridBoxData& d)
 {
     shown_ = d;
-    heading_->setText(Q(d.Heading));
+    heading_->setText(UiText("GridDialog", d.Heading.c_str()));
     xUnit_->setText(Q(d.XUnit));
     yUnit_->setText(Q(d.YUnit));
     if (x_->text() != Q(d.XText)) x_->setText(Q(d.XText));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/cp1252.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -23,7 +24,7 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("DBLOCATE"));
-    dialog.setWindowTitle(QStringLiteral("Find Record /Database Filter"));
+    dialog.setWindowTitle(UiText("LocateDialog", "Find Record /Database Filter"));
 
     auto* text = new QLineEdit(FromCp1252(form.LocateText.Text()));
     text->setObjectName(QStringLiteral("ctl101"));
@@ -36,20 +37,25 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
     field->setCurrentIndex(std::max(fieldIndex, 0));
     auto* op = new QComboBox;
     op->setObjectName(QStringLiteral("ctl103"));
-    for (std::string_view choice : kLocateOperatorChoices) op->addItem(QString::fromLatin1(choice.data(), qsizetype(choice.size())));
-    op->setCurrentIndex(std::max(op->findText(QString::fromStdString(form.OperatorChoice)), 0));
-    auto* locate = new QRadioButton(QStringLiteral("&Locate record(Show all records)"));
+    // Shown in the user's language; the form keeps the English choice the search reads.
+    int opIndex = 0;
+    for (size_t i = 0; i < kLocateOperatorChoices.size(); ++i) {
+        op->addItem(UiText("LocateDialog", kLocateOperatorChoices[i].data()));
+        if (kLocateOperatorChoices[i] == form.OperatorChoice) opIndex = int(i);
+    }
+    op->setCurrentIndex(opIndex);
+    auto* locate = new QRadioButton(UiText("LocateDialog", "&Locate record(Show all records)"));
     locate->setObjectName(QStringLiteral("ctl112"));
-    auto* filter = new QRadioButton(QStringLiteral("&Enable  filter(Show matching records)"));
+    auto* filter = new QRadioButton(UiText("LocateDialog", "&Enable  filter(Show matching records)"));
     filter->setObjectName(QStringLiteral("ctl113"));
     (form.FilterChoice == 1 ? filter : locate)->setChecked(true);
 
     auto* fields = new QFormLayout;
-    auto* textLabel = new QLabel(QStringLiteral("&Text"));
+    auto* textLabel = new QLabel(UiText("LocateDialog", "&Text"));
     textLabel->setBuddy(text);
-    auto* fieldLabel = new QLabel(QStringLiteral("Select  DB &field"));
+    auto* fieldLabel = new QLabel(UiText("LocateDialog", "Select  DB &field"));
     fieldLabel->setBuddy(field);
-    auto* opLabel = new QLabel(QStringLiteral("Logic &Operator"));
+    auto* opLabel = new QLabel(UiText("LocateDialog", "Logic &Operator"));
     opLabel->setBuddy(op);
     fields->addRow(textLabel, text);
     fields->addRow(fieldLabel, field);
@@ -68,7 +74,7 @@ bool EditLocate(TLocateForm& form, const std::vector<std::string>& fieldNames, Q
     form.LocateText.SetText(Utf8ToCp1252(text->text().toStdString()));
     form.FieldIndex = field->currentIndex();
     form.FieldChoice = field->currentIndex() >= 0 ? fieldNames[size_t(field->currentIndex())] : std::string();
-    form.OperatorChoice = op->currentText().toStdString();
+    form.OperatorChoice = std::string(kLocateOperatorChoices[size_t(std::max(op->currentIndex(), 0))]);
     form.LocateChoice = locate->isChecked() ? 1 : 0;
     form.FilterChoice = filter->isChecked() ? 1 : 0;
     return true;

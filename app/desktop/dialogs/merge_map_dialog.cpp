@@ -10,6 +10,7 @@
 
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/print/data_file_merge.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -31,28 +32,28 @@ QLabel* Heading(const QString& text, QWidget* parent)
 TMergeMapDialog::TMergeMapDialog(const TMergeMapForm& form, QWidget* parent) : QDialog(parent), form_(form)
 {
     setObjectName(QStringLiteral("MERGEMAP"));
-    setWindowTitle(QStringLiteral("Merge from Data File"));
+    setWindowTitle(UiText("MergeMapDialog", "Merge from Data File"));
 
     auto* intro = new QLabel(this);
     intro->setObjectName(ControlId(100));
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
     intro->setMinimumWidth(380);
-    intro->setText(Utf8(form.DataName + " holds " + RecordCountText(form.RecordCount) +
-                        ". Each field of the label takes the column chosen beside it."));
+    intro->setText(UiText("MergeMapDialog", "%1 holds %2. Each field of the label takes the column chosen beside it.")
+                       .arg(Utf8(form.DataName), Utf8(RecordCountText(form.RecordCount))));
 
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
-    grid->addWidget(Heading(QStringLiteral("Field"), rows), 0, 0);
-    grid->addWidget(Heading(QStringLiteral("Column"), rows), 0, 1);
-    grid->addWidget(Heading(QStringLiteral("First record"), rows), 0, 2);
+    grid->addWidget(Heading(UiText("MergeMapDialog", "Field"), rows), 0, 0);
+    grid->addWidget(Heading(UiText("MergeMapDialog", "Column"), rows), 0, 1);
+    grid->addWidget(Heading(UiText("MergeMapDialog", "First record"), rows), 0, 2);
     for (size_t k = 0; k < form.Rows.size(); ++k) {
         const int row = int(k) + 1;
         auto* field = new QLabel(rows);
         field->setTextFormat(Qt::PlainText);
         auto* column = new QComboBox(rows);
         column->setObjectName(QStringLiteral("column%1").arg(k));
-        column->addItem(QString::fromLatin1(kMergeNoColumn));
+        column->addItem(UiText("MergeMapDialog", kMergeNoColumn));
         for (const std::string& name : form.Columns) column->addItem(Utf8(name));
         const int32_t chosen = form.Rows[k].Column;
         column->setCurrentIndex(chosen >= 0 && size_t(chosen) < form.Columns.size() ? chosen + 1 : 0);
@@ -84,11 +85,11 @@ TMergeMapDialog::TMergeMapDialog(const TMergeMapForm& form, QWidget* parent) : Q
     scroll->setMinimumHeight(std::min(rows->sizeHint().height() + 8, 420));
 
     if (form.Rows.empty()) {
-        auto* none = new QLabel(QStringLiteral("The label has no database fields: each record prints one label."), rows);
+        auto* none = new QLabel(UiText("MergeMapDialog", "The label has no database fields: each record prints one label."), rows);
         grid->addWidget(none, 1, 0, 1, 3);
     }
 
-    QDialogButtonBox* buttons = OkCancelButtons(*this, QStringLiteral("OK"), QStringLiteral("Cancel"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this, UiText("MergeMapDialog", "OK"), UiText("MergeMapDialog", "Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(scroll, 1);

@@ -12,13 +12,14 @@
 #include "app/desktop/dialogs/palette_list.h"
 #include "core/design/dialog_forms.h"
 #include "core/design/palette_entry.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
 TPaletteDialog::TPaletteDialog(TObjectStyle& style, QWidget* parent) : QDialog(parent), style_(style)
 {
     setObjectName(QStringLiteral("CPLALL"));
-    setWindowTitle(QStringLiteral("Line and Fill Color Palette"));
+    setWindowTitle(UiText("PaletteDialog", "Line and Fill Color Palette"));
 
     const std::array<TPaletteList, 6> lists = BuildPaletteLists(style);
     for (size_t i = 0; i < lists.size(); ++i) {
@@ -37,27 +38,27 @@ TPaletteDialog::TPaletteDialog(TObjectStyle& style, QWidget* parent) : QDialog(p
         return lists_[0];
     };
     const auto row = [](QFormLayout* form, const char* text, QWidget* field) {
-        auto* label = new QLabel(QString::fromLatin1(text));
+        auto* label = new QLabel(UiText("PaletteDialog", text));
         label->setBuddy(field);
         form->addRow(label, field);
     };
 
-    auto* line = new QGroupBox(QStringLiteral("Line"), this);
+    auto* line = new QGroupBox(UiText("PaletteDialog", "Line"), this);
     line->setObjectName(ControlId(108));
     auto* lineRows = new QFormLayout(line);
-    row(lineRows, "Color", list(kListPenColor));
-    row(lineRows, "Width", list(kListPenWidth));
-    row(lineRows, "Style", list(kListPenStyle));
+    row(lineRows, QT_TRANSLATE_NOOP("PaletteDialog", "Color"), list(kListPenColor));
+    row(lineRows, QT_TRANSLATE_NOOP("PaletteDialog", "Width"), list(kListPenWidth));
+    row(lineRows, QT_TRANSLATE_NOOP("PaletteDialog", "Style"), list(kListPenStyle));
 
-    auto* fill = new QGroupBox(QStringLiteral("Area Fill"), this);
+    auto* fill = new QGroupBox(UiText("PaletteDialog", "Area Fill"), this);
     fill->setObjectName(ControlId(107));
     auto* fillRows = new QFormLayout(fill);
-    row(fillRows, "Front", list(kListFillColor));
-    row(fillRows, "Back", list(kListBackColor));
-    row(fillRows, "Pattern", list(kListHatch));
-    auto* opaque = new QRadioButton(QStringLiteral("&Opaque"), fill);
+    row(fillRows, QT_TRANSLATE_NOOP("PaletteDialog", "Front"), list(kListFillColor));
+    row(fillRows, QT_TRANSLATE_NOOP("PaletteDialog", "Back"), list(kListBackColor));
+    row(fillRows, QT_TRANSLATE_NOOP("PaletteDialog", "Pattern"), list(kListHatch));
+    auto* opaque = new QRadioButton(UiText("PaletteDialog", "&Opaque"), fill);
     opaque->setObjectName(ControlId(109));
-    auto* transparent = new QRadioButton(QStringLiteral("&Transparent"), fill);
+    auto* transparent = new QRadioButton(UiText("PaletteDialog", "&Transparent"), fill);
     transparent->setObjectName(ControlId(110));
     (PaletteOpaqueChecked(style) ? opaque : transparent)->setChecked(true);
     connect(opaque, &QRadioButton::clicked, this, [this] { StorePaletteBackMode(style_, true); });
@@ -72,7 +73,7 @@ TPaletteDialog::TPaletteDialog(TObjectStyle& style, QWidget* parent) : QDialog(p
     groups->addWidget(fill);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("OK"), QStringLiteral("Cancel")));
+    layout->addWidget(OkCancelButtons(*this, QStringLiteral("OK"), UiText("PaletteDialog", "Cancel")));
 
     QWidget* order[] = {list(kListPenColor), list(kListPenWidth), list(kListPenStyle), list(kListFillColor),
                         list(kListBackColor), list(kListHatch), opaque, transparent};

@@ -9,6 +9,7 @@
 #include "app/desktop/dialogs/dialog_support.h"
 #include "core/design/dialog_forms.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -16,16 +17,16 @@ TScaleDialog::TScaleDialog(const std::string& text, UserMessages& messages, QWid
     : QDialog(parent), messages_(messages)
 {
     setObjectName(QStringLiteral("SCALEDLG"));
-    setWindowTitle(QStringLiteral("Set Object Scale"));
+    setWindowTitle(UiText("ScaleDialog", "Set Object Scale"));
     edit_ = FieldEdit(this, 101, QStringFromCp1252(text), 39);
-    auto* label = new QLabel(QStringLiteral("Scale (0.1 to 10)"), this);
+    auto* label = new QLabel(UiText("ScaleDialog", "Scale (0.1 to 10)"), this);
     label->setBuddy(edit_);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(edit_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    layout->addWidget(OkCancelButtons(*this, UiText("ScaleDialog", "&OK"), UiText("ScaleDialog", "&Cancel")));
     edit_->setFocus();
     edit_->selectAll();
 }

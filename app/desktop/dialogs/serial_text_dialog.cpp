@@ -15,6 +15,7 @@
 #include "core/design/dialog_forms.h"
 #include "core/model/label_object.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -23,7 +24,7 @@ constexpr int kChars = 15;  // a 16-byte field and its terminator
 
 QRadioButton* Radio(QWidget* parent, int control, const char* text, uint16_t value)
 {
-    auto* radio = new QRadioButton(QString::fromLatin1(text), parent);
+    auto* radio = new QRadioButton(UiText("SerialTextDialog", text), parent);
     radio->setObjectName(ControlId(control));
     // Only a value of exactly 1 is a chosen button; a block with none chosen keeps none.
     radio->setChecked(value == 1);
@@ -35,7 +36,7 @@ TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessag
     : QDialog(parent), messages_(messages), options_(params.Options)
 {
     setObjectName(QStringLiteral("STEXT"));
-    setWindowTitle(QStringLiteral("Serial Text"));
+    setWindowTitle(UiText("SerialTextDialog", "Serial Text"));
     prefix_ = FieldEdit(this, 100, QStringFromCp1252(params.Prefix.Text()), kChars);
     start_ = FieldEdit(this, 101, QStringFromCp1252(params.Start.Text()), kChars);
     suffix_ = FieldEdit(this, 102, QStringFromCp1252(params.Suffix.Text()), kChars);
@@ -47,25 +48,25 @@ TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessag
         const char* label;
         QLineEdit* edit;
     } rows[] = {
-        {"&Prefix:", prefix_},
-        {"S&tarting number:", start_},
-        {"S&uffix:", suffix_},
-        {"&Length (1..15):", length_},
-        {"&Increment:", increment_},
+        {QT_TRANSLATE_NOOP("SerialTextDialog", "&Prefix:"), prefix_},
+        {QT_TRANSLATE_NOOP("SerialTextDialog", "S&tarting number:"), start_},
+        {QT_TRANSLATE_NOOP("SerialTextDialog", "S&uffix:"), suffix_},
+        {QT_TRANSLATE_NOOP("SerialTextDialog", "&Length (1..15):"), length_},
+        {QT_TRANSLATE_NOOP("SerialTextDialog", "&Increment:"), increment_},
     };
     int row = 0;
     for (const auto& r : rows) {
-        auto* label = new QLabel(QString::fromLatin1(r.label), this);
+        auto* label = new QLabel(UiText("SerialTextDialog", r.label), this);
         label->setBuddy(r.edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(r.edit, row, 1);
         ++row;
     }
 
-    auto* padding = new QGroupBox(QStringLiteral("Padding"), this);
-    none_ = Radio(padding, 110, "&None", params.PadNone);
-    blank_ = Radio(padding, 111, "&Blank", params.PadBlank);
-    zero_ = Radio(padding, 112, "&Zero", params.PadZero);
+    auto* padding = new QGroupBox(UiText("SerialTextDialog", "Padding"), this);
+    none_ = Radio(padding, 110, QT_TRANSLATE_NOOP("SerialTextDialog", "&None"), params.PadNone);
+    blank_ = Radio(padding, 111, QT_TRANSLATE_NOOP("SerialTextDialog", "&Blank"), params.PadBlank);
+    zero_ = Radio(padding, 112, QT_TRANSLATE_NOOP("SerialTextDialog", "&Zero"), params.PadZero);
     auto* group = new QButtonGroup(this);
     auto* pads = new QHBoxLayout(padding);
     for (QRadioButton* r : {none_, blank_, zero_}) {
@@ -76,11 +77,11 @@ TSerialTextDialog::TSerialTextDialog(const TSerialTextParams& params, UserMessag
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(padding);
-    shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+    shrink_ = new QCheckBox(UiText("SerialTextDialog", "Shrink to &fit"), this);
     shrink_->setObjectName(QStringLiteral("shrinkToFit"));
     shrink_->setChecked(params.Options & kShrinkToFitFlag);
     layout->addWidget(shrink_);
-    layout->addWidget(OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel")));
+    layout->addWidget(OkCancelButtons(*this, UiText("SerialTextDialog", "&OK"), UiText("SerialTextDialog", "&Cancel")));
     QWidget* order[] = {prefix_, start_, suffix_, length_, increment_, none_, blank_, zero_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     prefix_->setFocus();

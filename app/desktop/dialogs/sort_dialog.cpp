@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/cp1252.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -17,15 +18,19 @@ bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int f
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("DBSORT"));
-    dialog.setWindowTitle(QStringLiteral("Sort Fields"));
-    const char* labels[TSortForm::kKeys] = {"&First ", "&Second", "Third", "Fourth", "Fifth"};
+    dialog.setWindowTitle(UiText("SortDialog", "Sort Fields"));
+    const char* labels[TSortForm::kKeys] = {QT_TRANSLATE_NOOP("SortDialog", "&First "), QT_TRANSLATE_NOOP("SortDialog", "&Second"), QT_TRANSLATE_NOOP("SortDialog", "Third"), QT_TRANSLATE_NOOP("SortDialog", "Fourth"), QT_TRANSLATE_NOOP("SortDialog", "Fifth")};
     auto* fields = new QFormLayout;
     QComboBox* lists[TSortForm::kKeys];
     for (int k = 0; k < TSortForm::kKeys; ++k) {
         auto* list = new QComboBox;
         list->setObjectName(QStringLiteral("ctl%1").arg(101 + k));
         if (k < filledLists) {
-            for (const std::string& c : keyChoices) list->addItem(QString::fromStdString(Cp1252ToUtf8(c)));
+            for (const std::string& c : keyChoices) {
+                // The first entry is the program's own text, shown in the user's language.
+                const bool none = list->count() == 0 && c == kSortNotSelected;
+                list->addItem(none ? UiText("SortDialog", kSortNotSelected.data()) : QString::fromStdString(Cp1252ToUtf8(c)));
+            }
             int index = form.KeyIndex[size_t(k)];
             if (index < 0 || index >= int(keyChoices.size())) {
                 index = list->findText(QString::fromStdString(Cp1252ToUtf8(form.KeyChoice[size_t(k)])));
@@ -34,14 +39,14 @@ bool EditSort(TSortForm& form, const std::vector<std::string>& keyChoices, int f
         } else {
             list->setEnabled(false);
         }
-        auto* label = new QLabel(QString::fromLatin1(labels[k]));
+        auto* label = new QLabel(UiText("SortDialog", labels[k]));
         label->setBuddy(list);
         fields->addRow(label, list);
         lists[k] = list;
     }
-    auto* ascending = new QRadioButton(QStringLiteral("&Ascending"));
+    auto* ascending = new QRadioButton(UiText("SortDialog", "&Ascending"));
     ascending->setObjectName(QStringLiteral("ctl110"));
-    auto* descending = new QRadioButton(QStringLiteral("&Descending"));
+    auto* descending = new QRadioButton(UiText("SortDialog", "&Descending"));
     descending->setObjectName(QStringLiteral("ctl111"));
     (form.DescendingChoice == 1 && form.AscendingChoice != 1 ? descending : ascending)->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

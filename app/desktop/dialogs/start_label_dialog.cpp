@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/base/translation.h"
 #include "core/base/user_messages.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -46,10 +48,10 @@ TStartLabelDialog::TStartLabelDialog(TStartLabelForm& form, const TLabelSpec& st
     : QDialog(parent), form_(form), stock_(stock), messages_(messages)
 {
     setObjectName(QStringLiteral("LABELOFS"));
-    setWindowTitle(QStringLiteral("Label Setup Window"));
-    allLabels_ = new QRadioButton(QStringLiteral("Print &all labels on the page"));
+    setWindowTitle(UiText("StartLabelDialog", "Label Setup Window"));
+    allLabels_ = new QRadioButton(UiText("StartLabelDialog", "Print &all labels on the page"));
     allLabels_->setObjectName(QStringLiteral("ctl103"));
-    specificLabel_ = new QRadioButton(QStringLiteral("&Start printing from a specific label"));
+    specificLabel_ = new QRadioButton(UiText("StartLabelDialog", "&Start printing from a specific label"));
     specificLabel_->setObjectName(QStringLiteral("ctl104"));
     row_ = new QLineEdit(Latin1(form.Row.Text()));
     row_->setObjectName(QStringLiteral("ctl101"));
@@ -61,10 +63,10 @@ TStartLabelDialog::TStartLabelDialog(TStartLabelForm& form, const TLabelSpec& st
     fields_ = new QWidget;
     auto* fieldLayout = new QFormLayout(fields_);
     fieldLayout->setContentsMargins(20, 0, 0, 0);
-    fieldLayout->addRow(new QLabel(QStringLiteral("Start printing at:")));
-    auto* rowLabel = new QLabel(QStringLiteral("&Row"));
+    fieldLayout->addRow(new QLabel(UiText("StartLabelDialog", "Start printing at:")));
+    auto* rowLabel = new QLabel(UiText("StartLabelDialog", "&Row"));
     rowLabel->setBuddy(row_);
-    auto* columnLabel = new QLabel(QStringLiteral("&Column"));
+    auto* columnLabel = new QLabel(UiText("StartLabelDialog", "&Column"));
     columnLabel->setBuddy(column_);
     fieldLayout->addRow(rowLabel, row_);
     fieldLayout->addRow(columnLabel, column_);
@@ -101,7 +103,7 @@ void TStartLabelDialog::accept()
     edited.Column.SetText(column_->text().toLatin1().toStdString());
     std::string refusal;
     if (!CheckStartLabelForm(edited, stock_, refusal)) {
-        messages_.MessageBox(refusal, "Label Setup Window", MbButtons::Ok, MbIcon::Stop);
+        messages_.MessageBox(refusal, Tr("Messages", "Label Setup Window"), MbButtons::Ok, MbIcon::Stop);
         // The row is checked first: with a good column in its place the form still fails
         // when the row is what was refused.
         TStartLabelForm rowOnly = edited;

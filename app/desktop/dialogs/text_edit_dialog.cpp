@@ -14,19 +14,20 @@
 #include "core/model/label_object.h"
 #include "core/model/text_object_forms.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
 TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent, const uint8_t* options) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TEXTEDIT"));
-    setWindowTitle(QStringLiteral("Text"));
+    setWindowTitle(UiText("TextEditDialog", "Text"));
     edit_ = new QPlainTextEdit(this);
     edit_->setObjectName(ControlId(101));
     edit_->setTabChangesFocus(true);
     edit_->setPlainText(QStringFromCp1252(text));
     edit_->setMinimumSize(320, 110);
-    auto* label = new QLabel(QStringLiteral("&Text:"), this);
+    auto* label = new QLabel(UiText("TextEditDialog", "&Text:"), this);
     label->setBuddy(edit_);
     accepted_ = edit_->toPlainText();
     edit_->moveCursor(QTextCursor::End);
@@ -37,7 +38,7 @@ TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent, const
         if (!restoring_) acceptedCursor_ = edit_->textCursor().position();
     });
 
-    QDialogButtonBox* buttons = OkCancelButtons(*this, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    QDialogButtonBox* buttons = OkCancelButtons(*this, UiText("TextEditDialog", "&OK"), UiText("TextEditDialog", "&Cancel"));
     // Return makes a new line in the text, so Ctrl+Return is the key for OK.
     auto* okKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(okKey, &QShortcut::activated, this, &QDialog::accept);
@@ -47,11 +48,11 @@ TTextEditDialog::TTextEditDialog(const std::string& text, QWidget* parent, const
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(edit_);
-    auto* hint = new QLabel(QStringLiteral("{FIELD} prints the record's field of that name; {{ and }} print braces."), this);
+    auto* hint = new QLabel(UiText("TextEditDialog", "{FIELD} prints the record's field of that name; {{ and }} print braces."), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     if (options) {
-        shrink_ = new QCheckBox(QStringLiteral("Shrink to &fit"), this);
+        shrink_ = new QCheckBox(UiText("TextEditDialog", "Shrink to &fit"), this);
         shrink_->setObjectName(QStringLiteral("shrinkToFit"));
         shrink_->setChecked(*options & kShrinkToFitFlag);
         layout->addWidget(shrink_);

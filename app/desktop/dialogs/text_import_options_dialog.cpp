@@ -13,6 +13,7 @@
 
 #include "core/ui/message_rules.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -25,7 +26,7 @@ uint16_t TTextImportOptions::*const kRadios[6] = {
     &TTextImportOptions::Tab,   &TTextImportOptions::Comma,  &TTextImportOptions::Semicolon,
     &TTextImportOptions::Space, &TTextImportOptions::Period, &TTextImportOptions::Custom,
 };
-const char* const kRadioTexts[6] = {"&Tab", "Co&mma", "&Semicolon", "S&pace", "P&eriod", "C&ustom"};
+const char* const kRadioTexts[6] = {QT_TRANSLATE_NOOP("TextImportOptionsDialog", "&Tab"), QT_TRANSLATE_NOOP("TextImportOptionsDialog", "Co&mma"), QT_TRANSLATE_NOOP("TextImportOptionsDialog", "&Semicolon"), QT_TRANSLATE_NOOP("TextImportOptionsDialog", "S&pace"), QT_TRANSLATE_NOOP("TextImportOptionsDialog", "P&eriod"), QT_TRANSLATE_NOOP("TextImportOptionsDialog", "C&ustom")};
 } // namespace
 
 TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& options, UserMessages& messages,
@@ -33,14 +34,14 @@ TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& opt
     : QDialog(parent), messages_(messages)
 {
     setObjectName(QStringLiteral("ASCIIIMPORT"));
-    setWindowTitle(QStringLiteral("Text File Options"));
+    setWindowTitle(UiText("TextImportOptionsDialog", "Text File Options"));
 
-    auto* group = new QGroupBox(QStringLiteral("Column Delimiter"), this);
+    auto* group = new QGroupBox(UiText("TextImportOptionsDialog", "Column Delimiter"), this);
     group->setObjectName(Id(140));
     auto* grid = new QGridLayout(group);
     delimiters_ = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(kRadioTexts[i]), group);
+        auto* radio = new QRadioButton(UiText("TextImportOptionsDialog", kRadioTexts[i]), group);
         radio->setObjectName(Id(110 + i));
         radio->setChecked(options.*kRadios[i] != 0);
         delimiters_->addButton(radio, 110 + i);
@@ -54,13 +55,13 @@ TTextImportOptionsDialog::TTextImportOptionsDialog(const TTextImportOptions& opt
     skip_ = new QLineEdit(QStringFromCp1252(options.SkipText.Text()), this);
     skip_->setObjectName(Id(121));
     skip_->setMaxLength(kFieldChars);
-    auto* skipLabel = new QLabel(QStringLiteral("# of top &rows to skip"), this);
+    auto* skipLabel = new QLabel(UiText("TextImportOptionsDialog", "# of top &rows to skip"), this);
     skipLabel->setBuddy(skip_);
     auto* skipRow = new QHBoxLayout;
     skipRow->addWidget(skipLabel);
     skipRow->addWidget(skip_);
 
-    header_ = new QCheckBox(QStringLiteral("&First row holds the field names"), this);
+    header_ = new QCheckBox(UiText("TextImportOptionsDialog", "&First row holds the field names"), this);
     header_->setObjectName(Id(122));
     header_->setChecked(options.Header != 0);
 

@@ -13,6 +13,7 @@
 #include "core/shell/closing.h"
 #include "core/ui/commands.h"
 #include "core/shell/private_messages.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -157,9 +158,9 @@ private:
 QString ChildCaption(TWindowKind kind)
 {
     switch (kind) {
-    case TWindowKind::Design: return QStringLiteral("Label & Database Design");
-    case TWindowKind::Preview: return QStringLiteral("Print Preview");
-    case TWindowKind::Database: return QStringLiteral("Database");
+    case TWindowKind::Design: return UiText("ChildWindows", "Label & Database Design");
+    case TWindowKind::Preview: return UiText("ChildWindows", "Print Preview");
+    case TWindowKind::Database: return UiText("ChildWindows", "Database");
     case TWindowKind::Frame: break;
     }
     return QStringLiteral("Tabulon");

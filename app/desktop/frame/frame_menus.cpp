@@ -4,14 +4,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "core/base/translation.h"
+
 namespace tabulon::desktop {
 
 namespace {
 
-// The item's text as Qt shows it: the part after "\t" is drawn right-aligned as a key.
+// The item's text as Qt shows it, in the user's language: the part after "\t" is drawn
+// right-aligned as a key.
 QString ActionText(std::string_view text)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(Tr("Menus", text));
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "app/desktop/print/print_service.h"
 #include "app/desktop/stock/label_layout_win.h"
 #include "app/desktop/stock/label_select_win.h"
+#include "core/base/translation.h"
 #include "core/commands/import_data_file.h"
 #include "core/commands/layout_flows.h"
 #include "core/design/design_commands.h"
@@ -280,7 +281,7 @@ void TLabelFrame::Send(TPrivateMessage message, intptr_t lParam)
         if (const auto path = RecentLayoutHint(state_.RecentLayouts, state_.MenuHintId)) {
             statusBar_->SetPaneText(kPaneHint, *path);
         } else if (const auto hint = MenuHintText(state_.MenuHintId)) {
-            statusBar_->SetPaneText(kPaneHint, *hint);
+            statusBar_->SetPaneText(kPaneHint, Tr("Hints", *hint));
         }
         break;
     case umImageError:

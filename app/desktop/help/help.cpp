@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/artwork/artwork.h"
+#include "core/base/translation.h"
 #include "core/shell/about_box.h"
+#include "qt/text/ui_text.h"
 
 static void RegisterGuide() { Q_INIT_RESOURCE(help); }
 
@@ -37,14 +39,14 @@ void ShowHelpAt(QWidget* owner, const QUrl& page)
         auto* window = new QWidget(owner, Qt::Window);
         window->setObjectName(QStringLiteral("HelpWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(QStringLiteral("Tabulon Help"));
+        window->setWindowTitle(UiText("Help", "Tabulon Help"));
         window->setWindowIcon(ProgramIcon());
         auto* browser = new QTextBrowser(window);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
         browser->setOpenExternalLinks(true);
-        auto* contents = new QPushButton(QStringLiteral("&Contents"), window);
-        auto* back = new QPushButton(QStringLiteral("&Back"), window);
-        auto* forward = new QPushButton(QStringLiteral("&Forward"), window);
+        auto* contents = new QPushButton(UiText("Help", "&Contents"), window);
+        auto* back = new QPushButton(UiText("Help", "&Back"), window);
+        auto* forward = new QPushButton(UiText("Help", "&Forward"), window);
         contents->setObjectName(QStringLiteral("HelpContents"));
         back->setObjectName(QStringLiteral("HelpBack"));
         forward->setObjectName(QStringLiteral("HelpForward"));
@@ -56,7 +58,7 @@ void ShowHelpAt(QWidget* owner, const QUrl& page)
         QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
         QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
         QObject::connect(browser, &QTextBrowser::sourceChanged, window,
-                         [window, browser] { window->setWindowTitle(QStringLiteral("Tabulon Help - ") + browser->documentTitle()); });
+                         [window, browser] { window->setWindowTitle(UiText("Help", "Tabulon Help - %1").arg(browser->documentTitle())); });
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(contents);
         buttons->addWidget(back);
@@ -94,7 +96,7 @@ void ShowAbout(QWidget* owner)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("dlg1261"));
-    dialog.setWindowTitle(Q(kAboutCaption));
+    dialog.setWindowTitle(Q(Tr("AboutBox", kAboutCaption)));
     auto* name = new QLabel(Q(kProductName), &dialog);
     name->setObjectName(QStringLiteral("ProductName"));
     name->setAlignment(Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 
 #include "app/desktop/dialogs/printer_offset_dialog.h"
 #include "app/desktop/dialogs/start_label_dialog.h"
+#include "core/base/translation.h"
 #include "core/database/locate_fields.h"
 #include "core/model/view_mapping.h"
 #include "core/print/alignment_page.h"
@@ -25,6 +26,7 @@
 #include "qt/print/print_choices.h"
 #include "qt/print/system_printer.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -57,10 +59,10 @@ QComboBox* AddCopiesFieldChoice(QPrintDialog& dialog, const std::vector<std::str
 {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("copiesFieldCombo"));
-    combo->addItem(QStringLiteral("None"));
+    combo->addItem(UiText("PrintService", "None"));
     for (const std::string& name : fields) combo->addItem(QStringFromCp1252(name));
     combo->setCurrentIndex(chosen >= 0 && size_t(chosen) < fields.size() ? chosen + 1 : 0);
-    auto* label = new QLabel(QStringLiteral("Copies from &field:"));
+    auto* label = new QLabel(UiText("PrintService", "Copies from &field:"));
     label->setBuddy(combo);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -143,7 +145,7 @@ TPrintService::TPrintService(TProgramState& state, QWidget* dialogParent)
     };
     SetupDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent_);
-        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        dialog.setWindowTitle(UiText("PrintService", "Print Setup"));
         return dialog.exec() == QDialog::Accepted;
     };
     OffsetDialog = [this](TPrinterOffset& offset, const QString& printerName) {
@@ -183,7 +185,7 @@ void TPrintService::Progress(int64_t printed, int64_t total)
 {
     if (total <= kQuietPages) return;
     if (!progress_) {
-        progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing labels..."), QStringLiteral("Cancel"),
+        progress_ = std::make_unique<QProgressDialog>(UiText("PrintService", "Printing labels..."), UiText("PrintService", "Cancel"),
                                                       0, int(total), parent_);
         progress_->setWindowTitle(QStringLiteral("Tabulon"));
         progress_->setWindowModality(Qt::WindowModal);
@@ -256,7 +258,7 @@ void TPrintService::PrintAlignmentPage()
     WaitCursor wait;
     const TPrintResult r = tabulon::PrintAlignmentPage(state_, device, request);
     if (r.Outcome != PrintOutcome::Printed) {
-        state_.Ui.MessageBox("The alignment page could not be printed: " + r.Error, "Tabulon", MbButtons::Ok,
+        state_.Ui.MessageBox(Fill(Tr("Messages", "The alignment page could not be printed: %1"), {r.Error}), "Tabulon", MbButtons::Ok,
                              MbIcon::Stop);
     }
 }

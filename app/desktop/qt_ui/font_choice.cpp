@@ -119,12 +119,12 @@ QString DialogSizeText(double points)
 const std::array<TNamedColour, 16>& FontDialogColours()
 {
     static const std::array<TNamedColour, 16> colours = {{
-        {"Black", RGB(0, 0, 0)},         {"Maroon", RGB(128, 0, 0)},   {"Green", RGB(0, 128, 0)},
-        {"Olive", RGB(128, 128, 0)},     {"Navy", RGB(0, 0, 128)},     {"Purple", RGB(128, 0, 128)},
-        {"Teal", RGB(0, 128, 128)},      {"Gray", RGB(128, 128, 128)}, {"Silver", RGB(192, 192, 192)},
-        {"Red", RGB(255, 0, 0)},         {"Lime", RGB(0, 255, 0)},     {"Yellow", RGB(255, 255, 0)},
-        {"Blue", RGB(0, 0, 255)},        {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
-        {"White", RGB(255, 255, 255)},
+        {QT_TRANSLATE_NOOP("FontDialog", "Black"), RGB(0, 0, 0)},         {QT_TRANSLATE_NOOP("FontDialog", "Maroon"), RGB(128, 0, 0)},   {QT_TRANSLATE_NOOP("FontDialog", "Green"), RGB(0, 128, 0)},
+        {QT_TRANSLATE_NOOP("FontDialog", "Olive"), RGB(128, 128, 0)},     {QT_TRANSLATE_NOOP("FontDialog", "Navy"), RGB(0, 0, 128)},     {QT_TRANSLATE_NOOP("FontDialog", "Purple"), RGB(128, 0, 128)},
+        {QT_TRANSLATE_NOOP("FontDialog", "Teal"), RGB(0, 128, 128)},      {QT_TRANSLATE_NOOP("FontDialog", "Gray"), RGB(128, 128, 128)}, {QT_TRANSLATE_NOOP("FontDialog", "Silver"), RGB(192, 192, 192)},
+        {QT_TRANSLATE_NOOP("FontDialog", "Red"), RGB(255, 0, 0)},         {QT_TRANSLATE_NOOP("FontDialog", "Lime"), RGB(0, 255, 0)},     {QT_TRANSLATE_NOOP("FontDialog", "Yellow"), RGB(255, 255, 0)},
+        {QT_TRANSLATE_NOOP("FontDialog", "Blue"), RGB(0, 0, 255)},        {QT_TRANSLATE_NOOP("FontDialog", "Fuchsia"), RGB(255, 0, 255)}, {QT_TRANSLATE_NOOP("FontDialog", "Aqua"), RGB(0, 255, 255)},
+        {QT_TRANSLATE_NOOP("FontDialog", "White"), RGB(255, 255, 255)},
     }};
     return colours;
 }

@@ -21,6 +21,7 @@
 #include "qt/surface/qt_colour.h"
 #include "qt/surface/qt_font.h"
 #include "qt/text/qt_text.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -55,7 +56,7 @@ double PointsOfText(const QString& text)
 TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     : QDialog(parent), base_(font), color_(color)
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(UiText("FontDialog", "Font"));
     const QFont start = DialogFontFromLogFont(font);
     weight_ = start.weight();
     italic_ = start.italic();
@@ -78,9 +79,9 @@ TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     sizeEdit_->setValidator(validator);
     sizes_ = new QListWidget(this);
     sizes_->setObjectName(QStringLiteral("size"));
-    strikeOut_ = new QCheckBox(QStringLiteral("Stri&keout"), this);
+    strikeOut_ = new QCheckBox(UiText("FontDialog", "Stri&keout"), this);
     strikeOut_->setObjectName(QStringLiteral("strikeout"));
-    underline_ = new QCheckBox(QStringLiteral("&Underline"), this);
+    underline_ = new QCheckBox(UiText("FontDialog", "&Underline"), this);
     underline_->setObjectName(QStringLiteral("underline"));
     colours_ = new QComboBox(this);
     colours_->setObjectName(QStringLiteral("colour"));
@@ -112,20 +113,20 @@ TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     FillStyles();
 
     for (const TNamedColour& c : FontDialogColours()) {
-        colours_->addItem(Swatch(c.color), QString::fromLatin1(c.name), QVariant::fromValue<uint>(c.color));
+        colours_->addItem(Swatch(c.color), UiText("FontDialog", c.name), QVariant::fromValue<uint>(c.color));
     }
     colourShown_ = FontDialogColourIndex(color);
     if (colourShown_ < 0) {
         // A colour chosen elsewhere stays on offer, so OK does not change it.
-        colours_->addItem(Swatch(color), QStringLiteral("Custom"), QVariant::fromValue<uint>(color));
+        colours_->addItem(Swatch(color), UiText("FontDialog", "Custom"), QVariant::fromValue<uint>(color));
         colourShown_ = colours_->count() - 1;
     }
     colours_->setCurrentIndex(colourShown_);
 
     auto* lists = new QGridLayout;
-    lists->addWidget(BuddyLabel(QStringLiteral("&Font:"), familyEdit_, this), 0, 0);
-    lists->addWidget(BuddyLabel(QStringLiteral("Font st&yle:"), styles_, this), 0, 1);
-    lists->addWidget(BuddyLabel(QStringLiteral("&Size:"), sizeEdit_, this), 0, 2);
+    lists->addWidget(BuddyLabel(UiText("FontDialog", "&Font:"), familyEdit_, this), 0, 0);
+    lists->addWidget(BuddyLabel(UiText("FontDialog", "Font st&yle:"), styles_, this), 0, 1);
+    lists->addWidget(BuddyLabel(UiText("FontDialog", "&Size:"), sizeEdit_, this), 0, 2);
     lists->addWidget(familyEdit_, 1, 0);
     lists->addWidget(families_, 2, 0);
     lists->addWidget(styleEdit_, 1, 1);
@@ -133,12 +134,12 @@ TFontDialog::TFontDialog(const LogFont& font, TColorRef color, QWidget* parent)
     lists->addWidget(sizeEdit_, 1, 2);
     lists->addWidget(sizes_, 2, 2);
 
-    auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
+    auto* effects = new QGroupBox(UiText("FontDialog", "Effects"), this);
     auto* effectsLayout = new QFormLayout(effects);
     effectsLayout->addRow(strikeOut_);
     effectsLayout->addRow(underline_);
-    effectsLayout->addRow(BuddyLabel(QStringLiteral("Co&lor:"), colours_, this), colours_);
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    effectsLayout->addRow(BuddyLabel(UiText("FontDialog", "Co&lor:"), colours_, this), colours_);
+    auto* sampleBox = new QGroupBox(UiText("FontDialog", "Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample_, 0, Qt::AlignCenter);
     auto* lower = new QHBoxLayout;

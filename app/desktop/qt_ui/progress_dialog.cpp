@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "qt/text/ui_text.h"
+
 namespace tabulon::desktop {
 
 namespace {
@@ -25,7 +27,7 @@ TProgressDialog::~TProgressDialog() = default;
 bool TProgressDialog::Report(int64_t done, int64_t total)
 {
     if (!dialog_) {
-        dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Cancel"), 0, Scaled(total, total), parent_);
+        dialog_ = std::make_unique<QProgressDialog>(text_, UiText("ProgressDialog", "Cancel"), 0, Scaled(total, total), parent_);
         dialog_->setWindowTitle(QStringLiteral("Tabulon"));
         // Nothing else may start while the work runs: the windows take no input until it ends.
         dialog_->setWindowModality(Qt::ApplicationModal);

@@ -13,9 +13,11 @@
 #include "app/desktop/dialogs/text_import_options_dialog.h"
 #include "app/desktop/qt_ui/font_dialog.h"
 #include "app/desktop/qt_ui/progress_dialog.h"
+#include "core/base/translation.h"
 #include "core/ui/file_dialog_rules.h"
 #include "core/ui/message_rules.h"
 #include "qt/surface/qt_colour.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -65,13 +67,13 @@ QMessageBox::StandardButton BoxButton(MbResult r)
 QString ButtonText(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return QStringLiteral("&OK");
-    case QMessageBox::Cancel: return QStringLiteral("&Cancel");
-    case QMessageBox::Yes: return QStringLiteral("&Yes");
-    case QMessageBox::No: return QStringLiteral("&No");
-    case QMessageBox::Retry: return QStringLiteral("&Retry");
-    case QMessageBox::Ignore: return QStringLiteral("&Ignore");
-    case QMessageBox::Abort: return QStringLiteral("&Abort");
+    case QMessageBox::Ok: return UiText("MessageBox", "&OK");
+    case QMessageBox::Cancel: return UiText("MessageBox", "&Cancel");
+    case QMessageBox::Yes: return UiText("MessageBox", "&Yes");
+    case QMessageBox::No: return UiText("MessageBox", "&No");
+    case QMessageBox::Retry: return UiText("MessageBox", "&Retry");
+    case QMessageBox::Ignore: return UiText("MessageBox", "&Ignore");
+    case QMessageBox::Abort: return UiText("MessageBox", "&Abort");
     default: return {};
     }
 }
@@ -139,7 +141,7 @@ namespace {
 QString DialogTitle(const FileDialogRequest& request)
 {
     if (!request.title.empty()) return Q(request.title);
-    return request.save ? QStringLiteral("Save As") : QStringLiteral("Open");
+    return request.save ? UiText("FileDialog", "Save As") : UiText("FileDialog", "Open");
 }
 
 // The dialog's filters, its folder and the name it starts with, as the request says.
@@ -237,7 +239,7 @@ bool TQtUiServices::ChooseColor(TColorRef& color)
 
 bool TQtUiServices::NotAvailable()
 {
-    MessageBox("This dialog is not available yet.", "Tabulon", MbButtons::Ok, MbIcon::Information);
+    MessageBox(Tr("Messages", "This dialog is not available yet."), "Tabulon", MbButtons::Ok, MbIcon::Information);
     return false;
 }
 

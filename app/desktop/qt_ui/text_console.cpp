@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QScrollBar>
 
+#include "qt/text/ui_text.h"
+
 namespace tabulon::desktop {
 
 TTextConsole::~TTextConsole()
@@ -17,7 +19,7 @@ void TTextConsole::Line(std::string_view line)
         window_->setWindowFlag(Qt::Window);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setObjectName(QStringLiteral("TextConsole"));
-        window_->setWindowTitle(QStringLiteral("Text Console"));
+        window_->setWindowTitle(UiText("TextConsole", "Text Console"));
         window_->setReadOnly(true);
         window_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         window_->resize(560, 260);

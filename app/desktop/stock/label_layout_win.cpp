@@ -1,5 +1,7 @@
 #include "app/desktop/stock/label_layout_win.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "core/stock/sheet_preview.h"
 #include "core/stock/stock_fields.h"
 #include "qt/surface/qt_surface.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -26,16 +29,16 @@ struct FieldPlace {
 };
 
 const FieldPlace kFields[] = {
-    {"&Width", {10, 10, 60, 25}, kStockFieldWidth, {10, 30, 60, 25}},
-    {"&Height", {10, 60, 60, 25}, kStockFieldHeight, {10, 80, 60, 25}},
-    {"Hori&zontal spacing", {10, 115, 80, 50}, kStockFieldHorzSpacing, {10, 150, 60, 25}},
-    {"&Vertical spacing", {10, 180, 80, 50}, kStockFieldVertSpacing, {10, 215, 60, 25}},
-    {"&Frame Curve", {10, 250, 100, 25}, kStockFieldFrameCurve, {10, 270, 60, 25}},
-    {"Label &Name", {10, 310, 120, 25}, kStockFieldName, {10, 330, 450, 25}},
-    {"&Left Margin", {370, 10, 120, 45}, kStockFieldLeftMargin, {370, 30, 60, 25}},
-    {"&Top Margin", {370, 70, 120, 45}, kStockFieldTopMargin, {370, 90, 60, 25}},
-    {"No. of Colu&mns", {370, 130, 120, 25}, kStockFieldColumns, {370, 150, 60, 25}},
-    {"No. of &Rows", {370, 190, 120, 25}, kStockFieldRows, {370, 210, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Width"), {10, 10, 60, 25}, kStockFieldWidth, {10, 30, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Height"), {10, 60, 60, 25}, kStockFieldHeight, {10, 80, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "Hori&zontal spacing"), {10, 115, 80, 50}, kStockFieldHorzSpacing, {10, 150, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Vertical spacing"), {10, 180, 80, 50}, kStockFieldVertSpacing, {10, 215, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Frame Curve"), {10, 250, 100, 25}, kStockFieldFrameCurve, {10, 270, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "Label &Name"), {10, 310, 120, 25}, kStockFieldName, {10, 330, 450, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Left Margin"), {370, 10, 120, 45}, kStockFieldLeftMargin, {370, 30, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Top Margin"), {370, 70, 120, 45}, kStockFieldTopMargin, {370, 90, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "No. of Colu&mns"), {370, 130, 120, 25}, kStockFieldColumns, {370, 150, 60, 25}},
+    {QT_TRANSLATE_NOOP("LabelLayoutWindow", "No. of &Rows"), {370, 190, 120, 25}, kStockFieldRows, {370, 210, 60, 25}},
 };
 
 } // namespace
@@ -44,7 +47,7 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
     : QDialog(parent), state_(state), edit_(state, selection)
 {
     setObjectName(QStringLiteral("LabelLayoutWin"));
-    setWindowTitle(QStringLiteral("Label Layout          "));
+    setWindowTitle(UiText("LabelLayoutWindow", "Label Layout          "));
     setFixedSize(480, 440);
     move(50, 10);
     QLineEdit* previous = nullptr;
@@ -53,7 +56,7 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
         edit->setObjectName(QStringLiteral("ctl%1").arg(f.id));
         edit->setGeometry(f.editRect);
         edit->setMaxLength(f.id == kStockFieldName ? int(kStockNameMax) : int(kStockFieldTextMax));
-        auto* caption = new QLabel(QString::fromLatin1(f.caption), this);
+        auto* caption = new QLabel(UiText("LabelLayoutWindow", f.caption), this);
         caption->setGeometry(f.captionRect);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,9 +73,9 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
         if (previous) QWidget::setTabOrder(previous, edit);
         previous = edit;
     }
-    auto* roll = new QCheckBox(QStringLiteral("Continuo&us roll"), this);
+    auto* roll = new QCheckBox(UiText("LabelLayoutWindow", "Continuo&us roll"), this);
     roll->setObjectName(QStringLiteral("continuous"));
-    roll->setToolTip(QStringLiteral("A label printer's roll or tape: one column, each label printed on a page of "
+    roll->setToolTip(UiText("LabelLayoutWindow", "A label printer's roll or tape: one column, each label printed on a page of "
                                     "its own size and the gap after it"));
     roll->setGeometry(200, 310, 150, 25);
     roll->setChecked(edit_.Continuous());
@@ -87,11 +90,12 @@ TLabelLayoutWin::TLabelLayoutWin(TProgramState& state, TStockSelection* selectio
         const char* text;
         int id;
         int x;
-    } buttons[] = {{"&Preview", 131, 110}, {"&OK", 130, 190}, {"&Cancel", 132, 270}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Preview"), 131, 110}, {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&OK"), 130, 190}, {QT_TRANSLATE_NOOP("LabelLayoutWindow", "&Cancel"), 132, 270}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* button = new QPushButton(UiText("LabelLayoutWindow", b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
-        button->setGeometry(b.x, 370, 60, 30);
+        // A translation may need more room than the English the place was made for.
+        button->setGeometry(b.x, 370, std::max(60, button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 12), 30);
         if (b.id == 130) {
             button->setDefault(true);
             connect(button, &QPushButton::clicked, this, &QDialog::accept);

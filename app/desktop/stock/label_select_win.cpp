@@ -1,5 +1,7 @@
 #include "app/desktop/stock/label_select_win.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include "core/stock/stock_summary.h"
 #include "qt/stock/label_template_xml.h"
 #include "qt/surface/qt_surface.h"
+#include "qt/text/ui_text.h"
 
 namespace tabulon::desktop {
 
@@ -32,12 +35,12 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state), selection_(state)
 {
     setObjectName(QStringLiteral("LabelSelectWin"));
-    setWindowTitle(QStringLiteral("Label Selection Menu"));
+    setWindowTitle(UiText("LabelSelectWindow", "Label Selection Menu"));
     setFixedSize(620, 465);
     move(10, 10);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    auto* heading = new QLabel(QStringLiteral("Description                                      Size(X x Y)                    Label Code"), this);
+    auto* heading = new QLabel(UiText("LabelSelectWindow", "Description                                      Size(X x Y)                    Label Code"), this);
     // Its own name: the heading and OK would share an id otherwise.
     heading->setObjectName(QStringLiteral("heading"));
     heading->setFont(fixed);
@@ -48,7 +51,7 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
     list_->setGeometry(30, 265, 530, 163);
     heading->setBuddy(list_);
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(UiText("LabelSelectWindow", "&Search:"), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     searchLabel->setGeometry(420, 198, 140, 18);
     search_ = new QLineEdit(this);
@@ -67,13 +70,16 @@ TLabelSelectWin::TLabelSelectWin(TProgramState& state, QWidget* parent)
         const char* text;
         int id;
         QRect rect;
-    } buttons[] = {{"&OK", 1, {420, 20, 60, 30}},       {"&Cancel", 2, {500, 20, 60, 30}},
-                   {"&New", 109, {420, 70, 60, 30}},     {"&Delete", 108, {500, 70, 60, 30}},
-                   {"C&ustomize", 107, {450, 120, 80, 30}}, {"&Import...", 110, {450, 158, 80, 30}}};
+    } buttons[] = {{QT_TRANSLATE_NOOP("LabelSelectWindow", "&OK"), 1, {420, 20, 60, 30}},       {QT_TRANSLATE_NOOP("LabelSelectWindow", "&Cancel"), 2, {500, 20, 60, 30}},
+                   {QT_TRANSLATE_NOOP("LabelSelectWindow", "&New"), 109, {420, 70, 60, 30}},     {QT_TRANSLATE_NOOP("LabelSelectWindow", "&Delete"), 108, {500, 70, 60, 30}},
+                   {QT_TRANSLATE_NOOP("LabelSelectWindow", "C&ustomize"), 107, {450, 120, 80, 30}}, {QT_TRANSLATE_NOOP("LabelSelectWindow", "&Import..."), 110, {450, 158, 80, 30}}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* button = new QPushButton(UiText("LabelSelectWindow", b.text), this);
         button->setObjectName(QStringLiteral("ctl%1").arg(b.id));
-        button->setGeometry(b.rect);
+        // A translation may need more room than the English the place was made for.
+        QRect place = b.rect;
+        place.setWidth(std::max(place.width(), button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 12));
+        button->setGeometry(place);
         button->setAutoDefault(false);
         switch (b.id) {
         case 1:

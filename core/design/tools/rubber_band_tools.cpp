@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/base/translation.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_view.h"
 #include "core/design/tools/feedback.h"
@@ -171,7 +172,7 @@ private:
 
     void FinishMeasure(TDesignContext& c)
     {
-        c.State.Ui.MessageBox(MeasureText(c.State, a_, b_), "Length", MbButtons::Ok, MbIcon::None);
+        c.State.Ui.MessageBox(MeasureText(c.State, a_, b_), Tr("Messages", "Length"), MbButtons::Ok, MbIcon::None);
     }
 
     BandKind kind_;
@@ -205,7 +206,7 @@ std::string MeasureText(const TProgramState& state, IntPoint from, IntPoint to)
     const TLabelDocument& d = state.Document;
     double dx = std::fabs(CanvasToWorldX(d, to.x) - CanvasToWorldX(d, from.x)) / 1000.0;
     double dy = std::fabs(CanvasToWorldY(d, to.y) - CanvasToWorldY(d, from.y)) / 1000.0;
-    std::string unit = "Inch";
+    std::string unit = Tr("Messages", "Inch");
     if (state.Settings.MetricUnits == 1) {
         dx *= 2.54;
         dy *= 2.54;

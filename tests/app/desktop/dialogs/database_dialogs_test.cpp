@@ -7,6 +7,7 @@
 
 #include "app/desktop/dialogs/locate_dialog.h"
 #include "app/desktop/dialogs/sort_dialog.h"
+#include "qt/text/qt_translations.h"
 #include "tests/app/desktop/support/modal_answerer.h"
 
 namespace tabulon::desktop {
@@ -74,6 +75,39 @@ TEST(SortDialog, FillsTheFirstListsAndReturnsTheKeysByPlace)
     EXPECT_EQ(form.KeyChoice[1], "Not selected");
     EXPECT_EQ(form.DescendingChoice, 1);
     EXPECT_EQ(form.AscendingChoice, 0);
+}
+
+// In German the lists show German texts, and the forms keep the English ones the search and
+// the sort read.
+TEST(LocateDialog, InGermanTheOperatorIsShownTranslatedAndKeptInEnglish)
+{
+    TQtTranslations german(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(german.Loaded());
+    TLocateForm form;
+    form.OperatorChoice = std::string(kLocateOperatorChoices[1]);
+    testing::ModalAnswerer answer([](QWidget& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Datensatz suchen / Datenbankfilter");
+        auto* op = Control<QComboBox>(d, 103);
+        EXPECT_EQ(op->currentIndex(), 1) << "reopens on the English choice";
+        EXPECT_EQ(op->itemText(3).toStdString(), "!=  (ungleich)");
+        op->setCurrentIndex(3);
+        static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_TRUE(EditLocate(form, {"Name"}, nullptr));
+    EXPECT_EQ(form.OperatorChoice, "!=  (Not Equal)");
+}
+
+TEST(SortDialog, InGermanNotSelectedIsShownTranslatedAndKeptInEnglish)
+{
+    TQtTranslations german(QLocale(QLocale::German, QLocale::Germany));
+    TSortForm form;
+    testing::ModalAnswerer answer([](QWidget& d) {
+        EXPECT_EQ(Control<QComboBox>(d, 101)->itemText(0).toStdString(), "Nicht ausgewählt");
+        EXPECT_EQ(Control<QComboBox>(d, 101)->itemText(1).toStdString(), "Not selected") << "a field of that name stays";
+        static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_TRUE(EditSort(form, {"Not selected", "Not selected"}, 1, nullptr));
+    EXPECT_EQ(form.KeyChoice[0], "Not selected");
 }
 
 } // namespace
