@@ -150,11 +150,13 @@ std::string ColumnCaption(const std::vector<std::string>& names, size_t c)
     return Fill(Tr("Merge", "Column %1"), {std::to_string(c + 1)});
 }
 
-void StartMerge(TProgramState& state, TMergeChoice choice, std::shared_ptr<TDataFileSource> source)
+// The preview starts again at its first page, unless the same merge was read again.
+void StartMerge(TProgramState& state, TMergeChoice choice, std::shared_ptr<TDataFileSource> source,
+                bool firstPage = true)
 {
     state.Merge = std::move(choice);
     state.MergeRecords = std::move(source);
-    state.Document.PreviewPage = 1;
+    if (firstPage) state.Document.PreviewPage = 1;
     state.NoteChange(kChangedMerge);
 }
 
@@ -192,6 +194,19 @@ std::optional<std::vector<size_t>> TieChoice(TProgramState& state, TMergeChoice&
     choice.Columns = std::move(remembered);
     source.TieColumns(fields, columns);
     return columns;
+}
+
+// The data file no longer has the columns of the fields named in missing.
+void TellColumnsGone(UiServices& ui, const std::string& path, const std::vector<std::string>& missing)
+{
+    std::string fields;
+    for (size_t i = 0; i < missing.size(); ++i) fields += (i ? ", " : "") + missing[i];
+    const std::string text =
+        missing.size() == 1 ? Tr("Merge", "%1 has changed: it has no column any more for the field %2. The labels "
+                                          "take the records of the built-in database.")
+                            : Tr("Merge", "%1 has changed: it has no column any more for the fields %2. The "
+                                          "labels take the records of the built-in database.");
+    ui.MessageBox(Fill(text, {FileNameOf(path), fields}), Caption(), MbButtons::Ok, MbIcon::Warning);
 }
 
 } // namespace
@@ -364,14 +379,7 @@ void RestoreLayoutMerge(TProgramState& state)
     }
     std::vector<std::string> missing;
     if (!TieChoice(state, *choice, *source, &missing)) {
-        std::string fields;
-        for (size_t i = 0; i < missing.size(); ++i) fields += (i ? ", " : "") + missing[i];
-        const std::string text =
-            missing.size() == 1 ? Tr("Merge", "%1 has changed: it has no column any more for the field %2. The labels "
-                                              "take the records of the built-in database.")
-                                : Tr("Merge", "%1 has changed: it has no column any more for the fields %2. The "
-                                              "labels take the records of the built-in database.");
-        ui.MessageBox(Fill(text, {FileNameOf(choice->Path), fields}), Caption(), MbButtons::Ok, MbIcon::Warning);
+        TellColumnsGone(ui, choice->Path, missing);
         return;
     }
     if (changed) {
@@ -382,6 +390,44 @@ void RestoreLayoutMerge(TProgramState& state)
                       Caption(), MbButtons::Ok, MbIcon::Information);
     }
     StartMerge(state, std::move(*choice), std::move(source));
+}
+
+TMergeFollow FollowMergeDataFile(TProgramState& state)
+{
+    if (!state.Merging()) return TMergeFollow::Unchanged;
+    const TMergeChoice& choice = *state.Merge;
+    const auto identity = FileIdentityOf(choice.Path);
+    if (identity && identity->Size == choice.Size && identity->ModifiedNs == choice.ModifiedNs) {
+        return TMergeFollow::Unchanged;
+    }
+    UiServices& ui = state.Ui;
+    // The merge file beside the layout stays as it was saved: the layout's next opening
+    // tries the data file again.
+    if (!identity) {
+        ui.MessageBox(Fill(Tr("Merge", "%1, which the labels merge from, is gone. The labels take the records of the "
+                                       "built-in database."),
+                           {choice.Path}),
+                      Caption(), MbButtons::Ok, MbIcon::Warning);
+        state.EndMerge();
+        return TMergeFollow::Ended;
+    }
+    TMergeChoice again = choice;
+    auto source = std::make_shared<TDataFileSource>();
+    if (auto failed = source->OpenFile(RequestOf(again), state.DataFileFormats, *state.Files)) {
+        ui.MessageBox(Fill(Tr("Merge", "%1 The labels take the records of the built-in database."), {*failed}),
+                      Caption(), MbButtons::Ok, MbIcon::Warning);
+        state.EndMerge();
+        return TMergeFollow::Ended;
+    }
+    std::vector<std::string> missing;
+    if (!TieChoice(state, again, *source, &missing)) {
+        TellColumnsGone(ui, again.Path, missing);
+        state.EndMerge();
+        return TMergeFollow::Ended;
+    }
+    NoteIdentity(again);
+    StartMerge(state, std::move(again), std::move(source), false);
+    return TMergeFollow::ReadAgain;
 }
 
 TDocumentRecords::TDocumentRecords(TProgramState& state)

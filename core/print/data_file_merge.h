@@ -36,6 +36,14 @@ void UseBuiltInDatabaseCommand(TProgramState& state);
 // read again with the remembered columns, and told so.
 void RestoreLayoutMerge(TProgramState& state);
 
+// While merging, the data file as it is now: read again, with the columns it was tied by,
+// when another program changed it since it was read (the views follow), so no label shows a
+// record the file no longer holds; a file that is gone, cannot be read or has lost a field's
+// column is told and the labels take the built-in database. Cheap when nothing changed: the
+// desktop calls it when the file's folder tells of a change and before each print.
+enum class TMergeFollow { Unchanged, ReadAgain, Ended };
+TMergeFollow FollowMergeDataFile(TProgramState& state);
+
 // "Merging DATA.csv — 1,234 records" while merging (the file's name without its folder, an
 // em dash, thousands with commas, "record" for one); empty otherwise.
 std::string MergeStatusText(const TProgramState& state);

@@ -1337,6 +1337,10 @@
         <source>%1 has changed since the merge was chosen: its %2 are read again, each field from the column it took before.</source>
         <translation>%1 wurde geändert, seit der Seriendruck gewählt wurde: Ihre %2 werden neu gelesen, jedes Feld aus der Spalte, die es vorher hatte.</translation>
     </message>
+    <message>
+        <source>%1, which the labels merge from, is gone. The labels take the records of the built-in database.</source>
+        <translation>%1, aus der die Etiketten gedruckt werden, ist nicht mehr da. Die Etiketten nehmen die Datensätze der internen Datenbank.</translation>
+    </message>
 </context>
 <context>
     <name>MergeMapDialog</name>

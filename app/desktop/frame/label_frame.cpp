@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/desktop/frame/button_bar.h"
@@ -99,6 +102,17 @@ void TLabelFrame::MakeBars()
     mergeStatus_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     mergeStatus_->hide();
     statusArea->addPermanentWidget(mergeStatus_);
+    mergeWatcher_ = new QFileSystemWatcher(this);
+    mergeFollow_ = new QTimer(this);
+    mergeFollow_->setSingleShot(true);
+    // A program that saves by writing a new file and renaming it tells of it in several
+    // steps; the file is read when they are over.
+    mergeFollow_->setInterval(150);
+    connect(mergeWatcher_, &QFileSystemWatcher::fileChanged, mergeFollow_, qOverload<>(&QTimer::start));
+    connect(mergeWatcher_, &QFileSystemWatcher::directoryChanged, mergeFollow_, qOverload<>(&QTimer::start));
+    connect(mergeFollow_, &QTimer::timeout, this, [this] {
+        if (FollowMergeDataFile(state_) == TMergeFollow::Unchanged) WatchMergeFile();
+    });
     setStatusBar(statusArea);
 
     buttonBar_ = new TButtonBar;
@@ -545,8 +559,21 @@ void TLabelFrame::ShowMerge()
     const QString text = QString::fromStdString(MergeStatusText(state_));
     mergeStatus_->setText(text);
     mergeStatus_->setVisible(!text.isEmpty());
+    WatchMergeFile();
     ShowDuplicateMode();
     ShowCommandStates();
+}
+
+void TLabelFrame::WatchMergeFile()
+{
+    const QStringList watched = mergeWatcher_->files() + mergeWatcher_->directories();
+    if (!watched.isEmpty()) mergeWatcher_->removePaths(watched);
+    if (!state_.Merging()) {
+        mergeFollow_->stop();
+        return;
+    }
+    const QString path = QString::fromStdString(state_.Merge->Path);
+    mergeWatcher_->addPaths({path, QFileInfo(path).absolutePath()});
 }
 
 QString TLabelFrame::MergeStatus() const { return mergeStatus_->text(); }

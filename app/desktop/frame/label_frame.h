@@ -19,6 +19,8 @@
 #include "core/shell/private_messages.h"
 
 class QDragEnterEvent;
+class QFileSystemWatcher;
+class QTimer;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
@@ -134,6 +136,9 @@ private:
     void UpdateFieldTools();
     // The merge's status beside the panes, and the commands it greys.
     void ShowMerge();
+    // The merge's data file and its folder are watched, so a change another program makes
+    // is read again (FollowMergeDataFile) shortly after, once however many notices came.
+    void WatchMergeFile();
     // The caption names the layout; the File menus list the recent layouts.
     void ShowTitle();
     void ShowRecentLayouts();
@@ -151,6 +156,8 @@ private:
     TStatusBar* statusBar_ = nullptr;
     TButtonBar* buttonBar_ = nullptr;
     QLabel* mergeStatus_ = nullptr;
+    QFileSystemWatcher* mergeWatcher_ = nullptr;
+    QTimer* mergeFollow_ = nullptr;
     std::unique_ptr<TFrameMenus> menus_;
     std::unique_ptr<TPrintService> print_;
     std::vector<QAction*> accelerators_;

@@ -207,6 +207,9 @@ void TPrintService::ReadPageSize()
 
 void TPrintService::Print()
 {
+    // A data file changed since it was read is read again first; one that cannot be any more
+    // has been told of, and the labels it was meant for are not printed from another source.
+    if (FollowMergeDataFile(state_) == TMergeFollow::Ended) return;
     // The labels' records: the built-in database's, or the data file's while merging.
     TDocumentRecords records(state_);
     const QPageLayout paper = printer_.pageLayout();

@@ -290,6 +290,48 @@ TEST_F(DataFileMerge, AMissingOrChangedDataFileAtTheOpenIsTold)
               0u);
 }
 
+// While merging, a data file another program changes is read again before the labels show
+// it: never a record the file no longer holds; a lost column or a gone file is told.
+TEST_F(DataFileMerge, ADataFileChangedWhileMergingIsReadAgain)
+{
+    ASSERT_TRUE(MergePeople());
+    state.Document.PreviewPage = 2;
+    EXPECT_EQ(FollowMergeDataFile(state), TMergeFollow::Unchanged);
+
+    const auto later = [&] {
+        fs::last_write_time(dir / "people.csv", fs::last_write_time(dir / "people.csv") + std::chrono::seconds(5));
+    };
+    dir.Write("people.csv", "name,city\r\nZoe,Rome\r\nBea,Oslo\r\n");
+    later();
+    fixtures::RecordingObserver seen(state);
+    EXPECT_EQ(FollowMergeDataFile(state), TMergeFollow::ReadAgain);
+    EXPECT_TRUE(ui.messages.empty()) << "read again without a question";
+    EXPECT_TRUE(seen.changes & kChangedMerge) << "the views hear of it";
+    EXPECT_EQ(state.Document.PreviewPage, 2) << "the preview stays on its page";
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Label Zoe #1", "Label Bea #2", "Label #3", "Label #4"}));
+    EXPECT_EQ(MergeStatusText(state), "Merging people.csv \u2014 2 records");
+    EXPECT_EQ(FollowMergeDataFile(state), TMergeFollow::Unchanged);
+
+    dir.Write("people.csv", "who,city\r\nZoe,Rome\r\n");
+    later();
+    ui.answers = {MbResult::Ok};
+    EXPECT_EQ(FollowMergeDataFile(state), TMergeFollow::Ended);
+    EXPECT_FALSE(state.Merging());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "people.csv has changed: it has no column any more for the field \"Name\" (column "
+                                   "\"name\"). The labels take the records of the built-in database.");
+
+    ui.messages.clear();
+    dir.Write("people.csv", "name,city\r\nAnn,Rome\r\n");
+    ASSERT_TRUE(MergePeople());
+    fs::remove(dir / "people.csv");
+    ui.answers = {MbResult::Ok};
+    EXPECT_EQ(FollowMergeDataFile(state), TMergeFollow::Ended);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, dir / "people.csv" + ", which the labels merge from, is gone. The labels take the "
+                                                        "records of the built-in database.");
+}
+
 TEST_F(DataFileMerge, NewOrAnotherLayoutEndsTheMerge)
 {
     ASSERT_TRUE(MergePeople());

@@ -264,5 +264,24 @@ TEST_F(MergeFromDataFile, PrintingTakesTheDataFilesRecords)
     EXPECT_FALSE(printed.contains(QStringLiteral("Ada Abernathy"))) << "no record of the built-in database";
 }
 
+// Another program saves the data file while the labels merge from it, as editors do (a new
+// file renamed over the old one): the frame reads it again and the preview shows its records.
+TEST_F(MergeFromDataFile, ADataFileSavedByAnotherProgramIsReadAgain)
+{
+    MergePeople(ClickOk);
+    ASSERT_TRUE(state.Merging());
+    dir.Write("people.new", "City,Name,Street,Note\r\nOslo,Bea Berg,4 Gate,\r\nLima,Cid,5 Calle,\r\n"
+                            "Bern,Dan,6 Gasse,\r\nNice,Eve,7 Rue,\r\n");
+    fs::rename(dir / "people.new", dir / "people.csv");
+    QTRY_COMPARE_WITH_TIMEOUT(frame->MergeStatus().toStdString(), std::string("Merging people.csv \u2014 4 records"),
+                              5000);
+    EXPECT_TRUE(ui.messages.empty());
+    Settle();
+    EXPECT_NE(Cells().at(0).find("Bea Berg"), std::string::npos);
+    Preview().repaint();
+    Settle();
+    EXPECT_EQ(Preview().Picture(), Fresh());
+}
+
 } // namespace
 } // namespace tabulon::desktop::testing
