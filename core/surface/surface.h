@@ -104,6 +104,9 @@ public:
     virtual void SetFont(const LogFont& font) = 0;
     virtual void SetSystemFont() = 0;
     virtual void SetPolyFillMode(PolyFillMode mode) = 0;
+    // Where hatch patterns start (logical coordinates): the pattern's 8 x 8 cell is laid
+    // from this point. The device's origin until set; kept by Save/Restore.
+    virtual void SetHatchOrigin(int32_t x, int32_t y) {}
 
     // The mapping's four parts; a zero extent is refused and the old one kept.
     virtual void SetWindowOrg(int32_t x, int32_t y) = 0;

@@ -85,6 +85,7 @@ public:
     void SetFont(const LogFont& font) override;
     void SetSystemFont() override;
     void SetPolyFillMode(PolyFillMode mode) override;
+    void SetHatchOrigin(int32_t x, int32_t y) override;
     void SetWindowOrg(int32_t x, int32_t y) override;
     void SetWindowExt(int32_t width, int32_t height) override;
     void SetViewportOrg(int32_t x, int32_t y) override;
@@ -133,6 +134,7 @@ private:
         uint32_t textAlign = kAlignLeft | kAlignTop;
         PolyFillMode polyFillMode = PolyFillMode::Alternate;
         WindowMapping mapping;
+        IntPoint hatchOrigin;  // device pixels
         // The font as set (none: the system font), and the mapping its device font was made for.
         std::optional<LogFont> logFont;
         WindowMapping fontMapping;
@@ -260,6 +262,7 @@ private:
         HatchPattern pattern;
         QRgb line;
         std::optional<QRgb> background;
+        IntPoint origin;
         QBrush brush;
     };
     std::optional<MadeHatch> lastHatch_;

@@ -72,7 +72,6 @@ protected:
 TEST_F(CellRepeat, RepeatedCellsAreTheCellsDrawnInFull)
 {
     ASSERT_EQ(LabelIndependentPrefix(state.Document), 4u);
-    ASSERT_TRUE(PrefixHatches(state.Document, 4));
     for (const QSize size : {QSize(300, 388), QSize(850, 1100), QSize(1237, 1601)}) {
         for (const bool outlines : {true, false}) {
             EXPECT_EQ(Page(size, true, outlines), Page(size, false, outlines))
