@@ -1,11 +1,10 @@
 #pragma once
 // A surface that draws nothing and notes, for each drawing call, a box of the pixels it could
 // reach (logical coordinates, right and bottom edges excluded): the pen's width and a margin
-// around shapes and lines, the font's height around text, whose box it measures on the
-// surface it stands for. What it cannot bound (text by position, a changed mapping, pictures
-// that play their own state) reaches everywhere.
+// around shapes and lines, and for text what the surface it stands for says its ink may
+// reach. What it cannot bound (text by position, text the surface cannot bound, a changed
+// mapping, pictures that play their own state) reaches everywhere.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "core/surface/surface.h"
@@ -38,16 +37,8 @@ public:
     void SetTextAlign(uint32_t) override {}
     // Fonts are measured with: the measurer takes them, and gets its system font back as
     // every text drawing does.
-    void SetFont(const LogFont& f) override
-    {
-        font_ = f;
-        in_.SetFont(f);
-    }
-    void SetSystemFont() override
-    {
-        font_.reset();
-        in_.SetSystemFont();
-    }
+    void SetFont(const LogFont& f) override { in_.SetFont(f); }
+    void SetSystemFont() override { in_.SetSystemFont(); }
     void SetPolyFillMode(PolyFillMode) override {}
     void SetWindowOrg(int32_t, int32_t) override { everywhere_ = true; }
     void SetWindowExt(int32_t, int32_t) override { everywhere_ = true; }
@@ -82,18 +73,11 @@ public:
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override
     {
         if (flags & kDtCalcRect) return in_.DrawText(text, box, flags);
-        // The box the text is laid out in, and the one it needs, with room for glyphs that
-        // reach past their cells; a font of the platform's default size or turned from the
-        // upright is not bounded here.
-        if (!font_ || font_->Height == 0 || font_->Escapement != 0 || font_->Orientation != 0) {
-            everywhere_ = true;
-            return 0;
-        }
+        // Where the surface it stands for would put the text's ink.
         IntRect needed = box;
         const int32_t h = in_.DrawText(text, needed, flags | kDtCalcRect);
-        const int32_t m = 2 * (std::abs(int32_t(font_->Height)) + std::abs(int32_t(font_->Width))) + 2;
-        Note(std::min(box.left, needed.left) - m, std::min(box.top, needed.top) - m,
-             std::max(box.right, needed.right) + m, std::max(box.bottom, needed.bottom) + m);
+        if (const auto reach = in_.TextReach(text, box, flags)) Note(reach->left, reach->top, reach->right, reach->bottom);
+        else everywhere_ = true;
         return h;
     }
     void DrawRaster(const TRasterImage&, const IntRect& dest) override { NoteShape(dest.left, dest.top, dest.right, dest.bottom); }
@@ -137,7 +121,6 @@ private:
 
     Surface& in_;
     Pen pen_ = kBlackPen;
-    std::optional<LogFont> font_;
     IntPoint at_{};
     std::optional<IntRect> box_;
     bool everywhere_ = false;

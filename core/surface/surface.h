@@ -157,6 +157,12 @@ public:
     // Draws text into box (or, with kDtCalcRect, only measures it: box.right and box.bottom
     // receive the extent). Returns the height of the text.
     virtual int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) = 0;
+    // Where DrawText of text into box with flags (drawing, not measuring) may put ink, when
+    // the surface can tell: the lines' cells and the room its glyphs may take beyond them.
+    virtual std::optional<IntRect> TextReach(std::string_view text, const IntRect& box, uint32_t flags)
+    {
+        return std::nullopt;
+    }
 
     // A decoded picture stretched into dest (right and bottom edges excluded), smoothly
     // scaled and kept lossless on vector devices; the raster operation does not apply. A

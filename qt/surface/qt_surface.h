@@ -110,6 +110,7 @@ public:
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     void ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+    std::optional<IntRect> TextReach(std::string_view text, const IntRect& box, uint32_t flags) override;
 
     void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
