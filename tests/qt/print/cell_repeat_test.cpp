@@ -7,6 +7,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "bench/mixed_layout.h"
 #include "core/model/object_params.h"
 #include "core/render/renderer.h"
 #include "qt/support/image_probe.h"
@@ -198,6 +199,19 @@ TEST_F(CellRepeat, AnObjectOfTheLabelsOwnSeesTheStateTheRepeatedOnesBeforeItLeft
         const QImage page = Page(size, true, false);
         EXPECT_EQ(page, Page(size, false, false)) << size.width();
         EXPECT_GT(CountPixels(page, page.rect(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFAC800; }), 0);
+    }
+}
+
+// A busy layout over the whole page, mixed as a user's is: texts, bar codes, database fields
+// showing records of all lengths, shapes, curves and a hatched style, every kind before and
+// after the fields (the first of them shows the records).
+TEST_F(CellRepeat, AMixedLayoutRepeatedIsTheLayoutDrawnInFull)
+{
+    state.Document.Objects.Clear();
+    FillMixedLayout(state.Document, 1000);
+    MakeRecords(40, [](int i) { return std::string(size_t(i % 13), char('a' + i % 26)); });
+    for (const QSize size : {QSize(300, 388), QSize(850, 1100)}) {
+        EXPECT_EQ(Page(size, true, true), Page(size, false, true)) << size.width();
     }
 }
 
