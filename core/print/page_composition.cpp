@@ -44,14 +44,16 @@ private:
 
 // The labels' common part, drawn once and repeated. The objects that draw alike on every
 // label (none shows a record's value) are drawn into the first cell, kept, and put into the
-// next cells; then the objects of each label's own are drawn on top, in list order. That is
-// the label drawn in list order wherever no object of its own that comes before a common one
-// can reach a pixel the common one may reach (drawings on disjoint pixels can go in either
-// order): each cell measures where its own objects can reach, and a common object that such
-// an earlier object may touch becomes one drawn in each cell, for this page's remaining
-// cells. Only on surfaces that keep
-// pixels, and only where the cells do not overlap and lie on the white page, so what lies
-// under each cell before its label is drawn is alike.
+// next cells; then the objects of each label's own are drawn on top, in list order, the
+// common ones they pass leaving on the surface what drawing them would. That is the label
+// drawn in list order wherever no object of its own that comes before a common one can reach
+// a pixel the common one may reach (drawings on disjoint pixels can go in either order): each
+// cell measures where its own objects can reach, and a common object that such an earlier
+// object may touch becomes one drawn in each cell, for the page's remaining cells. Hatches
+// start at each label's corner, so any two cells' common parts are alike but for the
+// rounding of points halfway between pixels. Only on surfaces that keep pixels, and only
+// where the cells do not overlap and lie on the white page, so what lies under each cell
+// before its label is drawn is alike.
 class TCellRepeater {
 public:
     TCellRepeater(const TLabelDocument& d, bool enabled) : part_(d.Objects.Count(), kCommon)

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/barcode/added_symbologies.h"
 #include "core/barcode/barcode_text.h"
 #include "core/barcode/symbology.h"
+#include "core/render/barcode_merge.h"
 #include "core/render/draw_barcode.h"
 #include "core/model/view_mapping.h"
 #include "core/render/clip_art_drawing.h"
@@ -203,10 +205,10 @@ size_t LabelIndependentPrefix(const TLabelDocument& d)
 bool DrawsInAnyOrder(const TLabelObject& o)
 {
     switch (o.Kind()) {
-    // A picture plays its own drawing state; a bar code of an added symbology shows its digits
-    // only when its data encodes, and one of no symbology writes on an opaque background.
+    // A picture plays its own drawing state; a bar code of no symbology writes on the
+    // background colour left before it.
     case okClipArt: return false;
-    case okBarCode: return o.Rec.Symbology < kSymbologyCount;
+    case okBarCode: return o.Rec.Symbology < kSymbologyCount || FindAddedSymbology(o.Rec.Symbology);
     default: return true;
     }
 }
@@ -214,7 +216,7 @@ bool DrawsInAnyOrder(const TLabelObject& o)
 namespace {
 
 // What drawing an object leaves on the surface for the objects after it: the background
-// colour and mode of a hatched style, and the transparent background of its text.
+// colour and mode of a hatched style, and the background mode of its text.
 void LeaveStateOf(Surface& surface, const TLabelDocument& d, const TLabelObject& o, const TObjectStyle& style,
                   int mode, int fieldNumber, const TRenderContext& context)
 {
@@ -225,7 +227,23 @@ void LeaveStateOf(Surface& surface, const TLabelDocument& d, const TLabelObject&
     case okSerialText: text = true; break;
     case okBarCode: {
         const TBarCodeParams params = ReadBarCodeParams(o.Data);
-        text = !BarCodeData(params).empty() && params.PrintDigits == 1;
+        if (BarCodeData(params).empty() || params.PrintDigits != 1) break;
+        if (o.Rec.Symbology < kSymbologyCount) {
+            text = true;
+        } else if (FindAddedSymbology(o.Rec.Symbology)) {
+            // The digits show when the data encodes (the cache has it from the drawing).
+            const std::string data = mode == kModePrint ? MergeBarCodeData(BarCodeData(params), d.Objects, context.Records)
+                                                        : std::string(BarCodeData(params));
+            if (data.empty()) break;
+            TSymbolEncoding local;
+            const TSymbolEncoding& encoded =
+                context.BarCodes ? context.BarCodes->Added(o.Rec.Symbology, o.Data, data, params, d.Zoom)
+                                 : (local = EncodeAddedSymbol(o.Rec.Symbology, data, params, d.Zoom));
+            text = encoded.Ok() && !encoded.Symbol.Text.empty();
+        } else {
+            // "unknown bar code" on an opaque background.
+            surface.SetBkMode(BackgroundMode::Opaque);
+        }
         break;
     }
     case okDBField:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/mixed_layout.h"
+#include "core/barcode/added_symbologies.h"
 #include "core/model/object_params.h"
 #include "core/render/renderer.h"
 #include "qt/support/image_probe.h"
@@ -61,15 +62,20 @@ protected:
     class CountingSurface : public QtSurface {
     public:
         using QtSurface::QtSurface;
-        int roundRects = 0;
+        int roundRects = 0, barCodes = 0;
         void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t w, int32_t h) override
         {
             ++roundRects;
             QtSurface::RoundRect(l, t, r, b, w, h);
         }
+        void Rectangles(std::span<const IntRect> rects) override
+        {
+            ++barCodes;
+            QtSurface::Rectangles(rects);
+        }
     };
 
-    QImage Page(QSize size, bool repeat, bool outlines, int* roundRects = nullptr)
+    QImage Page(QSize size, bool repeat, bool outlines, int* roundRects = nullptr, int* barCodes = nullptr)
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -82,6 +88,7 @@ protected:
         ComposePage(state, *source, s, page, 1, options);
         s.End();
         if (roundRects) *roundRects = s.roundRects;
+        if (barCodes) *barCodes = s.barCodes;
         return image;
     }
 };
@@ -199,6 +206,32 @@ TEST_F(CellRepeat, AnObjectOfTheLabelsOwnSeesTheStateTheRepeatedOnesBeforeItLeft
         const QImage page = Page(size, true, false);
         EXPECT_EQ(page, Page(size, false, false)) << size.width();
         EXPECT_GT(CountPixels(page, page.rect(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFAC800; }), 0);
+    }
+}
+
+// A bar code of an added symbology after the field, beside it, is repeated too, its digits
+// or their absence (data the symbology refuses) leaving the background mode they would.
+TEST_F(CellRepeat, BarCodesOfAddedSymbologiesAfterALabelsOwnAreRepeated)
+{
+    TLabelDocument& d = state.Document;
+    for (const char* data : {"TBLN42", "NOT DIGITS"}) {
+        SCOPED_TRACE(data);
+        TBarCodeParams bars;
+        bars.Data.SetText(data);
+        bars.PrintDigits = 1;
+        bars.XScale.SetText("1");
+        bars.YScale.SetText("0.3");
+        const auto block = WriteBarCodeParams(bars);
+        auto o = NewObject(okBarCode, 1700, 600, 2500, 900, uint32_t(block.size()), 1);
+        o->Data.assign(block.begin(), block.end());
+        o->Rec.Symbology = std::string_view(data) == "TBLN42" ? kSymCode128 : kSymEan13;
+        o->Rec.StyleIndex = 0;
+        d.Objects.Append(std::move(o));
+        int drawn = 0;
+        EXPECT_EQ(Page(QSize(850, 1100), true, true, nullptr, &drawn), Page(QSize(850, 1100), false, true));
+        // The fixture's own bar code and this one, in the cells that keep the common part.
+        EXPECT_LE(drawn, 8);
+        d.Objects.Detach(d.Objects.Count() - 1);
     }
 }
 
