@@ -25,6 +25,7 @@ public:
     void SetFont(const LogFont& f) override { in_.SetFont(f); }
     void SetSystemFont() override { in_.SetSystemFont(); }
     void SetPolyFillMode(PolyFillMode m) override { in_.SetPolyFillMode(m); }
+    void SetHatchOrigin(int32_t x, int32_t y) override { in_.SetHatchOrigin(x, y); }
     void SetWindowOrg(int32_t x, int32_t y) override { in_.SetWindowOrg(x, y); }
     void SetWindowExt(int32_t w, int32_t h) override { in_.SetWindowExt(w, h); }
     void SetViewportOrg(int32_t x, int32_t y) override { in_.SetViewportOrg(x, y); }

@@ -1,6 +1,11 @@
 #include "core/print/page_composition.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/base/rounding.h"
 #include "core/database/field_access.h"
@@ -10,6 +15,7 @@
 #include "core/render/renderer.h"
 #include "core/print/cell_viewport.h"
 #include "core/print/page_cells.h"
+#include "core/print/reach_surface.h"
 #include "core/print/page_count.h"
 #include "core/print/record_source.h"
 #include "core/program/program_state.h"
@@ -36,59 +42,163 @@ private:
     double zoom_;
 };
 
-// The labels' common part, drawn once and repeated: the objects that draw alike on every
-// label (LabelIndependentPrefix) are drawn into the first cell (of each place in the 8-pixel
-// hatch grid, when they hatch), kept, and put into the next such cells before the rest of
-// each label is drawn on top. Cells a pixel apart in size share it: the pixels within the
-// smaller clip are those of the larger, and the largest cell seen is kept. Only on surfaces
-// that keep pixels, and only where the cells do not overlap and lie on the white page, so
-// what lies under each cell before its label is drawn is alike.
+// The labels' common part, drawn once and repeated. The objects that draw alike on every
+// label (none shows a record's value) are drawn into the first cell, kept, and put into the
+// next cells; then the objects of each label's own are drawn on top, in list order, the
+// common ones they pass leaving on the surface what drawing them would. That is the label
+// drawn in list order wherever no object of its own that comes before a common one can reach
+// a pixel the common one may reach (drawings on disjoint pixels can go in either order): each
+// cell measures where its own objects can reach, and a common object that such an earlier
+// object may touch becomes one drawn in each cell, for the page's remaining cells. Hatches
+// start at each label's corner, so any two cells' common parts are alike but for the
+// rounding of points halfway between pixels. Only on surfaces that keep pixels, and only
+// where the cells do not overlap and lie on the white page, so what lies under each cell
+// before its label is drawn is alike.
 class TCellRepeater {
 public:
-    TCellRepeater(const TLabelDocument& d, bool clipped)
-        : prefix_(clipped ? LabelIndependentPrefix(d) : 0), hatched_(PrefixHatches(d, prefix_))
+    TCellRepeater(const TLabelDocument& d, bool enabled) : part_(d.Objects.Count(), kCommon)
     {
+        if (!enabled) return;
+        for (size_t i = 0; i < part_.size(); ++i) {
+            const TLabelObject& o = d.Objects.At(i);
+            if (ShowsRecord(o) || (firstOwn_ < i && !DrawsInAnyOrder(o))) {
+                part_[i] = kOwn;
+                firstOwn_ = std::min(firstOwn_, i);
+            } else {
+                common_ = true;
+            }
+        }
     }
-    size_t Prefix() const { return prefix_; }
 
-    // True when the common part is in the cell; false leaves it to be drawn, then Keep.
-    bool Put(Surface& s, const IntRect& cell, bool repeatable)
+    // Draws the cell's label, its record in context.
+    void Draw(Surface& s, TLabelDocument& d, int mode, int32_t n, const TRenderContext& context,
+              const IntRect& cell, bool repeatable)
     {
-        if (prefix_ == 0 || !repeatable) return false;
-        const Kept* k = Find(cell);
-        return k && s.PutArea(*k->Area, cell);
-    }
-    void Keep(Surface& s, const IntRect& cell, bool repeatable)
-    {
-        if (prefix_ == 0 || !repeatable) return;
-        Kept* k = Find(cell);
-        if (k && k->Width >= cell.right - cell.left && k->Height >= cell.bottom - cell.top) return;
-        auto area = s.KeepArea(cell);
-        if (!area) return;
-        const Kept made{GridX(cell), GridY(cell), cell.right - cell.left, cell.bottom - cell.top, std::move(area)};
-        if (k) *k = made;
-        else kept_.push_back(made);
+        if (!common_ || !repeatable || cannotKeep_) {
+            DrawObjectRange(s, d, mode, n, context, 0, d.Objects.Count());
+            return;
+        }
+        if (!probed_) {
+            // A surface that keeps no pixels draws each label whole, in list order.
+            probed_ = true;
+            if (!s.KeepArea(cell)) {
+                cannotKeep_ = true;
+                DrawObjectRange(s, d, mode, n, context, 0, d.Objects.Count());
+                return;
+            }
+        }
+        if (firstOwn_ < part_.size()) SeparateFromOwn(s, d, mode, n, context, cell);
+
+        TObjectPass own{part_, kOwn, true, {}};
+        std::optional<Kept>& kept = kept_[size_t((cell.left & 1) | (cell.top & 1) << 1)];
+        if (kept && kept->Width >= cell.right - cell.left && kept->Height >= cell.bottom - cell.top &&
+            s.PutArea(*kept->Area, cell)) {
+            DrawObjectPass(s, d, mode, n, context, own);
+            return;
+        }
+        // Cells of a page differ in size by a pixel at most: the common part is drawn a pixel
+        // wider and higher, what it covers beyond the cell (the next cells' pixels, or the
+        // gap) put back afterwards, so that no cell is larger than the one kept.
+        const IntRect right{cell.right, cell.top, cell.right + 1, cell.bottom + 1};
+        const IntRect below{cell.left, cell.bottom, cell.right, cell.bottom + 1};
+        const auto besideRight = s.KeepArea(right), besideBelow = s.KeepArea(below);
+        const IntRect drawn = besideRight && besideBelow ? IntRect{cell.left, cell.top, right.right, right.bottom} : cell;
+        // The state the labels' own objects start from is the one the cell started with.
+        s.Save();
+        s.SetClipRect(drawn);
+        DrawObjectPass(s, d, mode, n, context, TObjectPass{part_, kCommon, false, {}});
+        if (auto area = s.KeepArea(drawn)) kept = Kept{drawn.right - drawn.left, drawn.bottom - drawn.top, std::move(area)};
+        s.Restore();
+        if (drawn.right != cell.right) {
+            s.PutArea(*besideRight, right);
+            s.PutArea(*besideBelow, below);
+        }
+        DrawObjectPass(s, d, mode, n, context, own);
     }
 
 private:
+    enum : uint8_t { kCommon = 0, kOwn = 1 };
     struct Kept {
-        int32_t GridX, GridY;  // the cell's place in the hatch grid, 0 when nothing hatches
         int32_t Width, Height;
         std::shared_ptr<const SurfaceArea> Area;
     };
-    int32_t GridX(const IntRect& c) const { return hatched_ ? c.left & 7 : 0; }
-    int32_t GridY(const IntRect& c) const { return hatched_ ? c.top & 7 : 0; }
-    Kept* Find(const IntRect& c)
+    // Where drawing the objects of part could reach in this cell, relative to its top-left
+    // corner; everywhere is the whole of a cell that size.
+    std::vector<std::optional<IntRect>> Reaches(Surface& s, TLabelDocument& d, int mode, int32_t n,
+                                                const TRenderContext& context, const IntRect& cell, uint8_t part)
     {
-        for (Kept& k : kept_) {
-            if (k.GridX == GridX(c) && k.GridY == GridY(c)) return &k;
-        }
-        return nullptr;
+        std::vector<std::optional<IntRect>> reach(part_.size());
+        TReachSurface measure(s);
+        // Room for the cells a pixel larger than this one.
+        measure.GrowVisibleArea(2);
+        // Measuring reports nothing: the drawing that follows does.
+        TRenderContext quiet = context;
+        quiet.BarCodeRefused = nullptr;
+        quiet.UnknownField = nullptr;
+        quiet.Pictures = nullptr;
+        const IntRect whole{-kGrid, -kGrid, cell.right - cell.left + 2 * kGrid, cell.bottom - cell.top + 2 * kGrid};
+        TObjectPass pass{part_, part, false, [&](size_t i) {
+                             if (measure.Everywhere() || d.Objects.At(i).Kind() == okClipArt) {
+                                 reach[i] = whole;
+                             } else if (const auto& b = measure.Box()) {
+                                 reach[i] = IntRect{b->left - cell.left, b->top - cell.top, b->right - cell.left,
+                                                    b->bottom - cell.top};
+                             }
+                             measure.Clear();
+                         }};
+        DrawObjectPass(measure, d, mode, n, quiet, pass);
+        return reach;
     }
 
-    size_t prefix_;
-    bool hatched_;
-    std::vector<Kept> kept_;
+    // Makes each common object that an earlier object of the label's own may reach in this
+    // cell one of its own, and those such an object may reach in turn.
+    void SeparateFromOwn(Surface& s, TLabelDocument& d, int mode, int32_t n, const TRenderContext& context,
+                         const IntRect& cell)
+    {
+        if (!commonReach_) commonReach_ = Reaches(s, d, mode, n, context, cell, kCommon);
+        const auto own = Reaches(s, d, mode, n, context, cell, kOwn);
+        // Tiles of kGrid pixels over the cell, marked where an object of its own so far may reach.
+        const int32_t w = (cell.right - cell.left + 2) / kGrid + 1, h = (cell.bottom - cell.top + 2) / kGrid + 1;
+        std::vector<uint8_t> marked(size_t(w) * size_t(h), 0);
+        const auto tiles = [&](const IntRect& r, auto&& each) {
+            const int32_t x1 = std::max(0, r.left) / kGrid, y1 = std::max(0, r.top) / kGrid;
+            const int32_t x2 = std::min(w - 1, (r.right - 1) / kGrid), y2 = std::min(h - 1, (r.bottom - 1) / kGrid);
+            if (r.right <= 0 || r.bottom <= 0) return false;
+            for (int32_t y = y1; y <= y2; ++y) {
+                for (int32_t x = x1; x <= x2; ++x) {
+                    if (each(marked[size_t(y) * size_t(w) + size_t(x)])) return true;
+                }
+            }
+            return false;
+        };
+        const auto mark = [&](const IntRect& r) { tiles(r, [](uint8_t& t) { t = 1; return false; }); };
+        const auto touches = [&](const IntRect& r) { return tiles(r, [](uint8_t& t) { return t != 0; }); };
+        bool moved = false;
+        for (size_t i = firstOwn_; i < part_.size(); ++i) {
+            if (part_[i] == kOwn) {
+                if (own[i]) mark(*own[i]);
+            } else if (const auto& r = (*commonReach_)[i]; r && touches(*r)) {
+                part_[i] = kOwn;
+                mark(*r);
+                moved = true;
+            }
+        }
+        if (moved) {
+            kept_ = {};
+            common_ = std::find(part_.begin(), part_.end(), kCommon) != part_.end();
+        }
+    }
+
+    static constexpr int32_t kGrid = 8;
+    std::vector<uint8_t> part_;
+    size_t firstOwn_ = SIZE_MAX;
+    bool common_ = false;
+    bool probed_ = false, cannotKeep_ = false;
+    std::optional<std::vector<std::optional<IntRect>>> commonReach_;
+    // One for each parity of the cell's corner: the view mapping rounds a point halfway
+    // between two pixels to the even one, so a drawing an odd number of pixels away may lie a
+    // pixel apart.
+    std::array<std::optional<Kept>, 4> kept_;
 };
 
 } // namespace
@@ -163,12 +273,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;
-                const size_t common = repeater.Prefix();
-                if (!repeater.Put(surface, cell, repeatable)) {
-                    DrawObjectRange(surface, d, options.Mode, n, context, 0, common);
-                    repeater.Keep(surface, cell, repeatable);
-                }
-                DrawObjectRange(surface, d, options.Mode, n, context, common, d.Objects.Count());
+                repeater.Draw(surface, d, options.Mode, n, context, cell, repeatable);
                 if (options.ClipCells) surface.ClearClip();
             }
             if (options.Outlines) {

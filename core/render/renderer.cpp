@@ -4,10 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/barcode/added_symbologies.h"
+#include "core/barcode/barcode_text.h"
+#include "core/barcode/symbology.h"
+#include "core/render/barcode_merge.h"
 #include "core/render/draw_barcode.h"
 #include "core/model/view_mapping.h"
 #include "core/render/clip_art_drawing.h"
@@ -177,41 +182,91 @@ void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCo
     DrawObjectRange(surface, d, mode, serialCounter, context, 0, d.Objects.Count());
 }
 
+bool ShowsRecord(const TLabelObject& o)
+{
+    switch (o.Kind()) {
+    case okDBField:
+    case okSerialText: return true;
+    case okBarCode: return ReadBarCodeParams(o.Data).Data.Text().find('{') != std::string::npos;
+    // A text naming fields in braces shows each label's record.
+    case okText: return BlockText(o).find('{') != std::string_view::npos;
+    default: return false;
+    }
+}
+
 size_t LabelIndependentPrefix(const TLabelDocument& d)
 {
     size_t n = 0;
     for (const auto& item : d.Objects) {
-        const TLabelObject& o = *item;
-        switch (o.Kind()) {
-        case okDBField:
-        case okSerialText: return n;
-        case okBarCode:
-            if (ReadBarCodeParams(o.Data).Data.Text().find('{') != std::string::npos) return n;
-            break;
-        case okText:
-            // A text naming fields in braces shows each label's record.
-            if (BlockText(o).find('{') != std::string_view::npos) return n;
-            break;
-        default: break;
-        }
+        if (ShowsRecord(*item)) return n;
         ++n;
     }
     return n;
 }
 
-bool PrefixHatches(const TLabelDocument& d, size_t count)
+bool DrawsInAnyOrder(const TLabelObject& o)
 {
-    std::optional<TObjectStyle> fallback;
-    for (size_t i = 0; i < count && i < d.Objects.Count(); ++i) {
-        if (StyleOf(d, d.Objects.At(i), fallback).HatchStyle >= 1) return true;
+    switch (o.Kind()) {
+    // A picture plays its own drawing state; a bar code of no symbology writes on the
+    // background colour left before it.
+    case okClipArt: return false;
+    case okBarCode: return o.Rec.Symbology < kSymbologyCount || FindAddedSymbology(o.Rec.Symbology);
+    default: return true;
     }
-    return false;
 }
 
-void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
-                     const TRenderContext& context, size_t first, size_t last)
+namespace {
+
+// What drawing an object leaves on the surface for the objects after it: the background
+// colour and mode of a hatched style, and the background mode of its text.
+void LeaveStateOf(Surface& surface, const TLabelDocument& d, const TLabelObject& o, const TObjectStyle& style,
+                  int mode, int fieldNumber, const TRenderContext& context)
+{
+    SelectStyleBackground(surface, style);
+    bool text = false;
+    switch (o.Kind()) {
+    case okText:
+    case okSerialText: text = true; break;
+    case okBarCode: {
+        const TBarCodeParams params = ReadBarCodeParams(o.Data);
+        if (BarCodeData(params).empty() || params.PrintDigits != 1) break;
+        if (o.Rec.Symbology < kSymbologyCount) {
+            text = true;
+        } else if (FindAddedSymbology(o.Rec.Symbology)) {
+            // The digits show when the data encodes (the cache has it from the drawing).
+            const std::string data = mode == kModePrint ? MergeBarCodeData(BarCodeData(params), d.Objects, context.Records)
+                                                        : std::string(BarCodeData(params));
+            if (data.empty()) break;
+            TSymbolEncoding local;
+            const TSymbolEncoding& encoded =
+                context.BarCodes ? context.BarCodes->Added(o.Rec.Symbology, o.Data, data, params, d.Zoom)
+                                 : (local = EncodeAddedSymbol(o.Rec.Symbology, data, params, d.Zoom));
+            text = encoded.Ok() && !encoded.Symbol.Text.empty();
+        } else {
+            // "unknown bar code" on an opaque background.
+            surface.SetBkMode(BackgroundMode::Opaque);
+        }
+        break;
+    }
+    case okDBField:
+        text = mode == kModeCanvas ||
+               (mode == kModePrint && context.Records && fieldNumber >= 0 && fieldNumber < kMaxDbFields &&
+                !context.Records->FieldText(fieldNumber).empty());
+        break;
+    default: break;
+    }
+    if (text) surface.SetBkMode(BackgroundMode::Transparent);
+}
+
+template <class Drawn>
+void DrawObjectsWhere(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
+                      const TRenderContext& context, size_t first, size_t last, Drawn drawn, bool leaveState,
+                      const std::function<void(size_t)>* after)
 {
     surface.SetRop2(RasterOp::CopyPen);
+    // Hatches start at the label's top-left corner, so that every label of a sheet, and the
+    // design window's, shows the same pattern.
+    surface.SetHatchOrigin(WorldToCanvasX(d, 0), WorldToCanvasY(d, 0));
     TSerialTextParams localSerialForm;
     TSerialTextParams& serialForm = context.SerialForm ? *context.SerialForm : localSerialForm;
     std::optional<TObjectStyle> fallbackStyle;
@@ -226,6 +281,11 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
     std::optional<std::vector<double>> closeUp;
     for (size_t i = first; i < last; ++i) {
         TLabelObject& o = d.Objects.At(i);
+        if (o.Kind() == okDBField) ++fieldNumber;
+        if (!drawn(i)) {
+            if (leaveState) LeaveStateOf(surface, d, o, StyleOf(d, o, fallbackStyle), mode, fieldNumber, context);
+            continue;
+        }
         const TObjectStyle& style = StyleOf(d, o, fallbackStyle);
         RealRect w = o.Rec.Bounds.Value();
         if (mode == kModePrint && o.Kind() == okDBField) {
@@ -240,6 +300,7 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
         if (visible && !MayReach(d, o, b, style, mode, *visible)) {
             // What selecting the style leaves behind stays, as if it had been drawn.
             SelectStyleBackground(surface, style);
+            if (after) (*after)(i);
             continue;
         }
         const PenBrush used = SelectStylePenBrush(surface, style, d, mode);
@@ -282,14 +343,32 @@ void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t seri
         case okRecordFileName: break;
         case okPolygon: DrawPolygonObject(surface, d, o); break;
         case okDBField:
-            ++fieldNumber;
             DrawDbFieldObject(surface, d, o, style, b, fieldNumber, mode, context);
             break;
         default: surface.Rectangle(b.L, b.T, b.R, b.B); break;
         }
         RestorePenBrush(surface, used);
+        if (after) (*after)(i);
     }
     if (context.Pictures) UnloadImageLibrary(*context.Pictures);
+    surface.SetHatchOrigin(0, 0);
+}
+
+} // namespace
+
+void DrawObjectRange(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
+                     const TRenderContext& context, size_t first, size_t last)
+{
+    DrawObjectsWhere(surface, d, mode, serialCounter, context, first, last, [](size_t) { return true; }, false,
+                     nullptr);
+}
+
+void DrawObjectPass(Surface& surface, TLabelDocument& d, int mode, int32_t serialCounter,
+                    const TRenderContext& context, const TObjectPass& pass)
+{
+    const auto drawn = [&](size_t i) { return i < pass.Part.size() && pass.Part[i] == pass.Drawn; };
+    DrawObjectsWhere(surface, d, mode, serialCounter, context, 0, d.Objects.Count(), drawn, pass.LeaveState,
+                     pass.After ? &pass.After : nullptr);
 }
 
 } // namespace tabulon

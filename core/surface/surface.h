@@ -104,6 +104,9 @@ public:
     virtual void SetFont(const LogFont& font) = 0;
     virtual void SetSystemFont() = 0;
     virtual void SetPolyFillMode(PolyFillMode mode) = 0;
+    // Where hatch patterns start (logical coordinates): the pattern's 8 x 8 cell is laid
+    // from this point. The device's origin until set; kept by Save/Restore.
+    virtual void SetHatchOrigin(int32_t x, int32_t y) {}
 
     // The mapping's four parts; a zero extent is refused and the old one kept.
     virtual void SetWindowOrg(int32_t x, int32_t y) = 0;
@@ -154,6 +157,12 @@ public:
     // Draws text into box (or, with kDtCalcRect, only measures it: box.right and box.bottom
     // receive the extent). Returns the height of the text.
     virtual int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) = 0;
+    // Where DrawText of text into box with flags (drawing, not measuring) may put ink, when
+    // the surface can tell: the lines' cells and the room its glyphs may take beyond them.
+    virtual std::optional<IntRect> TextReach(std::string_view text, const IntRect& box, uint32_t flags)
+    {
+        return std::nullopt;
+    }
 
     // A decoded picture stretched into dest (right and bottom edges excluded), smoothly
     // scaled and kept lossless on vector devices; the raster operation does not apply. A

@@ -49,13 +49,15 @@ double GridStart(double v, int offset)
 } // namespace
 
 void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
-                     const QColor& lineColor, double scale)
+                     const QColor& lineColor, double scale, QPointF origin)
 {
     if (!(scale > 0)) return;
-    const QRectF device = area.boundingRect();
+    const QRectF device = area.boundingRect().translated(-origin);
     if (device.isEmpty()) return;
     painter.save();
     painter.setClipPath(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    // The grid's own coordinates from here on.
+    painter.translate(origin);
     QPen pen(lineColor, scale);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);

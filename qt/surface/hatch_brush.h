@@ -1,7 +1,7 @@
 #pragma once
-// The six hatch patterns as 8 × 8 tiles. The tile is laid from the device origin, so hatch
-// lines sit on an absolute 8-pixel grid however a shape is placed, and neighbouring shapes'
-// hatching lines up.
+// The six hatch patterns as 8 × 8 tiles. The tile is laid from the surface's hatch origin
+// (the device origin unless set), so hatch lines sit on one 8-pixel grid however a shape is
+// placed, and neighbouring shapes' hatching lines up.
 #include <optional>
 
 #include <QBrush>
@@ -31,8 +31,8 @@ constexpr double kHatchPageDpi = 300.0;
 
 // For vector devices, where an image brush would be resampled: the pattern's lines as
 // strokes over the pixels HatchCovers names, each hatch pixel scale device pixels square,
-// clipped to area.
+// the grid laid from origin (device pixels), clipped to area.
 void PaintHatchLines(QPainter& painter, const QPainterPath& area, HatchPattern pattern,
-                     const QColor& lineColor, double scale = 1.0);
+                     const QColor& lineColor, double scale = 1.0, QPointF origin = {});
 
 } // namespace tabulon

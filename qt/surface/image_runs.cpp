@@ -39,7 +39,7 @@ void FillImageRuns(QImage& image, std::span<const QRect> runs, QRgb colour)
 }
 
 void HatchImageRuns(QImage& image, std::span<const QRect> runs, HatchPattern pattern, QRgb line,
-                    std::optional<QRgb> gap)
+                    std::optional<QRgb> gap, QPoint origin)
 {
     // Bit x of row y: the pattern covers cell position (x, y).
     std::array<uint8_t, kHatchCell> cells{};
@@ -52,9 +52,9 @@ void HatchImageRuns(QImage& image, std::span<const QRect> runs, HatchPattern pat
     for (const QRect& run : runs) {
         for (int y = run.top(); y <= run.bottom(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-            const unsigned cell = cells[size_t(y & (kHatchCell - 1))];
+            const unsigned cell = cells[size_t((y - origin.y()) & (kHatchCell - 1))];
             for (int x = run.left(); x <= run.right(); ++x) {
-                if (cell & (1u << (x & (kHatchCell - 1)))) row[x] = linePixel;
+                if (cell & (1u << ((x - origin.x()) & (kHatchCell - 1)))) row[x] = linePixel;
                 else if (gap) row[x] = *gap | 0xFF000000u;
             }
         }

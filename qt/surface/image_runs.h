@@ -16,8 +16,8 @@ namespace tabulon {
 bool TakesRunsDirectly(const QImage& image);
 
 void FillImageRuns(QImage& image, std::span<const QRect> runs, QRgb colour);
-// Hatch lines on the device's 8-pixel grid in line, between them gap or nothing.
+// Hatch lines on the 8-pixel grid laid from origin in line, between them gap or nothing.
 void HatchImageRuns(QImage& image, std::span<const QRect> runs, HatchPattern pattern, QRgb line,
-                    std::optional<QRgb> gap);
+                    std::optional<QRgb> gap, QPoint origin = {});
 
 } // namespace tabulon

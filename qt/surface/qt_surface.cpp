@@ -107,6 +107,7 @@ void QtSurface::SetRop2(RasterOp op) { state_.rop = op; }
 void QtSurface::SetTextColor(TColorRef color) { state_.textColor = color; }
 void QtSurface::SetTextAlign(uint32_t align) { state_.textAlign = align; }
 void QtSurface::SetPolyFillMode(PolyFillMode mode) { state_.polyFillMode = mode; }
+void QtSurface::SetHatchOrigin(int32_t x, int32_t y) { state_.hatchOrigin = Dev(x, y); }
 
 void QtSurface::SetWindowOrg(int32_t x, int32_t y) { state_.mapping.windowOrg = {x, y}; }
 void QtSurface::SetWindowExt(int32_t width, int32_t height) { SetExtent(state_.mapping.windowExt, width, height); }
@@ -165,7 +166,8 @@ void QtSurface::PaintFill(const QPainterPath& area, const Brush& brush, bool wit
         painter_->fillPath(area, HatchTile(brush, withRop));
     } else {
         if (state_.bkMode == BackgroundMode::Opaque) painter_->fillPath(area, FillColour(state_.bkColor, withRop));
-        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop), HatchScale());
+        PaintHatchLines(*painter_, OnDevice(area), brush.hatch, FillColour(brush.color, withRop), HatchScale(),
+                        QPointF(state_.hatchOrigin.x, state_.hatchOrigin.y));
     }
 }
 
@@ -224,14 +226,17 @@ const QBrush& QtSurface::HatchTile(const Brush& brush, bool withRop)
     const QRgb line = FillColour(brush.color, withRop).rgb();
     std::optional<QRgb> gap;
     if (state_.bkMode == BackgroundMode::Opaque) gap = FillColour(state_.bkColor, withRop).rgb();
+    const IntPoint origin = state_.hatchOrigin;
     if (!lastHatch_ || lastHatch_->pattern != brush.hatch || lastHatch_->line != line ||
-        lastHatch_->background != gap) {
+        lastHatch_->background != gap || lastHatch_->origin.x != origin.x || lastHatch_->origin.y != origin.y) {
         std::optional<QColor> background;
         if (gap) background = QColor::fromRgb(*gap);
         QBrush made = MakeHatchBrush(brush.hatch, QColor::fromRgb(line), background);
-        // A hatch pixel is a surface pixel.
-        if (pixelStep_ > 1) made.setTransform(QTransform::fromScale(pixelStep_, pixelStep_));
-        lastHatch_ = MadeHatch{brush.hatch, line, gap, made};
+        // The tile starts at the hatch origin; a hatch pixel is a surface pixel.
+        QTransform place = QTransform::fromTranslate(origin.x, origin.y);
+        if (pixelStep_ > 1) place.scale(pixelStep_, pixelStep_);
+        if (!place.isIdentity()) made.setTransform(place);
+        lastHatch_ = MadeHatch{brush.hatch, line, gap, origin, made};
     }
     return lastHatch_->brush;
 }

@@ -85,6 +85,7 @@ public:
     void SetFont(const LogFont& font) override;
     void SetSystemFont() override;
     void SetPolyFillMode(PolyFillMode mode) override;
+    void SetHatchOrigin(int32_t x, int32_t y) override;
     void SetWindowOrg(int32_t x, int32_t y) override;
     void SetWindowExt(int32_t width, int32_t height) override;
     void SetViewportOrg(int32_t x, int32_t y) override;
@@ -109,6 +110,7 @@ public:
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     void ExtTextOut(int32_t x, int32_t y, std::string_view text, std::span<const int32_t> advances) override;
     int32_t DrawText(std::string_view text, IntRect& box, uint32_t flags) override;
+    std::optional<IntRect> TextReach(std::string_view text, const IntRect& box, uint32_t flags) override;
 
     void DrawRaster(const TRasterImage& image, const IntRect& dest) override;
 
@@ -133,6 +135,7 @@ private:
         uint32_t textAlign = kAlignLeft | kAlignTop;
         PolyFillMode polyFillMode = PolyFillMode::Alternate;
         WindowMapping mapping;
+        IntPoint hatchOrigin;  // device pixels
         // The font as set (none: the system font), and the mapping its device font was made for.
         std::optional<LogFont> logFont;
         WindowMapping fontMapping;
@@ -260,6 +263,7 @@ private:
         HatchPattern pattern;
         QRgb line;
         std::optional<QRgb> background;
+        IntPoint origin;
         QBrush brush;
     };
     std::optional<MadeHatch> lastHatch_;

@@ -58,7 +58,7 @@ void QtSurface::FillRuns(std::span<const QRect> runs, const Brush& brush)
         } else {
             std::optional<QRgb> gap;
             if (state_.bkMode == BackgroundMode::Opaque) gap = FillColour(state_.bkColor, true).rgb();
-            HatchImageRuns(*image, runs, brush.hatch, colour, gap);
+            HatchImageRuns(*image, runs, brush.hatch, colour, gap, QPoint(state_.hatchOrigin.x, state_.hatchOrigin.y));
         }
         return;
     }

@@ -190,6 +190,41 @@ void QtSurface::ExtTextOut(int32_t x, int32_t y, std::string_view text, std::spa
     PaintText(p.x, p.y, s, offsets);
 }
 
+std::optional<IntRect> QtSurface::TextReach(std::string_view text, const IntRect& logicalBox, uint32_t flags)
+{
+    // Upright lines only, the way DrawText lays them out and TextExtent bounds each.
+    if (!IsActive() || !painter_->deviceTransform().isIdentity()) return std::nullopt;
+    EnsureFont();
+    const IntRect box = DevRect(logicalBox);
+    LineBreaking breaking;
+    breaking.singleLine = (flags & kDtSingleLine) != 0;
+    breaking.wordBreak = (flags & kDtWordBreak) != 0;
+    breaking.maxWidth = double(box.right) - box.left;
+    breaking.utf8 = (flags & kDtUtf8) != 0;
+    const std::vector<TextLine>& lines =
+        layouts_.Lines(state_.fontId, state_.font, painter_->device(), state_.advances.get(), text, breaking);
+    QRectF reach;
+    const int lineHeight = state_.cell.height();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        double left = box.left;
+        if (flags & kDtCenter) left = box.left + (double(box.right) - box.left - line.width) / 2;
+        else if (flags & kDtRight) left = box.right - line.width;
+        const double baseline = double(box.top) + double(i) * lineHeight + state_.cell.ascent;
+        reach |= TextExtent(left, baseline, line.width);
+    }
+    if (reach.isEmpty()) return IntRect{logicalBox.left, logicalBox.top, logicalBox.left, logicalBox.top};
+    // Back to logical pixels, a pixel wider on each side for the rounding.
+    const WindowMapping& m = state_.mapping;
+    const auto backX = [&](double x) { return m.windowOrg.x + (x - m.viewportOrg.x) / m.XRatio(); };
+    const auto backY = [&](double y) { return m.windowOrg.y + (y - m.viewportOrg.y) / m.YRatio(); };
+    const double x1 = backX(reach.left()), x2 = backX(reach.right());
+    const double y1 = backY(reach.top()), y2 = backY(reach.bottom());
+    const auto clamp = [](double v) { return int32_t(std::clamp(v, -double(kMaxDeviceCoordinate), double(kMaxDeviceCoordinate))); };
+    return IntRect{clamp(std::floor(std::min(x1, x2))) - 1, clamp(std::floor(std::min(y1, y2))) - 1,
+                   clamp(std::ceil(std::max(x1, x2))) + 1, clamp(std::ceil(std::max(y1, y2))) + 1};
+}
+
 int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t flags)
 {
     EnsureFont();

@@ -1,5 +1,6 @@
 #include "core/design/tools/feedback.h"
 
+#include "core/model/view_mapping.h"
 #include "core/render/style_drawing.h"
 
 namespace tabulon {
@@ -28,6 +29,8 @@ void BeginNotDottedFeedback(Surface& s)
 void BeginStyleDrawing(Surface& s, const TDesignContext& c)
 {
     s.SetRop2(RasterOp::CopyPen);
+    // Hatches lie as they will once the shape is drawn with the layout.
+    s.SetHatchOrigin(WorldToCanvasX(c.Doc, 0), WorldToCanvasY(c.Doc, 0));
     const PenBrush pb = SelectStylePenBrush(s, c.Doc.CurrentStyle, c.Doc, 2);
     if (c.Doc.CurrentStyle.FillColor == NoFill) s.SetBrush(kHollowBrush);
     (void)pb;
@@ -36,6 +39,7 @@ void BeginStyleDrawing(Surface& s, const TDesignContext& c)
 void EndDrawing(Surface& s)
 {
     s.SetRop2(RasterOp::CopyPen);
+    s.SetHatchOrigin(0, 0);
     s.SetPen(kBlackPen);
     s.SetBrush(kHollowBrush);
 }

@@ -3,6 +3,7 @@
 // sheet (3 across, 10 down), records "R0", "R1", ... in a record file of their own, and a
 // recording surface. Pages are composed onto an 8.5 x 11 inch page of 850 x 1100 pixels,
 // 100 pixels an inch, so a cell's corners are its stock lengths times 100, rounded.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,11 +108,11 @@ protected:
         state.Document.Objects.Append(std::move(o));
     }
 
-    // count records "R0" .. in a fresh record file, read through a fresh source.
-    void MakeRecords(int count)
+    // count records "R0" .. (or named(i)) in a fresh record file, read through a fresh source.
+    void MakeRecords(int count, const std::function<std::string(int)>& named = {})
     {
         std::vector<std::vector<std::string>> rows;
-        for (int i = 0; i < count; ++i) rows.push_back({"R" + std::to_string(i)});
+        for (int i = 0; i < count; ++i) rows.push_back({named ? named(i) : "R" + std::to_string(i)});
         const std::string name = dir / ("R" + std::to_string(count) + ".LDB");
         testing_db::WriteBytes(name, testing_db::RecordFileBytes(fields, rows));
         TDbLayout layout;

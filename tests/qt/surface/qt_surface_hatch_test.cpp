@@ -79,6 +79,61 @@ TEST(QtSurfaceHatch, LinesLieOnTheDeviceGridWhereverTheShapeIs)
     }
 }
 
+// Laid from the hatch origin, a pattern moves with it: a shape and the origin moved together
+// by a whole number of pixels give the same pixels moved, by each way the surface fills
+// (runs of rectangles, Qt's tile brush for round and slanted outlines, filled rectangles),
+// on an image of twice the pixels too; and back at (0, 0) it lies on the device grid again.
+TEST(QtSurfaceHatch, PatternsStartAtTheHatchOrigin)
+{
+    const struct {
+        const char* name;
+        void (*draw)(Surface&, int dx, int dy);
+    } shapes[] = {
+        {"rectangle", [](Surface& s, int dx, int dy) { s.Rectangle(4 + dx, 6 + dy, 40 + dx, 33 + dy); }},
+        {"ellipse", [](Surface& s, int dx, int dy) { s.Ellipse(3 + dx, 2 + dy, 41 + dx, 37 + dy); }},
+        {"polygon",
+         [](Surface& s, int dx, int dy) {
+             const IntPoint p[] = {{5 + dx, 3 + dy}, {40 + dx, 9 + dy}, {22 + dx, 38 + dy}};
+             s.Polygon(p);
+         }},
+        {"filled rectangle",
+         [](Surface& s, int dx, int dy) {
+             s.FillRect({2 + dx, 5 + dy, 39 + dx, 30 + dy}, {BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::DiagonalCross});
+         }},
+    };
+    const auto draw = [](const auto& shape, double ratio, IntPoint origin, BackgroundMode mode) {
+        QImage image(64 * int(ratio), 64 * int(ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::green);
+        {
+            QtSurface s(image);
+            s.SetBkColor(RGB(255, 0, 0));
+            s.SetBkMode(mode);
+            s.SetPen(kNullPen);
+            s.SetBrush({BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::DiagonalCross});
+            s.SetHatchOrigin(origin.x, origin.y);
+            shape.draw(s, origin.x, origin.y);
+            s.SetHatchOrigin(0, 0);
+            s.FillRect({48, 48, 64, 64}, {BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::Cross});
+        }
+        return image;
+    };
+    for (const auto& shape : shapes) {
+        for (const double ratio : {1.0, 2.0}) {
+            for (const BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+                SCOPED_TRACE(std::string(shape.name) + (ratio > 1 ? " at ratio 2" : "") +
+                             (mode == BackgroundMode::Opaque ? ", opaque" : ", transparent"));
+                const QImage still = draw(shape, ratio, {0, 0}, mode);
+                const QImage moved = draw(shape, ratio, {5, 3}, mode);
+                const int r = int(ratio);
+                EXPECT_EQ(moved.copy(5 * r, 3 * r, 43 * r, 40 * r), still.copy(0, 0, 43 * r, 40 * r));
+                EXPECT_EQ(moved.copy(48 * r, 48 * r, 16 * r, 16 * r), still.copy(48 * r, 48 * r, 16 * r, 16 * r));
+                EXPECT_TRUE(Ink(still, 48 * r, 48 * r));
+            }
+        }
+    }
+}
+
 TEST(QtSurfaceHatch, BackgroundModeDecidesWhatShowsBetweenTheLines)
 {
     for (HatchPattern pattern : {HatchPattern::Horizontal, HatchPattern::DiagonalCross}) {

@@ -183,6 +183,41 @@ TEST(QtSurfacePdf, HatchLinesLieOnTheGridOfAThreeHundredDpiPage)
     }
 }
 
+// On a PDF the strokes' grid starts at the hatch origin: three hatch pixels in, the lines
+// are three hatch pixels further on.
+TEST(QtSurfacePdf, HatchLinesStartAtTheHatchOrigin)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int dpi = 600, pixel = dpi / 300, cell = 8 * pixel;
+    const int from = 2 * cell, to = 6 * cell, shift = 3 * pixel;
+    const std::string pdf = dir.filePath("origin.pdf").toStdString();
+    {
+        QPdfWriter writer(QString::fromStdString(pdf));
+        writer.setResolution(dpi);
+        writer.setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QtSurface s(writer);
+        s.SetBkColor(RGB(255, 0, 0));
+        s.SetBkMode(BackgroundMode::Opaque);
+        s.SetPen(kNullPen);
+        s.SetBrush({BrushKind::Hatched, RGB(0, 0, 0), HatchPattern::Horizontal});
+        s.SetHatchOrigin(shift, shift);
+        s.Rectangle(from, from, to, to);
+    }
+    const int side = to + cell;
+    const QImage page = Rasterise(pdf, dpi, dir.filePath("origin").toStdString(),
+                                  {"-x", "0", "-y", "0", "-W", std::to_string(side), "-H", std::to_string(side)});
+    ASSERT_EQ(page.size(), QSize(side, side));
+    int wrongRows = 0;
+    for (int y = from; y < to; ++y) {
+        const int dark = CountPixels(page, QRect(from, y, to - from, 1), [](QRgb c) { return qRed(c) < 60; });
+        const bool onLine = (y - shift) % cell < pixel;
+        if ((onLine ? dark < to - from - 2 : dark != 0) && wrongRows++ == 0) ADD_FAILURE() << "row " << y << ": " << dark << " dark";
+    }
+    EXPECT_EQ(wrongRows, 0);
+}
+
 TEST(QtSurfacePdf, AFileThatCannotBeWrittenLeavesTheSurfaceInactive)
 {
     QPdfWriter writer(QStringLiteral("/nonexistent-directory/x.pdf"));
