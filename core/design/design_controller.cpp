@@ -284,14 +284,23 @@ bool TDesignController::CanClose() { return DesignWindowCanClose(state_); }
 
 void TDesignController::Paint(Surface& surface, int32_t width, int32_t height)
 {
-    PaintCanvas(surface, context_, width, height);
+    const std::optional<IntRect> area = paintArea_;
+    paintArea_.reset();
+    if (area && context_.Canvas == &surface) {
+        PaintCanvasArea(surface, context_, width, height, *area);
+    } else {
+        PaintCanvas(surface, context_, width, height);
+    }
 }
 
 bool TDesignController::TakeRepaintRequest()
 {
-    const bool r = context_.RepaintRequested;
+    const bool full = context_.RepaintRequested;
+    const std::optional<IntRect> area = context_.DamagedArea;
     context_.RepaintRequested = false;
-    return r;
+    context_.DamagedArea.reset();
+    paintArea_ = full ? std::nullopt : area;
+    return full || area;
 }
 
 void TDesignController::PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height)
