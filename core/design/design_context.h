@@ -8,6 +8,7 @@
 
 #include "core/base/rect.h"
 #include "core/program/program_state.h"
+#include "core/program/touched_objects.h"
 #include "core/surface/surface.h"
 
 namespace tabulon {
@@ -33,6 +34,9 @@ struct TDesignContext {
     // Canvas pixels that must be painted anew, when only they must: an edit of a few objects
     // changes only where their ink was and is.
     std::optional<IntRect> DamagedArea;
+    // The objects the last gesture changed in place, as they were, when it changed few: the
+    // controller passes them on with its note of the change.
+    std::optional<TTouchedObjects> Touched;
     // Set when the clipboard buffer changed (the window offers its bytes to the system's).
     bool ClipboardChanged = false;
 

@@ -30,11 +30,17 @@ TDesignController::TDesignController(TProgramState& state) : state_(state), cont
 
 void TDesignController::NoteLayoutChange()
 {
+    const std::optional<TTouchedObjects> touched = std::move(context_.Touched);
+    context_.Touched.reset();
     const uint64_t now = LayoutFingerprint(state_.Document);
     if (now == printedLayout_) return;
     printedLayout_ = now;
     noting_ = true;
-    state_.NoteChange(kChangedObjects);
+    if (touched) {
+        state_.NoteObjectsTouched(*touched);
+    } else {
+        state_.NoteChange(kChangedObjects);
+    }
     noting_ = false;
 }
 

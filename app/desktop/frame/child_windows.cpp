@@ -140,7 +140,7 @@ private:
         if (what & (kChangedFields | kChangedLayout)) {
             view_->Rebuild();
         } else if (what & (kChangedObjects | kChangedStock | kChangedPaper)) {
-            view_->Repaint();
+            view_->Repaint(what == kChangedObjects ? state_.Touched : nullptr);
         }
     }
 

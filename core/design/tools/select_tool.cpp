@@ -181,10 +181,10 @@ private:
         }
         d.SelectionFrame = f;
         // Only where the objects were and are now changes: a drag of one object among many
-        // paints little.
-        const std::optional<IntRect> before = SelectionInk(c);
+        // paints little, here and in the other views.
+        c.Touched = CopySelectedObjects(d);
         TransformSelected(d, d.ReferenceFrame, f, code_);
-        c.RequestRepaintOf(UniteAreas(before, before ? SelectionInk(c) : std::nullopt));
+        c.RequestRepaintOf(c.Touched ? CanvasInk(c, *c.Touched) : std::nullopt);
     }
 
     void FinishBand(TDesignContext& c)
