@@ -119,7 +119,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     surface.SetBrush(kWhiteBrush);
     surface.SetPen(kBlackPen);
-    if (options.Outlines) {
+    if (options.Outlines && !options.CellDamage) {
         surface.Rectangle(RoundToInt32(page.x1), RoundToInt32(page.y1), RoundToInt32(page.x2),
                           RoundToInt32(page.y2));
     }
@@ -138,6 +138,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     const IntRect onPage{RoundToInt32(page.x1), RoundToInt32(page.y1), RoundToInt32(page.x2), RoundToInt32(page.y2)};
     const bool apart = stock.HorzSpacing >= 0 && stock.VertSpacing >= 0;
 
+    const std::optional<IntRect>& damage = options.CellDamage;
     for (int32_t r = 0; r < cells.Rows; ++r) {
         for (int32_t c = 0; c < cells.Columns; ++c) {
             const int32_t pos = r * cells.Columns + c + 1;
@@ -157,30 +158,67 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
                 result = true;
             }
 
-            if (used) {
-                if (options.ClipCells) surface.SetClipRect(cell);
+            // The part of the cell drawn: all of it, or what an edit damaged.
+            const IntRect drawn =
+                damage ? AreaWithin({cell.left + damage->left, cell.top + damage->top, cell.left + damage->right,
+                                     cell.top + damage->bottom},
+                                    cell)
+                       : cell;
+            const bool skipped = damage && (!used || drawn.right <= drawn.left);
+            if (used && !skipped) {
                 context.Record = n >= 0 && n < total ? records.RecordOf(n) : -1;
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;
+                if (damage && !(repeatable && options.ClipCells)) return false;
+                if (options.ClipCells) surface.SetClipRect(drawn);
+                // The white page the label lies on, under what was drawn there.
+                if (damage) surface.FillRect(drawn, kWhiteBrush);
                 const size_t common = repeater.Prefix();
-                if (!repeater.Put(surface, cell, repeatable)) {
+                if (!repeater.Put(surface, drawn, repeatable)) {
                     DrawObjectRange(surface, d, options.Mode, n, context, 0, common);
-                    repeater.Keep(surface, cell, repeatable);
+                    repeater.Keep(surface, drawn, repeatable);
                 }
                 DrawObjectRange(surface, d, options.Mode, n, context, common, d.Objects.Count());
-                if (options.ClipCells) surface.ClearClip();
+                // The cell's outline comes again within the part drawn only.
+                if (options.ClipCells && !damage) surface.ClearClip();
             }
-            if (options.Outlines) {
+            if (options.Outlines && !skipped) {
                 // Hollow, or the frame would paint over the label it frames.
                 surface.SetPen(kBlackPen);
                 surface.SetBrush(kHollowBrush);
                 surface.RoundRect(cell.left, cell.top, cell.right, cell.bottom, cornerX, cornerY);
                 surface.SetBrush(kWhiteBrush);
             }
+            if (damage && !skipped) surface.ClearClip();
         }
     }
-    return result;
+    return damage ? true : result;
+}
+
+std::optional<IntRect> CellInk(TProgramState& state, Surface& measure, const RealRect& page,
+                               const TTouchedObjects& touched)
+{
+    TLabelDocument& d = state.Document;
+    for (size_t k = 0; k < touched.Indices.size(); ++k) {
+        const size_t i = touched.Indices[k];
+        if (i >= d.Objects.Count() || !DrawsAlikeOnEveryLabel(d.Objects.At(i)) ||
+            !DrawsAlikeOnEveryLabel(touched.Before[k])) {
+            return std::nullopt;
+        }
+    }
+    if (!(state.PageWidth > 0) || !(state.PageHeight > 0)) return std::nullopt;
+    // The view as a cell whose corner is at the origin gets it (ComposePageFrom).
+    ViewRestorer restore(d);
+    const TViewWindow extent = d.PageExtent;
+    SetViewTransform(d, extent);
+    if (d.PagePixelWidth <= 0 || d.PagePixelHeight <= 0) return std::nullopt;
+    d.Zoom = 1.0;
+    const double k = (page.x2 - page.x1) / d.PagePixelWidth;
+    SetViewport(d, 0, 0, (page.x2 - page.x1) + 1, RoundHalfEven(d.PagePixelHeight * k) + 1);
+    TRenderContext context = RenderContextFor(state, nullptr);
+    context.LabelWidth = state.ActiveStock.Width * 1000.0;
+    return TouchedInk(measure, d, touched, kModePrint, context);
 }
 
 bool ComposePage(TProgramState& state, RecordSource& records, Surface& surface,

@@ -175,23 +175,23 @@ void DrawObjects(Surface& surface, TLabelDocument& d, int mode, int32_t serialCo
     DrawObjectRange(surface, d, mode, serialCounter, context, 0, d.Objects.Count());
 }
 
+bool DrawsAlikeOnEveryLabel(const TLabelObject& o)
+{
+    switch (o.Kind()) {
+    case okDBField:
+    case okSerialText: return false;
+    case okBarCode: return ReadBarCodeParams(o.Data).Data.Text().find('{') == std::string::npos;
+    // A text naming fields in braces shows each label's record.
+    case okText: return BlockText(o).find('{') == std::string_view::npos;
+    default: return true;
+    }
+}
+
 size_t LabelIndependentPrefix(const TLabelDocument& d)
 {
     size_t n = 0;
     for (const auto& item : d.Objects) {
-        const TLabelObject& o = *item;
-        switch (o.Kind()) {
-        case okDBField:
-        case okSerialText: return n;
-        case okBarCode:
-            if (ReadBarCodeParams(o.Data).Data.Text().find('{') != std::string::npos) return n;
-            break;
-        case okText:
-            // A text naming fields in braces shows each label's record.
-            if (BlockText(o).find('{') != std::string_view::npos) return n;
-            break;
-        default: break;
-        }
+        if (!DrawsAlikeOnEveryLabel(*item)) return n;
         ++n;
     }
     return n;

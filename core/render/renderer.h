@@ -27,6 +27,8 @@ void DrawObjectRange(Surface& surface, TLabelDocument& document, int mode, int32
 // shows a record's value or a serial number. What they draw in one cell, repeated in another
 // at a whole-pixel offset, is what drawing them there would give.
 size_t LabelIndependentPrefix(const TLabelDocument& document);
+// Whether the object draws alike on every label: it shows no record's value or serial number.
+bool DrawsAlikeOnEveryLabel(const TLabelObject& object);
 // Whether any of the first count objects fills with a hatch pattern, which lies on the
 // device's absolute 8-pixel grid (so repeating it elsewhere needs the same place in the grid).
 bool PrefixHatches(const TLabelDocument& document, size_t count);

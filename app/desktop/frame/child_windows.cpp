@@ -103,7 +103,7 @@ public:
 private:
     void DocumentChanged(uint32_t what) override
     {
-        if (what & kPrintedPageChanges) view_->MarkStale();
+        if (what & kPrintedPageChanges) view_->MarkStale(what == kChangedObjects ? state_.Touched : nullptr);
     }
 
     TPageView* view_;

@@ -1,6 +1,6 @@
-// Objects dragged on the design canvas with every window open: the canvas and the database
-// window paint only where the objects were and are, and each picture comes out as the full
-// paint of the layout gives it; the preview shows the layout as it now prints.
+// Objects dragged on the design canvas with every window open: the canvas, the database
+// window and each label of the preview are painted again only where the objects were and are,
+// once a drag, and each picture comes out as the full paint of the layout gives it.
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(DragDamage, TheCanvasAndTheDatabaseWindowAfterDragsAreTheirFullPaints)
+TEST_F(DragDamage, TheWindowsAfterDragsShowTheirFullPaints)
 {
     const QRect shown = Design().Canvas().rect().adjusted(30, 30, -30, -30);
     int dragged = 0;
@@ -84,12 +84,16 @@ TEST_F(DragDamage, TheCanvasAndTheDatabaseWindowAfterDragsAreTheirFullPaints)
 
     const QImage canvas = Design().Canvas().Picture().copy();
     const QImage form = Form().Picture().copy();
+    const QImage preview = Preview().Picture().copy();
     frame->Command(cmRedraw);
     Form().Repaint();
     Form().widget()->repaint();
+    Preview().MarkStale();
+    Preview().viewport()->repaint();
     Settle();
     EXPECT_EQ(PixelsApart(canvas, Design().Canvas().Picture()), 0);
     EXPECT_EQ(PixelsApart(form, Form().Picture()), 0);
+    EXPECT_EQ(PixelsApart(preview, Preview().Picture()), 0);
 }
 
 } // namespace
