@@ -1,6 +1,7 @@
-// A drag of a few objects paints only where they were and are: the picture it leaves is,
-// pixel for pixel, the one a full paint of the same layout gives, for every kind of object,
-// at the screen's ratios of 1 and 2, also when the objects leave the canvas's edge.
+// A drag of a few objects and a nudge by the arrow keys paint only where the objects
+// were and are: the picture they leave is, pixel for pixel, the one a full paint of the same
+// layout gives, for every kind of object, at the screen's ratios of 1 and 2, also when the
+// objects leave the canvas's edge.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "core/design/design_commands.h"
 #include "core/design/design_controller.h"
+#include "core/design/move_commands.h"
 #include "core/model/geometry.h"
 #include "core/model/view_mapping.h"
 #include "core/program/program_state.h"
@@ -123,6 +125,7 @@ TEST(CanvasDamage, DragsPaintOnlyTheirAreaAndLeaveTheFullPaintsPixels)
         ASSERT_GE(objects.size(), 9u);
         const IntPoint moves[] = {{37, 23}, {-3, 1}, {-400, 10}, {390, -12}, {0, 290}, {1, -291}};
         int parts = 0, dragged = 0;
+        std::vector<size_t> selectable;
         for (const size_t i : objects) {
             SCOPED_TRACE(int(i));
             IntPoint at = c.Middle(c.state.Document.Objects.At(i));
@@ -130,6 +133,7 @@ TEST(CanvasDamage, DragsPaintOnlyTheirAreaAndLeaveTheFullPaintsPixels)
             // A level line has no height to be clicked in.
             if (RectIsEmpty(c.state.Document.SelectionWorld)) continue;
             ++dragged;
+            selectable.push_back(i);
             for (const IntPoint& m : moves) {
                 const IntPoint to{at.x + m.x, at.y + m.y};
                 parts += c.Drag(at, to);
@@ -143,8 +147,18 @@ TEST(CanvasDamage, DragsPaintOnlyTheirAreaAndLeaveTheFullPaintsPixels)
         const RealRect f = c.state.Document.SelectionFrame;
         parts += c.Drag(c.Middle(c.state.Document.Objects.At(objects[0])), {c.Middle(c.state.Document.Objects.At(objects[0])).x + 50, 40});
         parts += c.Drag({int(f.x2), int(f.y2)}, {int(f.x2) + 30, int(f.y2) + 20});
+        // The arrow keys move what is selected by a grid step, with Shift by a pixel.
+        c.Click({1, 1});
+        c.Click(c.Middle(c.state.Document.Objects.At(selectable[2])));
+        ASSERT_EQ(SelectedCount(c.state.Document), 1u);
+        for (const auto& [key, modifiers] : {std::pair{kKeyRight, kModNone}, std::pair{kKeyUp, kModShift},
+                                             std::pair{kKeyLeft, kModShift}, std::pair{kKeyDown, kModNone}}) {
+            ASSERT_TRUE(c.design.KeyPress(key, modifiers));
+            parts += c.design.Context().DamagedArea.has_value() && !c.design.Context().RepaintRequested;
+            c.Refresh();
+        }
         EXPECT_GE(dragged, 8);
-        EXPECT_GE(parts, dragged * int(std::size(moves)));
+        EXPECT_GE(parts, dragged * int(std::size(moves)) + 4);
 
         const auto [picture, full] = c.PictureAndFullPaint();
         EXPECT_EQ(PixelsApart(picture, full), 0);
