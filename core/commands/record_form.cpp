@@ -59,6 +59,26 @@ private:
     double zoom_;
 };
 
+// The label's objects drawn beside the form's margin, for as long as the object lives.
+class FormOffset {
+public:
+    explicit FormOffset(TLabelDocument& d) : d_(d)
+    {
+        d.DeviceOffsetX = static_cast<int16_t>(-d.FormOffsetX);
+        d.DeviceOffsetY = static_cast<int16_t>(-d.FormOffsetY);
+    }
+    ~FormOffset()
+    {
+        d_.DeviceOffsetX = 0;
+        d_.DeviceOffsetY = 0;
+    }
+    FormOffset(const FormOffset&) = delete;
+    FormOffset& operator=(const FormOffset&) = delete;
+
+private:
+    TLabelDocument& d_;
+};
+
 } // namespace
 
 TRecordForm::TRecordForm(TProgramState& state) : state_(state) {}
@@ -517,11 +537,8 @@ void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, 
         for (int k = 3; k >= 0; --k) {
             DrawLabelOutline(s, d, state.ActiveStock, d.FormOffsetX + k, d.FormOffsetY + k);
         }
-        d.DeviceOffsetX = static_cast<int16_t>(-d.FormOffsetX);
-        d.DeviceOffsetY = static_cast<int16_t>(-d.FormOffsetY);
+        const FormOffset offset(d);
         DrawObjects(s, d, kModeDatabase, -1, RenderContextFor(state, nullptr));
-        d.DeviceOffsetX = 0;
-        d.DeviceOffsetY = 0;
     }
     // The record number box with a two-pixel shadow.
     const IntRect r = form.RecordNumberBox();
@@ -539,6 +556,14 @@ void PaintRecordForm(Surface& s, TProgramState& state, const TRecordForm& form, 
     s.SetTextColor(RGB(0, 0, 0));
     s.SetTextAlign(kAlignCenter | kAlignBottom);
     s.TextOut((r.left + r.right) / 2, r.bottom - 1, Utf8ToCp1252(form.RecordNumberText()));
+}
+
+std::optional<IntRect> RecordFormInk(Surface& measure, TProgramState& state, const TTouchedObjects& touched)
+{
+    TLabelDocument& d = state.Document;
+    const ActualSizeView view(d);
+    const FormOffset offset(d);
+    return TouchedInk(measure, d, touched, kModeDatabase, RenderContextFor(state, nullptr));
 }
 
 } // namespace tabulon

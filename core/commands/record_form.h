@@ -14,12 +14,14 @@
 // are as they were when the shown record was read, and otherwise says so, writes nothing
 // and reads the database again (its boxes built anew when the fields changed).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/rect.h"
 #include "core/database/database_stamp.h"
 #include "core/model/record_buffer.h"
+#include "core/program/touched_objects.h"
 #include "core/ui/commands.h"
 
 namespace tabulon {
@@ -127,5 +129,9 @@ class Surface;
 // three-pixel shadow, every object but the database fields (their boxes cover them) and the
 // record number box above the label. The design view is put back as it was.
 void PaintRecordForm(Surface& surface, TProgramState& state, const TRecordForm& form, const IntRect& client);
+
+// Where the objects an edit touched put ink on that picture, before the edit and after it
+// (measure is a surface on the picture); none when it cannot be told.
+std::optional<IntRect> RecordFormInk(Surface& measure, TProgramState& state, const TTouchedObjects& touched);
 
 } // namespace tabulon

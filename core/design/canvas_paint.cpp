@@ -51,26 +51,51 @@ void DrawGrid(Surface& s, TProgramState& state)
     s.SetPen(kNullPen);
 }
 
-void PaintCanvas(Surface& s, TDesignContext& c, int32_t width, int32_t height)
+namespace {
+
+// Everything but the handles, within the surface's clip.
+void DrawPicture(Surface& s, TDesignContext& c, const IntRect& whole)
 {
     TProgramState& state = c.State;
     TLabelDocument& d = c.Doc;
+    s.SetRop2(RasterOp::CopyPen);
+    s.FillRect(whole, {BrushKind::Solid, state.Settings.ScreenColor});
+    BringViewIntoRange(state);
+    d.SelectionWorld = {};
+    d.SelectionFrame = {};
+    d.ReferenceFrame = {};
+    DrawLabelOutline(s, d, state.ActiveStock, 0, 0);
+    DrawObjects(s, d, kModeCanvas, -1, RenderContextFor(state, nullptr));
+    DrawGrid(s, state);
+}
+
+} // namespace
+
+void PaintCanvas(Surface& s, TDesignContext& c, int32_t width, int32_t height)
+{
     c.Canvas = &s;
     c.CanvasWidth = width;
     c.CanvasHeight = height;
     // The paint covers everything: no handles are left on the picture.
     c.HandlesShown = false;
     c.RepaintRequested = false;
+    c.DamagedArea.reset();
+    DrawPicture(s, c, {0, 0, width, height});
+    RebuildSelection(c);
+}
 
-    s.SetRop2(RasterOp::CopyPen);
-    s.FillRect({0, 0, width, height}, {BrushKind::Solid, state.Settings.ScreenColor});
-    BringViewIntoRange(state);
-    d.SelectionWorld = {};
-    d.SelectionFrame = {};
-    d.ReferenceFrame = {};
-    DrawLabelOutline(s, d, state.ActiveStock, 0, 0);
-    DrawObjects(s, d, 2, -1, RenderContextFor(state, nullptr));
-    DrawGrid(s, state);
+void PaintCanvasArea(Surface& s, TDesignContext& c, int32_t width, int32_t height, const IntRect& area)
+{
+    c.Canvas = &s;
+    c.CanvasWidth = width;
+    c.CanvasHeight = height;
+    c.DamagedArea.reset();
+    // The handles are inverted over the picture: off it first, then drawn again over the
+    // picture painted as a whole paint leaves it.
+    HideHandles(c);
+    s.SetClipRect(area);
+    DrawPicture(s, c, {0, 0, width, height});
+    s.ClearClip();
     RebuildSelection(c);
 }
 

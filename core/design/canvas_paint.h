@@ -17,4 +17,10 @@ void DrawGrid(Surface& surface, TProgramState& state);
 // canvas becomes surface for the paint.
 void PaintCanvas(Surface& surface, TDesignContext& context, int32_t width, int32_t height);
 
+// The same paint within area only (canvas pixels, right and bottom edges excluded), on the
+// picture the last paint left: the pixels come out as the full paint gives them, and the
+// handles are shown again around the selection as it is now. Only the objects whose ink may
+// reach the area are drawn.
+void PaintCanvasArea(Surface& surface, TDesignContext& context, int32_t width, int32_t height, const IntRect& area);
+
 } // namespace tabulon

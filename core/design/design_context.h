@@ -4,9 +4,11 @@
 // canvas size, and what they ask the window to do afterwards.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/base/rect.h"
 #include "core/program/program_state.h"
+#include "core/program/touched_objects.h"
 #include "core/surface/surface.h"
 
 namespace tabulon {
@@ -29,6 +31,12 @@ struct TDesignContext {
     bool PasteEnabled = false;
     // Set when the canvas must be painted anew (the window runs the full paint).
     bool RepaintRequested = false;
+    // Canvas pixels that must be painted anew, when only they must: an edit of a few objects
+    // changes only where their ink was and is.
+    std::optional<IntRect> DamagedArea;
+    // The objects the last gesture changed in place, as they were, when it changed few: the
+    // controller passes them on with its note of the change.
+    std::optional<TTouchedObjects> Touched;
     // Set when the clipboard buffer changed (the window offers its bytes to the system's).
     bool ClipboardChanged = false;
 
@@ -37,6 +45,8 @@ struct TDesignContext {
     RealRect HandleFrame;
 
     void RequestRepaint() { RepaintRequested = true; }
+    // The area joins what is to be painted again; none (unknown) asks for the full paint.
+    void RequestRepaintOf(const std::optional<IntRect>& area);
 };
 
 } // namespace tabulon

@@ -30,11 +30,17 @@ TDesignController::TDesignController(TProgramState& state) : state_(state), cont
 
 void TDesignController::NoteLayoutChange()
 {
+    const std::optional<TTouchedObjects> touched = std::move(context_.Touched);
+    context_.Touched.reset();
     const uint64_t now = LayoutFingerprint(state_.Document);
     if (now == printedLayout_) return;
     printedLayout_ = now;
     noting_ = true;
-    state_.NoteChange(kChangedObjects);
+    if (touched) {
+        state_.NoteObjectsTouched(*touched);
+    } else {
+        state_.NoteChange(kChangedObjects);
+    }
     noting_ = false;
 }
 
@@ -285,14 +291,23 @@ bool TDesignController::CanClose() { return DesignWindowCanClose(state_); }
 
 void TDesignController::Paint(Surface& surface, int32_t width, int32_t height)
 {
-    PaintCanvas(surface, context_, width, height);
+    const std::optional<IntRect> area = paintArea_;
+    paintArea_.reset();
+    if (area && context_.Canvas == &surface) {
+        PaintCanvasArea(surface, context_, width, height, *area);
+    } else {
+        PaintCanvas(surface, context_, width, height);
+    }
 }
 
 bool TDesignController::TakeRepaintRequest()
 {
-    const bool r = context_.RepaintRequested;
+    const bool full = context_.RepaintRequested;
+    const std::optional<IntRect> area = context_.DamagedArea;
     context_.RepaintRequested = false;
-    return r;
+    context_.DamagedArea.reset();
+    paintArea_ = full ? std::nullopt : area;
+    return full || area;
 }
 
 void TDesignController::PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height)

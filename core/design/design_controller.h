@@ -73,9 +73,10 @@ public:
     bool CanClose();
 
     // --- painting
-    // The full paint of the canvas into surface (the canvas's picture).
+    // The paint of the canvas into surface (the canvas's picture): the full one, or only the
+    // area an edit changed when that is all TakeRepaintRequest found asked for.
     void Paint(Surface& surface, int32_t width, int32_t height);
-    // Whether the canvas must be painted anew; reading it clears it.
+    // Whether the canvas must be painted anew, in full or in part; reading it clears it.
     bool TakeRepaintRequest();
     // The rulers and the corner box. A ruler painted shows no mouse marker.
     void PaintRuler(Surface& surface, bool horizontal, int32_t width, int32_t height);
@@ -123,6 +124,8 @@ private:
     bool buttonDown_ = false;
     bool closeRequested_ = false;
     uint64_t printedLayout_ = 0;
+    // The area the next Paint paints, when only it is to be painted.
+    std::optional<IntRect> paintArea_;
     bool noting_ = false;
     // Indexed by horizontal: [0] the vertical ruler, [1] the horizontal one.
     TRulerMarker markers_[2];

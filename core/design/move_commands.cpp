@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/rounding.h"
+#include "core/design/canvas_damage.h"
 #include "core/design/selection_marks.h"
 #include "core/model/geometry.h"
 #include "core/model/view_mapping.h"
@@ -35,10 +36,11 @@ std::optional<RealRect> SelectionBox(const TLabelDocument& d)
 }
 
 // Each move recorded as a modified object, then made; one undo step for all of them. The
-// selection's frame follows, and the canvas is painted anew.
+// selection's frame follows, and the canvas is painted anew where the objects were and are.
 void MoveAsOneStep(TDesignContext& c, const std::vector<TMove>& moves)
 {
     TLabelDocument& d = c.Doc;
+    c.Touched = CopySelectedObjects(d);
     bool any = false;
     for (const TMove& m : moves) {
         if (m.dx == 0 && m.dy == 0) continue;
@@ -48,11 +50,14 @@ void MoveAsOneStep(TDesignContext& c, const std::vector<TMove>& moves)
         any = true;
     }
     // An empty step would hide the older ones from Undo.
-    if (!any) return;
+    if (!any) {
+        c.Touched.reset();
+        return;
+    }
     d.UndoRing.CloseStep();
     d.Modified = 1;
     RebuildSelection(c);
-    c.RequestRepaint();
+    c.RequestRepaintOf(c.Touched ? CanvasInk(c, *c.Touched) : std::nullopt);
 }
 
 // One canvas pixel from the world coordinate v, in whole world units: what a drag of one

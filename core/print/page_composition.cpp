@@ -70,9 +70,10 @@ public:
         }
     }
 
-    // Draws the cell's label, its record in context.
+    // Draws the cell's label, its record in context, within area: the whole cell, or the part
+    // of it an edit damaged (the same part of every cell of the page).
     void Draw(Surface& s, TLabelDocument& d, int mode, int32_t n, const TRenderContext& context,
-              const IntRect& cell, bool repeatable)
+              const IntRect& cell, const IntRect& area, bool repeatable)
     {
         if (!common_ || !repeatable || cannotKeep_) {
             DrawObjectRange(s, d, mode, n, context, 0, d.Objects.Count());
@@ -81,7 +82,7 @@ public:
         if (!probed_) {
             // A surface that keeps no pixels draws each label whole, in list order.
             probed_ = true;
-            if (!s.KeepArea(cell)) {
+            if (!s.KeepArea(area)) {
                 cannotKeep_ = true;
                 DrawObjectRange(s, d, mode, n, context, 0, d.Objects.Count());
                 return;
@@ -91,25 +92,27 @@ public:
 
         TObjectPass own{part_, kOwn, true, {}};
         std::optional<Kept>& kept = kept_[size_t((cell.left & 1) | (cell.top & 1) << 1)];
-        if (kept && kept->Width >= cell.right - cell.left && kept->Height >= cell.bottom - cell.top &&
-            s.PutArea(*kept->Area, cell)) {
+        if (kept && kept->Width >= area.right - area.left && kept->Height >= area.bottom - area.top &&
+            s.PutArea(*kept->Area, area)) {
             DrawObjectPass(s, d, mode, n, context, own);
             return;
         }
-        // Cells of a page differ in size by a pixel at most: the common part is drawn a pixel
-        // wider and higher, what it covers beyond the cell (the next cells' pixels, or the
-        // gap) put back afterwards, so that no cell is larger than the one kept.
-        const IntRect right{cell.right, cell.top, cell.right + 1, cell.bottom + 1};
-        const IntRect below{cell.left, cell.bottom, cell.right, cell.bottom + 1};
+        // Cells of a page differ in size by a pixel at most: the common part of a whole cell
+        // is drawn a pixel wider and higher, what it covers beyond the cell (the next cells'
+        // pixels, or the gap) put back afterwards, so that no cell is larger than the one
+        // kept. The damaged part of a cell is kept as it is: a cell whose part is larger
+        // draws its own.
+        const IntRect right{area.right, area.top, area.right + 1, area.bottom + 1};
+        const IntRect below{area.left, area.bottom, area.right, area.bottom + 1};
         const auto besideRight = s.KeepArea(right), besideBelow = s.KeepArea(below);
-        const IntRect drawn = besideRight && besideBelow ? IntRect{cell.left, cell.top, right.right, right.bottom} : cell;
+        const IntRect drawn = besideRight && besideBelow && area == cell ? IntRect{area.left, area.top, right.right, right.bottom} : area;
         // The state the labels' own objects start from is the one the cell started with.
         s.Save();
         s.SetClipRect(drawn);
         DrawObjectPass(s, d, mode, n, context, TObjectPass{part_, kCommon, false, {}});
         if (auto area = s.KeepArea(drawn)) kept = Kept{drawn.right - drawn.left, drawn.bottom - drawn.top, std::move(area)};
         s.Restore();
-        if (drawn.right != cell.right) {
+        if (drawn.right != area.right) {
             s.PutArea(*besideRight, right);
             s.PutArea(*besideBelow, below);
         }
@@ -229,7 +232,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
 
     surface.SetBrush(kWhiteBrush);
     surface.SetPen(kBlackPen);
-    if (options.Outlines) {
+    if (options.Outlines && !options.CellDamage) {
         surface.Rectangle(RoundToInt32(page.x1), RoundToInt32(page.y1), RoundToInt32(page.x2),
                           RoundToInt32(page.y2));
     }
@@ -248,6 +251,7 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
     const IntRect onPage{RoundToInt32(page.x1), RoundToInt32(page.y1), RoundToInt32(page.x2), RoundToInt32(page.y2)};
     const bool apart = stock.HorzSpacing >= 0 && stock.VertSpacing >= 0;
 
+    const std::optional<IntRect>& damage = options.CellDamage;
     for (int32_t r = 0; r < cells.Rows; ++r) {
         for (int32_t c = 0; c < cells.Columns; ++c) {
             const int32_t pos = r * cells.Columns + c + 1;
@@ -267,25 +271,62 @@ bool ComposePageFrom(TProgramState& state, RecordSource& records, Surface& surfa
                 result = true;
             }
 
-            if (used) {
-                if (options.ClipCells) surface.SetClipRect(cell);
+            // The part of the cell drawn: all of it, or what an edit damaged.
+            const IntRect drawn =
+                damage ? AreaWithin({cell.left + damage->left, cell.top + damage->top, cell.left + damage->right,
+                                     cell.top + damage->bottom},
+                                    cell)
+                       : cell;
+            const bool skipped = damage && (!used || drawn.right <= drawn.left);
+            if (used && !skipped) {
                 context.Record = n >= 0 && n < total ? records.RecordOf(n) : -1;
                 // A cell wholly on the white page (inside its outline, when there is one).
                 const bool repeatable = apart && cell.left > onPage.left && cell.top > onPage.top &&
                                         cell.right < onPage.right && cell.bottom < onPage.bottom;
-                repeater.Draw(surface, d, options.Mode, n, context, cell, repeatable);
-                if (options.ClipCells) surface.ClearClip();
+                if (damage && !(repeatable && options.ClipCells)) return false;
+                if (options.ClipCells) surface.SetClipRect(drawn);
+                // The white page the label lies on, under what was drawn there.
+                if (damage) surface.FillRect(drawn, kWhiteBrush);
+                repeater.Draw(surface, d, options.Mode, n, context, cell, drawn, repeatable);
+                // The cell's outline comes again within the part drawn only.
+                if (options.ClipCells && !damage) surface.ClearClip();
             }
-            if (options.Outlines) {
+            if (options.Outlines && !skipped) {
                 // Hollow, or the frame would paint over the label it frames.
                 surface.SetPen(kBlackPen);
                 surface.SetBrush(kHollowBrush);
                 surface.RoundRect(cell.left, cell.top, cell.right, cell.bottom, cornerX, cornerY);
                 surface.SetBrush(kWhiteBrush);
             }
+            if (damage && !skipped) surface.ClearClip();
         }
     }
-    return result;
+    return damage ? true : result;
+}
+
+std::optional<IntRect> CellInk(TProgramState& state, Surface& measure, const RealRect& page,
+                               const TTouchedObjects& touched)
+{
+    TLabelDocument& d = state.Document;
+    for (size_t k = 0; k < touched.Indices.size(); ++k) {
+        const size_t i = touched.Indices[k];
+        if (i >= d.Objects.Count() || ShowsRecord(d.Objects.At(i)) ||
+            ShowsRecord(touched.Before[k])) {
+            return std::nullopt;
+        }
+    }
+    if (!(state.PageWidth > 0) || !(state.PageHeight > 0)) return std::nullopt;
+    // The view as a cell whose corner is at the origin gets it (ComposePageFrom).
+    ViewRestorer restore(d);
+    const TViewWindow extent = d.PageExtent;
+    SetViewTransform(d, extent);
+    if (d.PagePixelWidth <= 0 || d.PagePixelHeight <= 0) return std::nullopt;
+    d.Zoom = 1.0;
+    const double k = (page.x2 - page.x1) / d.PagePixelWidth;
+    SetViewport(d, 0, 0, (page.x2 - page.x1) + 1, RoundHalfEven(d.PagePixelHeight * k) + 1);
+    TRenderContext context = RenderContextFor(state, nullptr);
+    context.LabelWidth = state.ActiveStock.Width * 1000.0;
+    return TouchedInk(measure, d, touched, kModePrint, context);
 }
 
 bool ComposePage(TProgramState& state, RecordSource& records, Surface& surface,

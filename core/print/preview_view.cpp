@@ -135,7 +135,27 @@ TPreviewCommandResult RunPreviewCommand(TProgramState& state, RecordSource& reco
     return r;
 }
 
-void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const IntRect& client, IntPoint pan)
+namespace {
+
+// The page picture panned, as the preview shows it now.
+TPreviewPicture PannedPicture(const TProgramState& state, const IntRect& client, IntPoint pan)
+{
+    const TLabelDocument& d = state.Document;
+    TPreviewPicture picture = PreviewPagePicture(client, state.PageWidth, state.PageHeight,
+                                                 ClampPreviewZoom(d.PreviewZoom, state.Settings.ZoomMin,
+                                                                  state.Settings.ZoomMax),
+                                                 state.PrintRatioX, state.PrintRatioY);
+    RealRect& p = picture.Page;
+    p = {p.x1 - pan.x, p.y1 - pan.y, p.x2 - pan.x, p.y2 - pan.y};
+    IntRect& a = picture.Printable;
+    a = {a.left - pan.x, a.top - pan.y, a.right - pan.x, a.bottom - pan.y};
+    return picture;
+}
+
+// The whole preview, or with cellDamage only that part of every label's cell (the rest of
+// the picture is as the last paint left it); false when the damage could not be drawn.
+bool Paint(Surface& s, TProgramState& state, RecordSource& records, const IntRect& client, IntPoint pan,
+           const std::optional<IntRect>& cellDamage)
 {
     TLabelDocument& d = state.Document;
     const auto savedViewport = d.Viewport;
@@ -146,33 +166,31 @@ void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const
     // A roll's pages are its labels, as they print; the printer's paper is kept for sheets.
     const TLabelSpec& stock = state.ActiveStock;
     const bool roll = IsContinuous(stock) && stock.Width > 0 && RollPageHeight(stock) > 0;
+    if (roll && cellDamage) return false;
     if (roll) {
         state.PageWidth = RollPageWidth(stock);
         state.PageHeight = RollPageHeight(stock);
         ResetPageView(d, state.PageWidth, state.PageHeight);
     }
 
-    s.SetPen(kNullPen);
-    s.FillRect(client, Brush{BrushKind::Solid, state.Settings.ScreenColor});
-
-    TPreviewPicture picture = PreviewPagePicture(client, state.PageWidth, state.PageHeight,
-                                                 ClampPreviewZoom(d.PreviewZoom, state.Settings.ZoomMin,
-                                                                  state.Settings.ZoomMax),
-                                                 state.PrintRatioX, state.PrintRatioY);
-    RealRect& p = picture.Page;
-    p = {p.x1 - pan.x, p.y1 - pan.y, p.x2 - pan.x, p.y2 - pan.y};
-    IntRect& a = picture.Printable;
-    a = {a.left - pan.x, a.top - pan.y, a.right - pan.x, a.bottom - pan.y};
+    const TPreviewPicture picture = PannedPicture(state, client, pan);
+    const RealRect& p = picture.Page;
+    const IntRect& a = picture.Printable;
     const IntRect pr = Rounded(p);
 
-    s.SetPen(kBlackPen);
-    s.SetBrush(kHollowBrush);
-    s.Rectangle(pr.left, pr.top, pr.right, pr.bottom);
-    for (int i = 0; i < 3; ++i) {
-        s.MoveTo(pr.left + i, pr.bottom + i);
-        s.LineTo(pr.right + i, pr.bottom + i);
-        s.MoveTo(pr.right + i, pr.top + i);
-        s.LineTo(pr.right + i, pr.bottom + i);
+    // Outside the cells nothing changes for a damage.
+    if (!cellDamage) {
+        s.SetPen(kNullPen);
+        s.FillRect(client, Brush{BrushKind::Solid, state.Settings.ScreenColor});
+        s.SetPen(kBlackPen);
+        s.SetBrush(kHollowBrush);
+        s.Rectangle(pr.left, pr.top, pr.right, pr.bottom);
+        for (int i = 0; i < 3; ++i) {
+            s.MoveTo(pr.left + i, pr.bottom + i);
+            s.LineTo(pr.right + i, pr.bottom + i);
+            s.MoveTo(pr.right + i, pr.top + i);
+            s.LineTo(pr.right + i, pr.bottom + i);
+        }
     }
 
     TComposeOptions options;
@@ -180,8 +198,10 @@ void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const
     options.StartLabel = state.StartLabel;
     // Panned or not, every label stays within its cell, as it prints.
     options.ClipCells = true;
-    ComposePage(state, records, s, p, d.PreviewPage, options);
+    options.CellDamage = cellDamage;
+    const bool drawn = ComposePage(state, records, s, p, d.PreviewPage, options) || !cellDamage;
 
+    // After a damage drawn again over itself, the dotted line leaves the pixels it had.
     s.ClearClip();
     s.SetPen(kDottedPen);
     s.MoveTo(a.left, a.top);
@@ -199,6 +219,28 @@ void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const
         state.PageWidth = paperWidth;
         state.PageHeight = paperHeight;
     }
+    return drawn;
+}
+
+} // namespace
+
+void PaintPreview(Surface& s, TProgramState& state, RecordSource& records, const IntRect& client, IntPoint pan)
+{
+    Paint(s, state, records, client, pan, std::nullopt);
+}
+
+bool PaintPreviewDamage(Surface& s, TProgramState& state, RecordSource& records, const IntRect& client, IntPoint pan,
+                        const IntRect& cellDamage)
+{
+    return Paint(s, state, records, client, pan, cellDamage);
+}
+
+std::optional<IntRect> PreviewCellInk(Surface& measure, TProgramState& state, const IntRect& client, IntPoint pan,
+                                      const TTouchedObjects& touched)
+{
+    const TLabelSpec& stock = state.ActiveStock;
+    if (IsContinuous(stock)) return std::nullopt;
+    return CellInk(state, measure, PannedPicture(state, client, pan).Page, touched);
 }
 
 } // namespace tabulon

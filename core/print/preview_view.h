@@ -8,9 +8,11 @@
 // client area of 400 x 300 pixels is the largest picture of its proportions with 3 pixels to
 // spare: 294 pixels high and 294 / (11 / 8.5) = 227.2 wide, from x 86.4 to 313.6, y 3 to 297.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/base/rect.h"
+#include "core/program/touched_objects.h"
 #include "core/surface/surface.h"
 #include "core/ui/commands.h"
 
@@ -64,5 +66,15 @@ std::string PreviewPageStatus(int32_t page);
 // view is put back as it was.
 void PaintPreview(Surface& surface, TProgramState& state, RecordSource& records, const IntRect& client,
                   IntPoint pan = {0, 0});
+// The preview painted again only within cellDamage of every label's cell (CellInk), over the
+// picture the last paint left at the same size, pan and zoom: what an edit of objects that
+// draw alike on every label changed. False when that cannot be done (a roll, cells off the
+// white page): the preview is then to be painted whole.
+bool PaintPreviewDamage(Surface& surface, TProgramState& state, RecordSource& records, const IntRect& client,
+                        IntPoint pan, const IntRect& cellDamage);
+// Where the objects an edit touched put ink in a label's cell of the preview's page (CellInk);
+// measure is a surface on the preview's picture. None when the preview is to be painted whole.
+std::optional<IntRect> PreviewCellInk(Surface& measure, TProgramState& state, const IntRect& client, IntPoint pan,
+                                      const TTouchedObjects& touched);
 
 } // namespace tabulon

@@ -26,6 +26,7 @@
 #include "core/program/dialog_records.h"
 #include "core/program/program_observer.h"
 #include "core/program/recent_layouts.h"
+#include "core/program/touched_objects.h"
 #include "core/render/barcode_cache.h"
 #include "core/stock/label_stock.h"
 #include "core/stock/stock_fields.h"
@@ -132,6 +133,15 @@ struct TProgramState {
     }
     // Tells every view what changed (a mask of TChange).
     void NoteChange(uint32_t what) { Observers.Notify(&TProgramObserver::DocumentChanged, what); }
+    // While the views hear of an edit that changed only a few objects in place: which, and
+    // how they were (kChangedObjects and nothing else changed).
+    const TTouchedObjects* Touched = nullptr;
+    void NoteObjectsTouched(const TTouchedObjects& touched)
+    {
+        Touched = &touched;
+        NoteChange(kChangedObjects);
+        Touched = nullptr;
+    }
     // The stock labels are made on from now on, with the "Label Layout" fields' texts.
     void SetActiveStock(const TLabelSpec& stock);
 

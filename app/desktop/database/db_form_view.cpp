@@ -147,7 +147,7 @@ void TDbFormView::Enter(size_t box)
     if (next < boxes_.size()) boxes_[next]->setFocus(Qt::TabFocusReason);
 }
 
-void TDbFormView::Repaint()
+void TDbFormView::Repaint(const TTouchedObjects* touched)
 {
     // As large as the page at actual size, so every field of the label can be reached.
     const TLabelDocument& d = state_.Document;
@@ -156,19 +156,39 @@ void TDbFormView::Repaint()
     if (picture_.size() != QSize(width, height)) {
         picture_ = QImage(width, height, QImage::Format_RGB32);
         content_->resize(width, height);
+        stale_ = true;
+    }
+    // An edit of a few objects in place changes the picture only where their ink was and is.
+    if (touched && !stale_) {
+        std::optional<IntRect> ink;
+        {
+            QtSurface measure(picture_);
+            ink = RecordFormInk(measure, state_, *touched);
+        }
+        if (ink) {
+            const IntRect area = AreaWithin(*ink, {0, 0, width, height});
+            damaged_ = damaged_ ? UniteAreas(damaged_, area) : area;
+            content_->update(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+            return;
+        }
     }
     // Drawn when it is next painted: many changes in one turn draw it once, and a hidden
     // window not at all.
     stale_ = true;
+    damaged_.reset();
     content_->update();
 }
 
 void TDbFormView::Compose()
 {
-    if (!stale_) return;
-    stale_ = false;
+    const std::optional<IntRect> area = damaged_;
+    damaged_.reset();
+    if (!stale_ && !area) return;
     QtSurface surface(picture_);
-    PaintRecordForm(surface, state_, form_, {0, 0, picture_.width(), picture_.height()});
+    const IntRect whole{0, 0, picture_.width(), picture_.height()};
+    if (!stale_) surface.SetClipRect(*area);
+    stale_ = false;
+    PaintRecordForm(surface, state_, form_, whole);
 }
 
 bool TDbFormView::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 // database field, the picture and the boxes scrolling together. The record logic is the
 // core's record form; this view lays out the boxes it names, forwards typing, keys and
 // commands to it and shows the texts it gives back.
+#include <optional>
 #include <vector>
 
 #include <QFileSystemWatcher>
@@ -31,7 +32,8 @@ public:
     // Runs a command of the form; false when it is not one of them.
     bool RunCommand(int command);
     // The picture again (stock, layout or screen colour changed); the boxes keep their text.
-    void Repaint();
+    // With the objects an edit touched in place, only where they were and are.
+    void Repaint(const TTouchedObjects* touched = nullptr);
     // Reads the current record with the step and shows it (after Find, Sort, Goto).
     void ShowRecord(int step);
 
@@ -58,6 +60,8 @@ private:
     QImage picture_;
     bool showing_ = false;
     bool stale_ = true;
+    // The part of a picture otherwise current that the next paint draws again.
+    std::optional<IntRect> damaged_;
     QFileSystemWatcher watcher_;
     // A change comes as several notices (a file written, then renamed): one look after them.
     QTimer settle_;

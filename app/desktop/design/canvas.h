@@ -22,7 +22,8 @@ public:
     TCanvas(TDesignController& controller, QWidget* parent = nullptr);
     ~TCanvas() override;
 
-    // Runs the full paint when the controller asks for one, and shows the picture.
+    // Runs the paint the controller asks for (the whole canvas, or the part an edit of a few
+    // objects changed), and shows the picture.
     void Refresh();
     // The picture: the widget's size in logical pixels, at the screen's ratio.
     const QImage& Picture() const { return picture_; }

@@ -109,7 +109,7 @@ public:
 private:
     void DocumentChanged(uint32_t what) override
     {
-        if (what & kPrintedPageChanges) view_->MarkStale();
+        if (what & kPrintedPageChanges) view_->MarkStale(what == kChangedObjects ? state_.Touched : nullptr);
     }
 
     TPageView* view_;
@@ -146,7 +146,7 @@ private:
         if (what & (kChangedFields | kChangedLayout)) {
             view_->Rebuild();
         } else if (what & (kChangedObjects | kChangedStock | kChangedPaper)) {
-            view_->Repaint();
+            view_->Repaint(what == kChangedObjects ? state_.Touched : nullptr);
         }
     }
 

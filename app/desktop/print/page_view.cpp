@@ -47,9 +47,22 @@ bool TPageView::RunCommand(int command)
     return true;
 }
 
-void TPageView::MarkStale()
+void TPageView::MarkStale(const TTouchedObjects* touched)
 {
+    if (touched && !stale_ && picture_.size() == viewport()->size()) {
+        std::optional<IntRect> ink;
+        {
+            QtSurface measure(picture_);
+            ink = PreviewCellInk(measure, state_, {0, 0, picture_.width(), picture_.height()}, Pan(), *touched);
+        }
+        if (ink) {
+            damaged_ = damaged_ ? UniteAreas(damaged_, ink) : ink;
+            viewport()->update();
+            return;
+        }
+    }
     stale_ = true;
+    damaged_.reset();
     UpdateScrollBars();
     viewport()->update();
 }
@@ -72,17 +85,25 @@ void TPageView::Compose()
 {
     const QSize size = viewport()->size();
     if (size.isEmpty()) return;
-    if (picture_.size() != size) picture_ = QImage(size, QImage::Format_RGB32);
+    const std::optional<IntRect> damage = damaged_;
+    damaged_.reset();
+    if (picture_.size() != size) {
+        picture_ = QImage(size, QImage::Format_RGB32);
+        stale_ = true;
+    }
     QtSurface surface(picture_);
     DocumentRecords records(state_);
-    PaintPreview(surface, state_, records.source, {0, 0, size.width(), size.height()}, Pan());
+    const IntRect client{0, 0, size.width(), size.height()};
+    if (stale_ || !damage || !PaintPreviewDamage(surface, state_, records.source, client, Pan(), *damage)) {
+        PaintPreview(surface, state_, records.source, client, Pan());
+    }
     stale_ = false;
     ++compositions_;
 }
 
 void TPageView::paintEvent(QPaintEvent*)
 {
-    if (stale_ || picture_.size() != viewport()->size()) Compose();
+    if (stale_ || damaged_ || picture_.size() != viewport()->size()) Compose();
     QPainter painter(viewport());
     painter.drawImage(0, 0, picture_);
 }
@@ -96,6 +117,7 @@ void TPageView::resizeEvent(QResizeEvent* event)
 void TPageView::scrollContentsBy(int, int)
 {
     stale_ = true;
+    damaged_.reset();
     viewport()->update();
 }
 

@@ -8,11 +8,14 @@
 // last composed: a change marks the picture stale and asks Qt for a paint, which Qt gives
 // once per turn of the event loop however many changes came, and only to a view that can be
 // seen (a minimised preview, or one under a maximised window, is painted when it shows).
+#include <optional>
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
 
 #include "core/base/rect.h"
+#include "core/program/touched_objects.h"
 
 namespace tabulon {
 struct TProgramState;
@@ -27,8 +30,9 @@ public:
 
     // Runs a preview command (zoom, page); true when it was one.
     bool RunCommand(int command);
-    // What the page shows changed: it is composed again when it is next painted.
-    void MarkStale();
+    // What the page shows changed: it is composed again when it is next painted. With the
+    // objects an edit touched in place, only where they were and are in each label.
+    void MarkStale(const TTouchedObjects* touched = nullptr);
 
     // The backing picture as last composed, and how many times it was, for tests.
     const QImage& Picture() const { return picture_; }
@@ -56,6 +60,9 @@ private:
     TProgramState& state_;
     QImage picture_;
     bool stale_ = true;
+    // The part of each label's cell the next paint composes again, on a picture otherwise
+    // current.
+    std::optional<IntRect> damaged_;
     int compositions_ = 0;
     bool dragging_ = false;
     QPoint dragFrom_;

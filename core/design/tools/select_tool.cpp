@@ -6,6 +6,7 @@
 
 #include "core/base/rounding.h"
 #include "core/commands/text_object_edit.h"
+#include "core/design/canvas_damage.h"
 #include "core/design/design_commands.h"
 #include "core/design/design_view.h"
 #include "core/design/selection_marks.h"
@@ -179,8 +180,11 @@ private:
             return;
         }
         d.SelectionFrame = f;
+        // Only where the objects were and are now changes: a drag of one object among many
+        // paints little, here and in the other views.
+        c.Touched = CopySelectedObjects(d);
         TransformSelected(d, d.ReferenceFrame, f, code_);
-        c.RequestRepaint();
+        c.RequestRepaintOf(c.Touched ? CanvasInk(c, *c.Touched) : std::nullopt);
     }
 
     void FinishBand(TDesignContext& c)
