@@ -93,23 +93,41 @@ bool TRecordForm::Build()
     d.DbFieldsChanged = 0;
     RefreshHasRecords();
     if (!def.Ok) return false;
-    {
-        ActualSizeView view(d);
-        for (const TFieldBinding& b : def.Bindings) {
-            const RealRect r = d.Objects.At(b.ObjectIndex).Rec.Bounds.Value();
-            TEntryBox box;
-            box.ControlId = kFirstBoxId + b.Field;
-            box.Field = b.Field;
-            const int32_t x1 = WorldToCanvasX(d, r.x1), x2 = WorldToCanvasX(d, r.x2);
-            const int32_t y1 = WorldToCanvasY(d, r.y1), y2 = WorldToCanvasY(d, r.y2);
-            box.Rect = {std::min(x1, x2) + d.FormOffsetX, std::min(y1, y2) + d.FormOffsetY,
-                        std::max(x1, x2) + d.FormOffsetX, std::max(y1, y2) + d.FormOffsetY};
-            box.MaxBytes = b.Length > 0 ? b.Length - 1u : 0u;
-            boxes_.push_back(box);
-        }
+    for (const TFieldBinding& b : def.Bindings) {
+        TEntryBox box;
+        box.ControlId = kFirstBoxId + b.Field;
+        box.Field = b.Field;
+        box.MaxBytes = b.Length > 0 ? b.Length - 1u : 0u;
+        boxes_.push_back(box);
     }
+    PlaceBoxes();
     ShowRecord(0);
     return true;
+}
+
+bool TRecordForm::PlaceBoxes()
+{
+    TLabelDocument& d = state_.Document;
+    ActualSizeView view(d);
+    bool moved = false;
+    // Field j is the layout's j-th database-field object, as the field layout defines them.
+    int j = -1;
+    for (size_t i = 0; i < d.Objects.Count(); ++i) {
+        const TLabelObject& o = d.Objects.At(i);
+        if (o.Kind() != okDBField) continue;
+        ++j;
+        for (TEntryBox& box : boxes_) {
+            if (box.Field != j) continue;
+            const RealRect r = o.Rec.Bounds.Value();
+            const int32_t x1 = WorldToCanvasX(d, r.x1), x2 = WorldToCanvasX(d, r.x2);
+            const int32_t y1 = WorldToCanvasY(d, r.y1), y2 = WorldToCanvasY(d, r.y2);
+            const IntRect rect{std::min(x1, x2) + d.FormOffsetX, std::min(y1, y2) + d.FormOffsetY,
+                               std::max(x1, x2) + d.FormOffsetX, std::max(y1, y2) + d.FormOffsetY};
+            moved = moved || !(rect == box.Rect);
+            box.Rect = rect;
+        }
+    }
+    return moved;
 }
 
 bool TRecordForm::HasCurrentRecord() const

@@ -44,6 +44,9 @@ public:
     // CurrentRecord. False when the field layout could not be read (no boxes then).
     bool Build();
     const std::vector<TEntryBox>& Boxes() const { return boxes_; }
+    // The boxes laid over their field objects where these are now (a field dragged, nudged
+    // or aligned in the design window); what the boxes hold stays. True when a box moved.
+    bool PlaceBoxes();
 
     // Typing: the box's text (cut to its field's length). Marks the record edited.
     void SetBoxText(size_t box, const std::string& cp1252);

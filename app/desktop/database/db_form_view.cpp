@@ -91,6 +91,16 @@ void TDbFormView::Rebuild()
     WatchFiles();
 }
 
+void TDbFormView::PlaceBoxes()
+{
+    if (!form_.PlaceBoxes()) return;
+    const auto& boxes = form_.Boxes();
+    for (size_t j = 0; j < boxes.size() && j < boxes_.size(); ++j) {
+        const IntRect& r = boxes[j].Rect;
+        boxes_[j]->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}
+
 void TDbFormView::WatchFiles()
 {
     if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());

@@ -34,6 +34,8 @@ public:
     // The picture again (stock, layout or screen colour changed); the boxes keep their text.
     // With the objects an edit touched in place, only where they were and are.
     void Repaint(const TTouchedObjects* touched = nullptr);
+    // The boxes follow their field objects when these moved; what they hold stays.
+    void PlaceBoxes();
     // Reads the current record with the step and shows it (after Find, Sort, Goto).
     void ShowRecord(int step);
 

@@ -146,6 +146,7 @@ private:
         if (what & (kChangedFields | kChangedLayout)) {
             view_->Rebuild();
         } else if (what & (kChangedObjects | kChangedStock | kChangedPaper)) {
+            if (what & kChangedObjects) view_->PlaceBoxes();
             view_->Repaint(what == kChangedObjects ? state_.Touched : nullptr);
         }
     }

@@ -76,6 +76,24 @@ TEST_F(DbFormView, BoxesLieWhereTheFormSaysAndShowTheRecord)
     EXPECT_EQ(Box(1).text(), "Bern");
 }
 
+// A field moved in the design window takes its box along; what is typed there stays.
+TEST_F(DbFormView, ABoxFollowsItsFieldMovedAndKeepsWhatWasTyped)
+{
+    Box(1).setFocus();
+    Type(Box(1), QStringLiteral("x"));
+    const QRect before = Box(1).geometry();
+    TLabelObject& city = f.state.Document.Objects.At(1);
+    const RealRect b = city.Rec.Bounds.Value();
+    city.Rec.Bounds.Assign({b.x1 + 500, b.y1 + 250, b.x2 + 500, b.y2 + 250});
+    view.PlaceBoxes();
+    EXPECT_EQ(Box(1).geometry().size(), before.size());
+    EXPECT_GT(Box(1).geometry().left(), before.left());
+    EXPECT_GT(Box(1).geometry().top(), before.top());
+    EXPECT_EQ(Box(0).geometry().topLeft(), QPoint(view.Form().Boxes()[0].Rect.left, view.Form().Boxes()[0].Rect.top));
+    EXPECT_EQ(Box(1).text(), QStringLiteral("Bernx"));
+    EXPECT_EQ(&Box(1), QApplication::focusWidget()) << "the same box, not one made anew";
+}
+
 TEST_F(DbFormView, TypedTextSurvivesARepaintAndIsSavedFromTheLastBox)
 {
     Box(0).setFocus();
