@@ -11,11 +11,11 @@
 #include "core/database/field_access.h"
 #include "core/model/view_mapping.h"
 #include "core/program/program_render_context.h"
+#include "core/render/ink_surface.h"
 #include "core/render/render_context.h"
 #include "core/render/renderer.h"
 #include "core/print/cell_viewport.h"
 #include "core/print/page_cells.h"
-#include "core/print/reach_surface.h"
 #include "core/print/page_count.h"
 #include "core/print/record_source.h"
 #include "core/program/program_state.h"
@@ -131,9 +131,9 @@ private:
                                                 const TRenderContext& context, const IntRect& cell, uint8_t part)
     {
         std::vector<std::optional<IntRect>> reach(part_.size());
-        TReachSurface measure(s);
+        TInkSurface measure(s);
         // Room for the cells a pixel larger than this one.
-        measure.GrowVisibleArea(2);
+        measure.FollowVisibleArea(2);
         // Measuring reports nothing: the drawing that follows does.
         TRenderContext quiet = context;
         quiet.BarCodeRefused = nullptr;
@@ -141,9 +141,9 @@ private:
         quiet.Pictures = nullptr;
         const IntRect whole{-kGrid, -kGrid, cell.right - cell.left + 2 * kGrid, cell.bottom - cell.top + 2 * kGrid};
         TObjectPass pass{part_, part, false, [&](size_t i) {
-                             if (measure.Everywhere() || d.Objects.At(i).Kind() == okClipArt) {
+                             if (!measure.Known() || d.Objects.At(i).Kind() == okClipArt) {
                                  reach[i] = whole;
-                             } else if (const auto& b = measure.Box()) {
+                             } else if (const auto& b = measure.Ink()) {
                                  reach[i] = IntRect{b->left - cell.left, b->top - cell.top, b->right - cell.left,
                                                     b->bottom - cell.top};
                              }

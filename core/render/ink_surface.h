@@ -1,10 +1,12 @@
 #pragma once
 // A surface that draws nothing and notes where drawing would put ink: around every figure
-// its pen's width and a few pixels more, around text a whole em, so the box it gives holds
-// every pixel the same calls change on the real surface. Texts are measured by the real
-// surface (its fonts and metrics), whose state is put back afterwards. Where it cannot tell
-// (a mapping, turned text, text placed by its current position, pixels kept and put), the
-// box is unknown.
+// its pen's width and a few pixels more, around text what the real surface says its glyphs
+// may reach (else a whole em), so the box it gives holds every pixel the same calls change on
+// the real surface. Texts are measured by the real surface (its fonts and metrics), whose
+// state is put back afterwards. Where it cannot tell (a mapping, turned text, text placed by
+// its current position, pixels kept and put), the box is unknown. The design windows ask it
+// where an edit's objects were and are; the page composition where each object of a label
+// may reach.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -26,7 +28,27 @@ public:
     // False once a call came whose ink cannot be told.
     bool Known() const { return known_; }
     // The box of all ink noted (right and bottom edges excluded); none when nothing was drawn.
-    std::optional<IntRect> Ink() const { return ink_; }
+    const std::optional<IntRect>& Ink() const { return ink_; }
+    // Starts again with nothing noted, as known.
+    void Clear()
+    {
+        ink_.reset();
+        known_ = true;
+    }
+    // The real surface's visible area, grown by grow pixels to the right and down, is where
+    // the renderer leaves out what cannot reach it; without this call nothing is left out.
+    void FollowVisibleArea(int32_t grow)
+    {
+        followVisible_ = true;
+        grow_ = grow;
+    }
+    std::optional<IntRect> VisibleArea() const override
+    {
+        if (!followVisible_) return std::nullopt;
+        std::optional<IntRect> v = measure_.VisibleArea();
+        if (v) v->right += grow_, v->bottom += grow_;
+        return v;
+    }
     // Notes a box of the caller's own, as drawing there would.
     void Note(const IntRect& r, int32_t margin) { Add(r.left, r.top, r.right, r.bottom, margin); }
 
@@ -92,6 +114,10 @@ public:
         if (font_ && font_->Escapement != 0) known_ = false;
         IntRect measured = box;
         const int32_t height = measure_.DrawText(text, measured, flags | kDtCalcRect);
+        if (const auto reach = measure_.TextReach(text, box, flags)) {
+            Add(reach->left, reach->top, reach->right - 1, reach->bottom - 1, 0);
+            return height;
+        }
         // Centred and right-aligned lines lie anywhere across the box given.
         const IntRect area{std::min(box.left, measured.left), std::min(box.top, measured.top),
                            std::max(box.right, measured.right), std::max(box.bottom, measured.bottom)};
@@ -165,6 +191,8 @@ private:
     IntPoint at_;
     std::optional<IntRect> ink_;
     bool known_ = true;
+    bool followVisible_ = false;
+    int32_t grow_ = 0;
 };
 
 } // namespace tabulon
