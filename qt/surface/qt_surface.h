@@ -232,6 +232,8 @@ private:
     // Where a line of text drawn upright with its pen at (x, baseline) may put ink: its cell
     // and room for glyphs that reach past their advances.
     QRectF TextExtent(double x, double baseline, double width) const;
+    // The lines DrawText lays text out in within box (device pixels), with the flags' breaking.
+    const std::vector<TextLine>& LaidOutLines(std::string_view text, const IntRect& box, uint32_t flags);
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;

@@ -190,19 +190,24 @@ void QtSurface::ExtTextOut(int32_t x, int32_t y, std::string_view text, std::spa
     PaintText(p.x, p.y, s, offsets);
 }
 
+const std::vector<TextLine>& QtSurface::LaidOutLines(std::string_view text, const IntRect& box, uint32_t flags)
+{
+    LineBreaking breaking;
+    breaking.singleLine = (flags & kDtSingleLine) != 0;
+    breaking.wordBreak = (flags & kDtWordBreak) != 0;
+    breaking.maxWidth = double(box.right) - box.left;
+    breaking.utf8 = (flags & kDtUtf8) != 0;
+    return layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, state_.advances.get(),
+                          text, breaking);
+}
+
 std::optional<IntRect> QtSurface::TextReach(std::string_view text, const IntRect& logicalBox, uint32_t flags)
 {
     // Upright lines only, the way DrawText lays them out and TextExtent bounds each.
     if (!IsActive() || !painter_->deviceTransform().isIdentity()) return std::nullopt;
     EnsureFont();
     const IntRect box = DevRect(logicalBox);
-    LineBreaking breaking;
-    breaking.singleLine = (flags & kDtSingleLine) != 0;
-    breaking.wordBreak = (flags & kDtWordBreak) != 0;
-    breaking.maxWidth = double(box.right) - box.left;
-    breaking.utf8 = (flags & kDtUtf8) != 0;
-    const std::vector<TextLine>& lines =
-        layouts_.Lines(state_.fontId, state_.font, painter_->device(), state_.advances.get(), text, breaking);
+    const std::vector<TextLine>& lines = LaidOutLines(text, box, flags);
     QRectF reach;
     const int lineHeight = state_.cell.height();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -229,14 +234,7 @@ int32_t QtSurface::DrawText(std::string_view text, IntRect& logicalBox, uint32_t
 {
     EnsureFont();
     IntRect box = DevRect(logicalBox);
-    LineBreaking breaking;
-    breaking.singleLine = (flags & kDtSingleLine) != 0;
-    breaking.wordBreak = (flags & kDtWordBreak) != 0;
-    breaking.maxWidth = double(box.right) - box.left;
-    breaking.utf8 = (flags & kDtUtf8) != 0;
-    const std::vector<TextLine>& lines =
-        layouts_.Lines(state_.fontId, state_.font, painter_ ? painter_->device() : nullptr, state_.advances.get(),
-                       text, breaking);
+    const std::vector<TextLine>& lines = LaidOutLines(text, box, flags);
     const int lineHeight = state_.cell.height();
     const int32_t height = int32_t(lines.size()) * lineHeight;
     const bool identity = state_.mapping.IsIdentity();
