@@ -174,7 +174,8 @@ std::optional<TMergeChoice> ParseMergeFile(std::string_view text, const std::str
         if (key == "data") {
             ok = !value.empty();
             fs::path p(value);
-            c.Path = Normal(p.is_absolute() ? p : Folder(layoutPath) / p).string();
+            // As the writer spells it, so that what is read writes itself again the same.
+            c.Path = Normal(p.is_absolute() ? p : Folder(layoutPath) / p).generic_string();
             hasPath = true;
         } else if (key == "reader") {
             ok = value == "text" || value == "sheet";

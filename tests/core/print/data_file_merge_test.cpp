@@ -360,6 +360,13 @@ TEST(MergeFile, ReadsBackWhatItWroteAndRefusesWhatItDidNotWrite)
         EXPECT_EQ(ParseMergeFile(text, layout), c);
     }
     EXPECT_NE(MergeFileText(c, "/data/lists/L.LOF").find("data\tpeople\\tlist.csv\n"), std::string::npos);
+    // A path spelt oddly is read as the writer spells it, so it writes itself again the same.
+    for (const char* odd : {"Tabulon merge 1\ndata\t//\n", "Tabulon merge 1\ndata\t/a//b/./c.csv\n"}) {
+        SCOPED_TRACE(odd);
+        const auto read = ParseMergeFile(odd, "/a/L.LOF");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(ParseMergeFile(MergeFileText(*read, "/a/L.LOF"), "/a/L.LOF"), read);
+    }
     EXPECT_EQ(MergeFileName("/a/ADDRESS.LOF"), "/a/ADDRESS.MRG");
     EXPECT_EQ(MergeFileName("/a/address.lof"), "/a/address.mrg");
 
