@@ -104,13 +104,16 @@ public:
         // draws its own.
         const IntRect right{area.right, area.top, area.right + 1, area.bottom + 1};
         const IntRect below{area.left, area.bottom, area.right, area.bottom + 1};
-        const auto besideRight = s.KeepArea(right), besideBelow = s.KeepArea(below);
-        const IntRect drawn = besideRight && besideBelow && area == cell ? IntRect{area.left, area.top, right.right, right.bottom} : area;
+        std::shared_ptr<const SurfaceArea> besideRight, besideBelow;
+        if (area == cell) besideRight = s.KeepArea(right), besideBelow = s.KeepArea(below);
+        const IntRect drawn = besideRight && besideBelow ? IntRect{area.left, area.top, right.right, right.bottom} : area;
         // The state the labels' own objects start from is the one the cell started with.
         s.Save();
         s.SetClipRect(drawn);
         DrawObjectPass(s, d, mode, n, context, TObjectPass{part_, kCommon, false, {}});
-        if (auto area = s.KeepArea(drawn)) kept = Kept{drawn.right - drawn.left, drawn.bottom - drawn.top, std::move(area)};
+        if (auto pixels = s.KeepArea(drawn)) {
+            kept = Kept{drawn.right - drawn.left, drawn.bottom - drawn.top, std::move(pixels)};
+        }
         s.Restore();
         if (drawn.right != area.right) {
             s.PutArea(*besideRight, right);
