@@ -72,10 +72,13 @@ private:
     // The canvas shows the layout on the stock and the paper; its own edits it has painted.
     void DocumentChanged(uint32_t what) override
     {
+        if (!view_) return;  // a change its own making notes: the new view shows it already
         if (what & (kChangedObjects | kChangedStock | kChangedPaper | kChangedLayout)) view_->LayoutChanged();
     }
 
-    TLBdesignWin* view_;
+    // Set once made: making the view may note a change (objects another copy of the program
+    // left on the clipboard), which this window hears before the view is its own.
+    TLBdesignWin* view_ = nullptr;
 };
 
 class TPreviewChild : public TListeningChild {
@@ -109,10 +112,10 @@ public:
 private:
     void DocumentChanged(uint32_t what) override
     {
-        if (what & kPrintedPageChanges) view_->MarkStale(what == kChangedObjects ? state_.Touched : nullptr);
+        if (view_ && (what & kPrintedPageChanges)) view_->MarkStale(what == kChangedObjects ? state_.Touched : nullptr);
     }
 
-    TPageView* view_;
+    TPageView* view_ = nullptr;
 };
 
 class TDatabaseChild : public TListeningChild {
@@ -143,6 +146,7 @@ private:
     // record and are made from the field layout.
     void DocumentChanged(uint32_t what) override
     {
+        if (!view_) return;
         if (what & (kChangedFields | kChangedLayout)) {
             view_->Rebuild();
         } else if (what & (kChangedObjects | kChangedStock | kChangedPaper)) {
@@ -151,7 +155,7 @@ private:
         }
     }
 
-    TDbFormView* view_;
+    TDbFormView* view_ = nullptr;
 };
 
 } // namespace

@@ -1,8 +1,14 @@
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "core/design/clipboard_bytes.h"
 #include "core/ui/commands.h"
 #include "tests/app/desktop/frame/frame_fixture.h"
 #include "tests/app/desktop/support/modal_answerer.h"
@@ -388,6 +394,32 @@ TEST_F(FrameTest, DuplicateModeGreysThePreviewsPageItemsAndButtons)
     EXPECT_FALSE(frame->MenuAction(TMenuId::DbForm, cmDuplicateLabel)->isChecked());
     Activate(frame->PreviewWindow());
     pagesEnabled(true);
+}
+
+// Objects another copy of the program copied are on the system clipboard when this one starts:
+// its design window takes them as it is made, a change every window hears, the design window
+// itself among them before its view is its own. They are there to paste, and nothing breaks.
+TEST_F(ExampleFrameTest, ObjectsAnotherCopyLeftOnTheClipboardAreThereToPasteInANewFrame)
+{
+    // The clipboard's bytes are a layout file holding the objects: the example's, here.
+    std::ifstream in(dir / "ADDRESS.LOF", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kClipboardMimeType), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+
+    ScriptedUi otherUi;
+    otherUi.unscripted = [](const std::string& q) { ADD_FAILURE() << "unscripted: " << q; };
+    TProgramState other(otherUi);
+    TLabelFrame started(other);
+    started.resize(1000, 700);
+    started.show();
+    started.OpenChildWindows();
+    Settle();
+    ASSERT_NE(started.DesignWindow(), nullptr);
+    ASSERT_NE(started.DatabaseWindow(), nullptr);
+    EXPECT_EQ(started.DesignWindow()->IsCommandEnabled(cmPaste), std::optional<bool>(true));
+    QApplication::clipboard()->clear();
 }
 
 } // namespace tabulon::desktop::testing
