@@ -5,6 +5,8 @@
 # as root, the script builds, then runs itself again as user nobody with HOME and TMPDIR in a
 # fresh scratch directory that user owns. TABULON_MONKEY_BUILD=build-asan soaks the
 # AddressSanitizer and UBSan build (configured as scripts/sanitize-test.sh configures it).
+# To replay a finding: the same SECONDS and SEED, or MONKEY_STEPS=N to stop after step N;
+# MONKEY_VERBOSE=1 logs every action, MONKEY_GDB=1 runs the soak under gdb for a backtrace.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
@@ -36,7 +38,7 @@ if [ "$(id -u)" = 0 ]; then
   exec setpriv --reuid=65534 --regid=65534 --clear-groups \
     env -i PATH="$PATH" HOME="$scratch" TMPDIR="$scratch" TABULON_MONKEY_BUILT=1 TABULON_MONKEY_BUILD="$build" \
     TABULON_MONKEY_SCRATCH="$scratch" ${MONKEY_STEPS:+MONKEY_STEPS=$MONKEY_STEPS} \
-    ${MONKEY_VERBOSE:+MONKEY_VERBOSE=1} LANG=C.UTF-8 bash "$source_dir/scripts/monkey.sh" "$seconds" "$seed"
+    ${MONKEY_VERBOSE:+MONKEY_VERBOSE=1} ${MONKEY_GDB:+MONKEY_GDB=1} ${MONKEY_NO_CRASH_HANDLER:+MONKEY_NO_CRASH_HANDLER=1} LANG=C.UTF-8 bash "$source_dir/scripts/monkey.sh" "$seconds" "$seed"
 fi
 
 [ "$(id -u)" != 0 ] || { echo "monkey: refusing to run as root" >&2; exit 1; }
@@ -49,6 +51,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp:
 cd "$scratch"
 echo "monkey: seed $seed, $seconds seconds, $build (replay: bash scripts/monkey.sh $seconds $seed)"
 status=0
-"$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
-[ "$status" = 0 ] || echo "monkey: FAILED (status $status), seed $seed; what it left: $scratch" >&2
+${MONKEY_GDB:+gdb -q -batch -ex run -ex bt --args} "$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
+if [ "$status" = 0 ]; then
+  cd / && rm -rf "$scratch"
+else
+  echo "monkey: FAILED (status $status), seed $seed; what it left: $scratch" >&2
+fi
 exit "$status"
