@@ -38,7 +38,7 @@ if [ "$(id -u)" = 0 ]; then
   exec setpriv --reuid=65534 --regid=65534 --clear-groups \
     env -i PATH="$PATH" HOME="$scratch" TMPDIR="$scratch" TABULON_MONKEY_BUILT=1 TABULON_MONKEY_BUILD="$build" \
     TABULON_MONKEY_SCRATCH="$scratch" ${MONKEY_STEPS:+MONKEY_STEPS=$MONKEY_STEPS} \
-    ${MONKEY_VERBOSE:+MONKEY_VERBOSE=1} ${MONKEY_GDB:+MONKEY_GDB=1} ${MONKEY_NO_CRASH_HANDLER:+MONKEY_NO_CRASH_HANDLER=1} LANG=C.UTF-8 bash "$source_dir/scripts/monkey.sh" "$seconds" "$seed"
+    ${MONKEY_VERBOSE:+MONKEY_VERBOSE=1} ${MONKEY_GDB:+MONKEY_GDB=1} ${MONKEY_NO_CRASH_HANDLER:+MONKEY_NO_CRASH_HANDLER=1} ${MONKEY_HANG_SECONDS:+MONKEY_HANG_SECONDS=$MONKEY_HANG_SECONDS} LANG=C.UTF-8 bash "$source_dir/scripts/monkey.sh" "$seconds" "$seed"
 fi
 
 [ "$(id -u)" != 0 ] || { echo "monkey: refusing to run as root" >&2; exit 1; }
@@ -51,7 +51,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp:
 cd "$scratch"
 echo "monkey: seed $seed, $seconds seconds, $build (replay: bash scripts/monkey.sh $seconds $seed)"
 status=0
-${MONKEY_GDB:+gdb -q -batch -ex run -ex bt --args} "$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
+${MONKEY_GDB:+gdb -q -batch -ex run -ex "thread apply all bt 25" --args} "$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
 if [ "$status" = 0 ]; then
   cd / && rm -rf "$scratch"
 else

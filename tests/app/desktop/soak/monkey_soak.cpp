@@ -604,6 +604,11 @@ int main(int argc, char** argv)
             // Exit was agreed to: the program ends, and the soak starts it again.
             Note("the frame closed; starting again");
             session.reset();
+            // What the ended run left open goes with it, as when the program ends: no window
+            // outlives the state it shows.
+            std::vector<QPointer<QWidget>> left;
+            for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
+            for (const QPointer<QWidget>& w : left) delete w.data();
             Settle();
             session = std::make_unique<Session>(ui);
             Settle();
