@@ -51,7 +51,9 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp:
 cd "$scratch"
 echo "monkey: seed $seed, $seconds seconds, $build (replay: bash scripts/monkey.sh $seconds $seed)"
 status=0
-${MONKEY_GDB:+gdb -q -batch -ex run -ex "thread apply all bt 25" --args} "$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
+wrap=()
+[ -z "${MONKEY_GDB:-}" ] || wrap=(gdb -q -batch -ex run -ex "thread apply all bt 25" --args)
+"${wrap[@]}" "$source_dir/$build/tests/monkey_soak" "$seconds" "$seed" "$scratch/soak" 2> >(grep -v "This plugin does not support" >&2) || status=$?
 if [ "$status" = 0 ]; then
   cd / && rm -rf "$scratch"
 else
