@@ -69,12 +69,30 @@ void TPageView::MarkStale(const TTouchedObjects* touched)
 
 void TPageView::UpdateScrollBars()
 {
-    const QSize size = viewport()->size();
     const TLabelDocument& d = state_.Document;
-    const TPreviewPicture p =
-        PreviewPagePicture({0, 0, size.width(), size.height()}, state_.PageWidth, state_.PageHeight,
-                           ClampPreviewZoom(d.PreviewZoom, state_.Settings.ZoomMin, state_.Settings.ZoomMax),
-                           state_.PrintRatioX, state_.PrintRatioY);
+    const double zoom = ClampPreviewZoom(d.PreviewZoom, state_.Settings.ZoomMin, state_.Settings.ZoomMax);
+    const auto picture = [&](int width, int height) {
+        return PreviewPagePicture({0, 0, width, height}, state_.PageWidth, state_.PageHeight, zoom,
+                                  state_.PrintRatioX, state_.PrintRatioY);
+    };
+    // The page fits the window, so a bar that shows makes the page smaller and may take away
+    // the overflow it showed for; hidden again, the overflow is back, and the bars would flip
+    // for ever. Which bars show is worked out from the room without them, bars only added.
+    const QSize room = contentsRect().size();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const TPreviewPicture p = picture(room.width() - (down ? barWidth : 0), room.height() - (across ? barHeight : 0));
+        across = across || p.OverflowX > 0;
+        down = down || p.OverflowY > 0;
+    }
+    const auto policy = [](bool shown) { return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    if (horizontalScrollBarPolicy() != policy(across)) setHorizontalScrollBarPolicy(policy(across));
+    if (verticalScrollBarPolicy() != policy(down)) setVerticalScrollBarPolicy(policy(down));
+
+    const QSize size = viewport()->size();
+    const TPreviewPicture p = picture(size.width(), size.height());
     horizontalScrollBar()->setRange(0, p.OverflowX);
     verticalScrollBar()->setRange(0, p.OverflowY);
     horizontalScrollBar()->setPageStep(size.width());

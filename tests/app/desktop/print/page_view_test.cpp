@@ -72,5 +72,32 @@ TEST_F(PageView, CommandsThatAreNotThePreviewsAreLeftAlone)
     EXPECT_FALSE(view.RunCommand(1567));
 }
 
+// Showing a scroll bar narrows the window, and the page fits the window: a bar must not take
+// away the overflow that made it show, or the two flip for ever and the program hangs.
+TEST_F(PageView, TheScrollBarsSettleAtEverySizeAndZoom)
+{
+    struct ResizeCounter : QObject {
+        int resizes = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize) ++resizes;
+            return false;
+        }
+    } counter;
+    view.viewport()->installEventFilter(&counter);
+    for (const double zoom : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        state.Document.PreviewZoom = zoom;
+        for (int w = 60; w <= 420; w += 13) {
+            for (int h = 60; h <= 420; h += 17) {
+                view.resize(w, h);
+                for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+                counter.resizes = 0;
+                for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+                ASSERT_LE(counter.resizes, 2) << "zoom " << zoom << " at " << w << "x" << h;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tabulon::desktop
