@@ -188,19 +188,6 @@ std::string KeyName(int key, Qt::KeyboardModifiers mods)
 {
     return QKeySequence(QKeyCombination(mods, Qt::Key(key))).toString().toStdString();
 }
-void TypeInto(QWidget* target, int key, Qt::KeyboardModifiers mods)
-{
-    if (!target) return;
-    const QString text = (key >= Qt::Key_A && key <= Qt::Key_Z && !(mods & ~Qt::ShiftModifier))
-                             ? QString(QChar(mods & Qt::ShiftModifier ? key : key + 32))
-                             : QString();
-    QPointer<QWidget> guard(target);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    if (!guard) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(guard, &release);
-}
 
 // A key posted to the widget: the answerer's actions run from the event loop, never inside
 // its own timer's handler (a timer does not fire again while its handler runs, so a modal
