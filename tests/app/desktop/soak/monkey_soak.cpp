@@ -483,7 +483,8 @@ void CheckSavedLayouts()
 void CheckPreview(TLabelFrame& frame, TProgramState& state)
 {
     TMdiChild* preview = frame.PreviewWindow();
-    if (!preview || !preview->isVisible() || preview->isMinimized()) return;
+    // A preview that cannot be seen draws nothing until it shows (by design).
+    if (!preview || !preview->isVisible() || preview->isMinimized() || frame.isMinimized()) return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
     auto* view = qobject_cast<TPageView*>(preview->widget());
     if (!view) return;
